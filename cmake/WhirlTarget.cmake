@@ -1,0 +1,44 @@
+# Compile settings for our own targets, and the per-layer include roots that keep the layers
+# looking down only: each layer's headers are reachable through a folder that holds links to
+# that layer's source folders, so an include that runs upward finds no file.
+
+set(WHIRL_INCLUDE_ROOT ${CMAKE_BINARY_DIR}/include)
+
+# whirl_layer_include_root(<layer> <folder>...): a root for <layer> holding links to src/<folder>.
+function(whirl_layer_include_root layer)
+  set(root ${WHIRL_INCLUDE_ROOT}/${layer})
+  file(MAKE_DIRECTORY ${root})
+  foreach(folder IN LISTS ARGN)
+    if(NOT EXISTS ${root}/${folder})
+      file(CREATE_LINK ${CMAKE_SOURCE_DIR}/src/${folder} ${root}/${folder} SYMBOLIC)
+    endif()
+  endforeach()
+endfunction()
+
+# whirl_target(<target>): warnings as errors, and the floating-point rules the simulation needs
+# (no fused multiply-add, so that the same seed gives the same match on every build).
+function(whirl_target target)
+  target_compile_options(${target} PRIVATE
+    -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Woverloaded-virtual
+    -Werror -ffp-contract=off)
+endfunction()
+
+# whirl_platform_service(<service> SOURCES <files>... DEPS <targets>...): one service of the engine
+# layer as a library of its own, so that it sees only the services it names.
+function(whirl_platform_service service)
+  cmake_parse_arguments(arg "" "" "SOURCES;DEPS" ${ARGN})
+  set(target platform_${service})
+  add_library(${target} STATIC ${arg_SOURCES})
+  whirl_target(${target})
+  target_include_directories(${target} PUBLIC ${WHIRL_INCLUDE_ROOT}/platform)
+  target_link_libraries(${target} PUBLIC ${arg_DEPS})
+endfunction()
+
+# whirl_test(<name> SOURCES <files>... DEPS <targets>...): a GoogleTest binary run through ctest.
+function(whirl_test name)
+  cmake_parse_arguments(arg "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${arg_SOURCES})
+  whirl_target(${name})
+  target_link_libraries(${name} PRIVATE ${arg_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+endfunction()

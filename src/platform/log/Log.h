@@ -1,0 +1,71 @@
+// The engine console: tagged lines through spdlog (`Log::Info("Data", "File Exists")`), printed as
+// "[Data] File Exists". While a LogCapture is alive it also records every line, for tests.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <fmt/format.h>
+
+namespace whirl {
+
+enum class LogLevel { Debug, Info, Warn, Error };
+
+namespace Log {
+
+/// Writes one line. `tag` names the subsystem; an empty tag prints the message alone.
+void Write(LogLevel level, std::string_view tag, std::string_view message);
+
+inline void Debug(std::string_view tag, std::string_view message) { Write(LogLevel::Debug, tag, message); }
+inline void Info(std::string_view tag, std::string_view message) { Write(LogLevel::Info, tag, message); }
+inline void Warn(std::string_view tag, std::string_view message) { Write(LogLevel::Warn, tag, message); }
+inline void Error(std::string_view tag, std::string_view message) { Write(LogLevel::Error, tag, message); }
+
+template <class... Args>
+void Info(std::string_view tag, fmt::format_string<Args...> format, Args&&... args) {
+  Write(LogLevel::Info, tag, fmt::format(format, std::forward<Args>(args)...));
+}
+template <class... Args>
+void Warn(std::string_view tag, fmt::format_string<Args...> format, Args&&... args) {
+  Write(LogLevel::Warn, tag, fmt::format(format, std::forward<Args>(args)...));
+}
+template <class... Args>
+void Error(std::string_view tag, fmt::format_string<Args...> format, Args&&... args) {
+  Write(LogLevel::Error, tag, fmt::format(format, std::forward<Args>(args)...));
+}
+
+/// Lowest level printed to the console (lines below it are still captured). Default: Info.
+void SetConsoleLevel(LogLevel level);
+
+}  // namespace Log
+
+/// One recorded line.
+struct LogLine {
+  LogLevel level;
+  std::string tag;
+  std::string message;
+};
+
+/// Records every line written while it is alive (captures nest; each sees every line).
+class LogCapture {
+ public:
+  LogCapture();
+  ~LogCapture();
+  LogCapture(const LogCapture&) = delete;
+  LogCapture& operator=(const LogCapture&) = delete;
+
+  const std::vector<LogLine>& lines() const { return lines_; }
+  /// True when some line's message is exactly `message` (and its tag `tag`, when given).
+  bool Contains(std::string_view message, std::string_view tag = {}) const;
+  /// Lines whose message is exactly `message`.
+  int Count(std::string_view message) const;
+  void Clear() { lines_.clear(); }
+
+ private:
+  friend void Log::Write(LogLevel, std::string_view, std::string_view);
+  std::vector<LogLine> lines_;
+};
+
+}  // namespace whirl

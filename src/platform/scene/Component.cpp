@@ -1,0 +1,33 @@
+#include "platform/scene/Component.h"
+
+#include "platform/scene/Scene.h"
+
+namespace whirl {
+
+Transform& Component::transform() const { return owner_->transform(); }
+
+Scene& Component::scene() const { return owner_->scene(); }
+
+void Component::SetEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  if (!awoken_ || !owner_->activeInHierarchy()) return;
+  if (enabled)
+    scene().EnableComponent(*this);
+  else
+    scene().DisableComponent(*this);
+}
+
+bool Component::isActiveAndEnabled() const { return live_; }
+
+RoutineId Component::StartRoutine(Routine routine) {
+  // As in the engines this mirrors, an inactive object cannot start routines.
+  if (!owner_->activeInHierarchy() || owner_->destroyPending()) return 0;
+  return scene().routines_.Start(this, std::move(routine));
+}
+
+void Component::StopRoutine(RoutineId id) { scene().routines_.Stop(id); }
+
+void Component::StopAllRoutines() { scene().routines_.StopAll(this); }
+
+}  // namespace whirl

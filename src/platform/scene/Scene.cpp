@@ -1,0 +1,263 @@
+#include "platform/scene/Scene.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace whirl {
+
+// ObjectRef needs the scene's slot table.
+GameObject* ObjectRef::Get() const { return scene_ ? scene_->Get(id_) : nullptr; }
+
+Scene::Scene() = default;
+
+Scene::~Scene() {
+  // Everything gets its OnDisable and OnDestroy while the systems still exist. A second round
+  // takes what the first round's callbacks created.
+  for (int round = 0; round < 2 && liveObjects_ > 0; ++round) {
+    destroyQueue_.clear();
+    for (auto& slot : slots_)
+      if (slot.object && !slot.object->transform().parent()) destroyQueue_.push_back({slot.object.get(), 0});
+    FlushDestroyQueue();
+  }
+}
+
+void Scene::Frame(double realSeconds) {
+  RunStarts();
+  const int steps = time_.BeginFrame(realSeconds);
+  for (int i = 0; i < steps; ++i) {
+    time_.BeginFixedStep();
+    ForEachLive([](Component& c) { c.FixedUpdate(); });
+    for (std::size_t s = 0; s < systems_.size(); ++s) systems_[s]->FixedStep();
+    time_.EndFixedStep();
+    RunStarts();
+  }
+  for (std::size_t s = 0; s < systems_.size(); ++s) systems_[s]->BeforeUpdate();
+  RunStarts();
+  ForEachLive([](Component& c) { c.Update(); });
+  routines_.ResumeDue();
+  for (std::size_t s = 0; s < systems_.size(); ++s) systems_[s]->AfterRoutines();
+  ForEachLive([](Component& c) { c.LateUpdate(); });
+  FlushDestroyQueue();
+}
+
+void Scene::Advance(double seconds, double frameSeconds) {
+  assert(frameSeconds > 0.0);
+  const Micros total = ToMicros(seconds);
+  const Micros frame = std::max<Micros>(1, ToMicros(frameSeconds));
+  for (Micros done = 0; done < total; done += frame) Frame(ToSeconds(std::min(frame, total - done)));
+}
+
+GameObject& Scene::CreateObject(std::string name, Transform* parent) { return NewObject(std::move(name), parent); }
+
+GameObject& Scene::Instantiate(const Prefab& prefab, Transform* parent) {
+  ++building_;
+  GameObject& root = NewObject(prefab.name, parent);
+  if (prefab.build) prefab.build(root);
+  if (--building_ == 0) {
+    std::vector<GameObject*> built;
+    built.swap(buildObjects_);
+    for (GameObject* object : built) Wake(*object);
+    for (GameObject* object : built)
+      if (object->activeInHierarchy())
+        for (std::size_t i = 0; i < object->components_.size(); ++i) {
+          Component& c = *object->components_[i];
+          if (c.awoken_ && c.enabled_ && !c.live_) EnableComponent(c);
+        }
+  }
+  return root;
+}
+
+GameObject& Scene::Instantiate(const Prefab& prefab, const glm::vec3& position, const glm::quat& rotation,
+                               Transform* parent) {
+  // The pose is set before the recipe runs, so that the recipe and Awake see it.
+  Prefab placed{prefab.name, [&](GameObject& root) {
+                  root.transform().SetPosition(position);
+                  root.transform().SetRotation(rotation);
+                  if (prefab.build) prefab.build(root);
+                }};
+  return Instantiate(placed, parent);
+}
+
+void Scene::Destroy(GameObject& object, double delay) {
+  const Micros wait = std::max<Micros>(0, ToMicros(delay));
+  if (wait == 0) MarkPending(object);
+  destroyQueue_.push_back({&object, time_.now() + wait});
+}
+
+void Scene::Destroy(const ObjectRef& object, double delay) {
+  if (GameObject* live = object.Get()) Destroy(*live, delay);
+}
+
+GameObject* Scene::Get(ObjectId id) const {
+  if (id.index >= slots_.size()) return nullptr;
+  const Slot& slot = slots_[id.index];
+  return slot.generation == id.generation ? slot.object.get() : nullptr;
+}
+
+GameObject* Scene::Find(std::string_view name) const {
+  for (const auto& slot : slots_)
+    if (slot.object && !slot.object->destroyPending_ && slot.object->name == name) return slot.object.get();
+  return nullptr;
+}
+
+GameObject& Scene::NewObject(std::string name, Transform* parent) {
+  std::uint32_t index;
+  if (!freeSlots_.empty()) {
+    index = freeSlots_.back();
+    freeSlots_.pop_back();
+  } else {
+    index = static_cast<std::uint32_t>(slots_.size());
+    slots_.emplace_back();
+  }
+  Slot& slot = slots_[index];
+  ++slot.generation;
+  slot.object = std::make_unique<GameObject>(*this, ObjectId{index, slot.generation}, std::move(name));
+  ++liveObjects_;
+  GameObject& object = *slot.object;
+  if (building_ > 0) buildObjects_.push_back(&object);
+  if (parent) object.transform().SetParent(parent, false);
+  return object;
+}
+
+void Scene::OnComponentAdded(Component& component) {
+  components_.push_back(&component);
+  GameObject& owner = *component.owner_;
+  if (building_ > 0 || !owner.activeInHierarchy()) return;
+  component.awoken_ = true;
+  component.Awake();
+  if (component.enabled_ && owner.activeInHierarchy() && !component.live_) EnableComponent(component);
+}
+
+void Scene::Wake(GameObject& object) {
+  if (!object.activeInHierarchy()) return;
+  for (std::size_t i = 0; i < object.components_.size(); ++i) {
+    Component& c = *object.components_[i];
+    if (c.awoken_) continue;
+    c.awoken_ = true;
+    c.Awake();
+  }
+}
+
+void Scene::UpdateActivation(GameObject& object) {
+  const Transform* parent = object.transform().parent();
+  const bool active = object.activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
+  if (active == object.activeInHierarchy_) return;
+  object.activeInHierarchy_ = active;
+  if (active) {
+    if (building_ == 0) {  // a copy being built wakes when it is complete
+      Wake(object);
+      for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        Component& c = *object.components_[i];
+        if (c.awoken_ && c.enabled_ && !c.live_ && object.activeInHierarchy_) EnableComponent(c);
+      }
+    }
+  } else {
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+      Component& c = *object.components_[i];
+      if (c.live_) DisableComponent(c);
+      routines_.StopAll(&c);
+    }
+  }
+  const auto& children = object.transform().children();
+  for (std::size_t i = 0; i < children.size(); ++i) UpdateActivation(children[i]->gameObject());
+}
+
+void Scene::EnableComponent(Component& component) {
+  component.live_ = true;
+  if (!component.started_ && !component.startQueued_) {
+    component.startQueued_ = true;
+    startQueue_.push_back(&component);
+  }
+  component.OnEnable();
+}
+
+void Scene::DisableComponent(Component& component) {
+  component.live_ = false;
+  component.OnDisable();
+}
+
+void Scene::RunStarts() {
+  // Start may enable more components; they start in this same pass.
+  for (std::size_t i = 0; i < startQueue_.size(); ++i) {
+    Component& c = *startQueue_[i];
+    c.startQueued_ = false;
+    if (!c.live_ || c.started_ || c.owner_->destroyPending_) continue;
+    c.started_ = true;
+    c.Start();
+  }
+  startQueue_.clear();
+}
+
+template <class Fn>
+void Scene::ForEachLive(Fn&& fn) {
+  // Components added during the pass get their first call next time.
+  const std::size_t count = components_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component& c = *components_[i];
+    if (c.live_ && c.started_ && !c.owner_->destroyPending_) fn(c);
+  }
+}
+
+void Scene::FlushDestroyQueue() {
+  if (destroyQueue_.empty()) return;
+  const Micros now = time_.now();
+  std::vector<GameObject*> dying;
+  // First every callback (OnDestroy may destroy more), then the lists, then the memory.
+  for (std::size_t i = 0; i < destroyQueue_.size(); ++i) {
+    if (destroyQueue_[i].dueAt > now) continue;
+    const ObjectRef ref = destroyQueue_[i].object;
+    destroyQueue_[i].dueAt = -1;  // done; removed below
+    GameObject* object = ref.Get();
+    if (!object || object->dying_) continue;
+    MarkPending(*object);
+    const std::size_t first = dying.size();
+    CollectDying(*object, dying);
+    for (std::size_t d = first; d < dying.size(); ++d) DestroyTree(*dying[d]);
+  }
+  std::erase_if(destroyQueue_, [](const PendingDestroy& p) { return p.dueAt < 0; });
+  if (dying.empty()) return;
+
+  DropDeadComponents();
+  for (GameObject* object : dying) {
+    Transform* parent = object->transform().parent();
+    if (parent && !parent->gameObject().dying_) std::erase(parent->children_, &object->transform_);
+  }
+  for (GameObject* object : dying) {
+    Slot& slot = slots_[object->id_.index];
+    slot.object.reset();
+    freeSlots_.push_back(object->id_.index);
+    --liveObjects_;
+  }
+}
+
+void Scene::DestroyTree(GameObject& object) {
+  // Called parent first; children follow in the dying list.
+  for (std::size_t i = 0; i < object.components_.size(); ++i) {
+    Component& c = *object.components_[i];
+    if (c.live_) DisableComponent(c);
+  }
+  for (std::size_t i = 0; i < object.components_.size(); ++i) {
+    Component& c = *object.components_[i];
+    routines_.StopAll(&c);
+    if (c.awoken_) c.OnDestroy();
+    c.destroyed_ = true;
+  }
+}
+
+void Scene::DropDeadComponents() {
+  std::erase_if(components_, [](const Component* c) { return c->destroyed_; });
+  std::erase_if(startQueue_, [](const Component* c) { return c->destroyed_; });
+}
+
+void Scene::MarkPending(GameObject& object) {
+  object.destroyPending_ = true;
+  for (Transform* child : object.transform().children()) MarkPending(child->gameObject());
+}
+
+void Scene::CollectDying(GameObject& object, std::vector<GameObject*>& out) {
+  object.dying_ = true;
+  out.push_back(&object);
+  for (Transform* child : object.transform().children()) CollectDying(child->gameObject(), out);
+}
+
+}  // namespace whirl
