@@ -223,9 +223,9 @@ void Scene::FlushDestroyQueue() {
     if (parent && !parent->gameObject().dying_) std::erase(parent->children_, &object->transform_);
   }
   for (GameObject* object : dying) {
-    Slot& slot = slots_[object->id_.index];
-    slot.object.reset();
-    freeSlots_.push_back(object->id_.index);
+    const std::uint32_t index = object->id_.index;
+    slots_[index].object.reset();
+    freeSlots_.push_back(index);
     --liveObjects_;
   }
 }
