@@ -1,0 +1,124 @@
+// The physics of one scene over Bullet. Added once with scene.AddSystem<PhysicsWorld>() before
+// the physics components; they find it with scene().GetSystem<PhysicsWorld>(). Each fixed step:
+//
+//   1. colliders and bodies whose transform changed since the last step follow it (scale
+//      included); kinematic bodies get the motion, so they push dynamic bodies
+//   2. one Bullet step of Time::fixedStep (0.02 s)
+//   3. dynamic bodies write their pose back to their transform
+//   4. new contacts (from Bullet's contact manifolds) and trigger overlaps are gathered, then
+//      dispatched: OnCollisionEnter, then OnTriggerEnter, then OnTriggerExit, each to both sides
+//
+// Handlers may create, destroy or deactivate anything: an event whose side was destroyed or
+// deactivated by an earlier handler is dropped. Nothing is global: every world is its own, and
+// the same scene stepped in a fresh world gives bit-identical results.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/physics/Collision.h"
+#include "platform/physics/RaycastHit.h"
+#include "platform/scene/SceneSystem.h"
+
+class btDiscreteDynamicsWorld;
+
+namespace whirl {
+
+class Collider;
+class GameObject;
+class Rigidbody;
+
+class PhysicsWorld : public SceneSystem {
+ public:
+  static constexpr int layerCount = 32;
+  /// A layer mask that takes every layer.
+  static constexpr std::uint32_t allLayers = 0xffffffffu;
+
+  PhysicsWorld();
+  ~PhysicsWorld() override;
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+  void FixedStep() override;
+
+  /// m/s², default (0, -9.81, 0); applies to every body that uses gravity.
+  const glm::vec3& gravity() const { return gravity_; }
+  void SetGravity(const glm::vec3& gravity);
+
+  /// Whether colliders on these two layers meet (contacts and trigger zones). Default: all do.
+  void SetLayerCollision(int layerA, int layerB, bool collide);
+  bool LayersCollide(int layerA, int layerB) const;
+
+  /// The nearest solid collider that the ray from `origin` along `direction` hits within
+  /// `maxDistance` metres, on the layers of `layerMask`. Trigger zones are not hit.
+  std::optional<RaycastHit> Raycast(const glm::vec3& origin, const glm::vec3& direction,
+                                    float maxDistance = std::numeric_limits<float>::infinity(),
+                                    std::uint32_t layerMask = allLayers) const;
+  /// Replaces `out` with the solid colliders that touch or lie inside the sphere. `out` is
+  /// reused, so a caller that keeps it allocates nothing in steady state.
+  void OverlapSphere(const glm::vec3& centre, float radius, std::vector<Collider*>& out,
+                     std::uint32_t layerMask = allLayers) const;
+
+  /// The Bullet world, for debug drawing and tests; owned by this system.
+  btDiscreteDynamicsWorld& bulletWorld() const;
+
+ private:
+  friend class Collider;
+  friend class Rigidbody;
+  struct Bullet;
+  struct ContactEvent;
+  struct TriggerEvent;
+  class TriggerQuery;
+
+  // Registration, from the components' OnEnable / OnDisable and destructors. `resolve` lets
+  // the object's other colliders take over (off while the whole object goes).
+  void AddCollider(Collider& collider);
+  void RemoveCollider(Collider& collider, bool resolve);
+  void AddBody(Rigidbody& body);
+  void RemoveBody(Rigidbody& body, bool resolve);
+  void Resolve(GameObject& object);  // gives each collider of the object its role
+  void Leave(Collider& collider);    // undoes the collider's role
+  void MakeStatic(Collider& collider);
+  void SetBodyShape(Rigidbody& body, Collider* collider);
+  void PlaceBody(Rigidbody& body);
+  void PlaceStatic(Collider& collider);
+  void AddToBroadphase(Rigidbody& body);
+  void RemoveFromBroadphase(Rigidbody& body);
+  void ReaddCollider(Collider& collider);
+  void ShapeChanged(Collider& collider);
+  void LeaveZones(const Collider& collider);
+
+  // The fixed step.
+  void FollowTransforms();
+  void WriteBack();
+  void GatherContacts();
+  void GatherTriggers();
+  void Dispatch();
+  bool Live(const Collider* collider, std::uint32_t id) const;
+  glm::vec3 VelocityAtImpact(const Collider& collider) const;
+
+  std::unique_ptr<Bullet> bullet_;
+  glm::vec3 gravity_{0.0f, -9.81f, 0.0f};
+  std::array<std::uint32_t, layerCount> layerMasks_;
+  std::uint32_t nextId_ = 1;
+
+  std::vector<Collider*> colliders_;  // every registered collider, whatever its role
+  std::vector<Rigidbody*> bodies_;    // in the order they were added
+  std::vector<Collider*> statics_;
+  std::vector<Collider*> zones_;
+
+  std::vector<std::uint64_t> touching_;     // pairs in touch after the last step, sorted
+  std::vector<std::uint64_t> touchingNow_;  // scratch for this step
+  std::vector<ContactEvent> contactEvents_;
+  std::vector<TriggerEvent> triggerEvents_;
+  float sweep_ = 0.0f;  // farthest a body moved in the last step, to widen zone queries
+  bool dispatching_ = false;
+};
+
+}  // namespace whirl

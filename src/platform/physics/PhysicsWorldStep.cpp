@@ -1,0 +1,239 @@
+// PhysicsWorld's fixed step: follow the transforms, one Bullet step, write the poses back, then
+// gather the new contacts and trigger overlaps and hand them out.
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+
+#include "platform/physics/BulletConvert.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/PhysicsWorldBullet.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/GameObject.h"
+#include "platform/time/Time.h"
+
+namespace whirl {
+
+namespace {
+// Surfaces closer than this count as touching. Bullet keeps manifold points a little apart
+// from the surfaces too (up to its breaking threshold), which are not contacts yet.
+constexpr float contactOffset = 0.01f;
+
+std::uint64_t PairKey(std::uint32_t a, std::uint32_t b) {
+  return a < b ? (std::uint64_t{a} << 32) | b : (std::uint64_t{b} << 32) | a;
+}
+}  // namespace
+
+void PhysicsWorld::FixedStep() {
+  assert(!dispatching_ && "the physics step must not run from inside its own callbacks");
+  FollowTransforms();
+  bullet_->world.stepSimulation(static_cast<btScalar>(Time::fixedDeltaTime()), 0);
+  WriteBack();
+  GatherContacts();
+  GatherTriggers();
+  Dispatch();
+}
+
+void PhysicsWorld::FollowTransforms() {
+  for (Rigidbody* body : bodies_) {
+    const Transform& t = body->transform();
+    btRigidBody& b = body->bulletBody();
+    const bool moved = t.version() != body->syncedVersion_;
+    if (moved && body->collider_) {
+      const glm::vec3 scale = t.lossyScale();
+      if (scale != body->collider_->appliedScale_) {
+        body->collider_->appliedScale_ = scale;
+        body->collider_->ApplyScale(scale);
+        body->ApplyMass();
+      }
+    }
+    if (moved || body->movePositionPending_ || body->moveRotationPending_) {
+      const glm::quat rotation = body->moveRotationPending_ ? body->moveRotation_ : t.rotation();
+      const glm::vec3 position = body->movePositionPending_ ? body->movePosition_ : t.position();
+      const btTransform pose = ToBt(rotation, position + body->CenterOffset(rotation));
+      if (body->isKinematic_) {
+        // The previous pose stays Bullet's interpolation pose: the step turns the difference into
+        // the velocity with which this body pushes others.
+        b.setWorldTransform(pose);
+      } else {
+        b.setCenterOfMassTransform(pose);
+        b.setInterpolationWorldTransform(pose);
+      }
+    }
+    body->syncedVersion_ = t.version();
+    body->velocityBeforeStep_ = ToGlm(b.getLinearVelocity());
+  }
+  for (Collider* collider : statics_) {
+    const Transform& t = collider->transform();
+    if (t.version() == collider->syncedVersion_) continue;
+    const glm::vec3 scale = t.lossyScale();
+    if (scale != collider->appliedScale_) {
+      collider->appliedScale_ = scale;
+      collider->ApplyScale(scale);
+    }
+    PlaceStatic(*collider);
+  }
+}
+
+void PhysicsWorld::WriteBack() {
+  const float dt = static_cast<float>(Time::fixedDeltaTime());
+  float sweep = 0.0f;
+  for (Rigidbody* body : bodies_) {
+    btRigidBody& b = body->bulletBody();
+    sweep = std::max(sweep, b.getLinearVelocity().length() * dt);
+    if (body->isKinematic_) {
+      if (!body->movePositionPending_ && !body->moveRotationPending_) continue;
+      body->movePositionPending_ = body->moveRotationPending_ = false;
+    }
+    Transform& t = body->transform();
+    const btTransform& pose = b.getWorldTransform();
+    const glm::quat rotation = ToGlm(pose.getRotation());
+    t.SetPosition(ToGlm(pose.getOrigin()) - body->CenterOffset(rotation));
+    if (!body->freezeRotation_ || body->isKinematic_) t.SetRotation(rotation);
+    body->syncedVersion_ = t.version();
+  }
+  sweep_ = sweep;
+}
+
+glm::vec3 PhysicsWorld::VelocityAtImpact(const Collider& collider) const {
+  if (collider.role_ != Collider::Role::Body) return glm::vec3(0.0f);
+  const Rigidbody& body = *collider.body_;
+  // A kinematic body's velocity is the motion of this very step; a dynamic one's is taken from
+  // before the solver pulled the pair apart.
+  return body.isKinematic_ ? body.velocity() : body.velocityBeforeStep_;
+}
+
+void PhysicsWorld::GatherContacts() {
+  contactEvents_.clear();
+  touchingNow_.clear();
+  btCollisionDispatcher& dispatcher = bullet_->dispatcher;
+  const int manifolds = dispatcher.getNumManifolds();
+  for (int i = 0; i < manifolds; ++i) {
+    const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
+    const int points = manifold.getNumContacts();
+    int touching = 0;
+    for (int p = 0; p < points; ++p)
+      if (manifold.getContactPoint(p).getDistance() <= contactOffset) ++touching;
+    if (touching == 0) continue;
+    auto* a = static_cast<Collider*>(manifold.getBody0()->getUserPointer());
+    auto* b = static_cast<Collider*>(manifold.getBody1()->getUserPointer());
+    if (!a || !b) continue;
+    const std::uint64_t key = PairKey(a->id_, b->id_);
+    touchingNow_.push_back(key);
+    if (std::binary_search(touching_.begin(), touching_.end(), key)) continue;
+
+    ContactEvent& event = contactEvents_.emplace_back();
+    event.a = a;
+    event.idA = a->id_;
+    event.b = b;
+    event.idB = b->id_;
+    event.relativeVelocity = VelocityAtImpact(*a) - VelocityAtImpact(*b);
+    event.count = 0;
+    for (int p = 0; p < points && event.count < Collision::maxContacts; ++p) {
+      const btManifoldPoint& point = manifold.getContactPoint(p);
+      if (point.getDistance() > contactOffset) continue;
+      ContactPoint& out = event.points[event.count++];
+      out.point = (ToGlm(point.getPositionWorldOnA()) + ToGlm(point.getPositionWorldOnB())) * 0.5f;
+      out.normal = ToGlm(point.m_normalWorldOnB);  // Bullet's normal points from b toward a
+      out.separation = point.getDistance();
+    }
+  }
+  std::sort(touchingNow_.begin(), touchingNow_.end());
+  touching_.swap(touchingNow_);
+}
+
+void PhysicsWorld::GatherTriggers() {
+  triggerEvents_.clear();
+  std::vector<Collider::Overlap>& inside = bullet_->inside;
+  for (Collider* zone : zones_) {
+    inside.clear();
+    const Collider::Frame& frame = zone->frame();
+    const glm::vec3 scale = glm::abs(frame.scale);
+    // The zone's world box, widened by how far a body moved: Bullet's bounds lag one step.
+    const glm::vec3 half = zone->LocalHalfExtents(scale);
+    const glm::mat3 turn = glm::mat3_cast(frame.rotation);
+    const glm::vec3 reach =
+        glm::abs(turn[0]) * half.x + glm::abs(turn[1]) * half.y + glm::abs(turn[2]) * half.z + glm::vec3(sweep_);
+    const std::uint32_t zoneMask = layerMasks_[zone->layer_];
+    ForEachProxyIn(bullet_->broadphase, bullet_->stack, ToBt(frame.centre - reach), ToBt(frame.centre + reach),
+                   [&](const btCollisionObject& object) {
+                     if (object.isStaticObject()) return;
+                     auto* other = static_cast<Collider*>(object.getUserPointer());
+                     if (!other || other->role_ != Collider::Role::Body) return;
+                     if (other->body_ == zone->body_ || !((zoneMask >> other->layer_) & 1u)) return;
+                     const glm::vec3 centre = other->worldCenter();
+                     const glm::vec3 gap = zone->ClosestPoint(centre) - centre;
+                     const float radius = other->BoundingRadius(glm::abs(other->appliedScale_));
+                     if (glm::dot(gap, gap) < radius * radius) inside.push_back({other, other->id_});
+                   });
+    std::sort(inside.begin(), inside.end(),
+              [](const Collider::Overlap& x, const Collider::Overlap& y) { return x.otherId < y.otherId; });
+
+    // Both lists are sorted by id: one merge finds who came in and who left.
+    const std::vector<Collider::Overlap>& before = zone->overlaps_;
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < before.size() || j < inside.size()) {
+      if (j == inside.size() || (i < before.size() && before[i].otherId < inside[j].otherId)) {
+        triggerEvents_.push_back({zone, zone->id_, before[i].other, before[i].otherId, false});
+        ++i;
+      } else if (i == before.size() || inside[j].otherId < before[i].otherId) {
+        triggerEvents_.push_back({zone, zone->id_, inside[j].other, inside[j].otherId, true});
+        ++j;
+      } else {
+        ++i;
+        ++j;
+      }
+    }
+    zone->overlaps_.assign(inside.begin(), inside.end());
+  }
+}
+
+bool PhysicsWorld::Live(const Collider* collider, std::uint32_t id) const {
+  // The id changes when a collider leaves the world (disabled, deactivated, turned into a
+  // trigger); a destroyed object is pending until the frame ends and gets nothing more.
+  return collider->id_ == id && collider->world_ == this && !collider->gameObject().destroyPending();
+}
+
+void PhysicsWorld::Dispatch() {
+  if (contactEvents_.empty() && triggerEvents_.empty()) return;
+  dispatching_ = true;
+  for (const ContactEvent& event : contactEvents_) {
+    if (!Live(event.a, event.idA) || !Live(event.b, event.idB)) continue;
+    Collision view;
+    view.collider = event.b;
+    view.gameObject = &event.b->gameObject();
+    view.rigidbody = event.b->attachedRigidbody();
+    view.thisCollider = event.a;
+    view.relativeVelocity = event.relativeVelocity;
+    view.contactCount = event.count;
+    for (int p = 0; p < event.count; ++p) view.contacts[p] = event.points[p];
+    event.a->gameObject().SendCollisionEnter(view);
+
+    if (!Live(event.a, event.idA) || !Live(event.b, event.idB)) continue;
+    view.collider = event.a;
+    view.gameObject = &event.a->gameObject();
+    view.rigidbody = event.a->attachedRigidbody();
+    view.thisCollider = event.b;
+    view.relativeVelocity = -event.relativeVelocity;
+    for (int p = 0; p < event.count; ++p) view.contacts[p].normal = -event.points[p].normal;
+    event.b->gameObject().SendCollisionEnter(view);
+  }
+  for (const bool enter : {true, false}) {
+    for (const TriggerEvent& event : triggerEvents_) {
+      if (event.enter != enter) continue;
+      if (!Live(event.zone, event.zoneId) || !Live(event.other, event.otherId)) continue;
+      if (enter)
+        event.zone->gameObject().SendTriggerEnter(*event.other);
+      else
+        event.zone->gameObject().SendTriggerExit(*event.other);
+      if (!Live(event.zone, event.zoneId) || !Live(event.other, event.otherId)) continue;
+      if (enter)
+        event.other->gameObject().SendTriggerEnter(*event.zone);
+      else
+        event.other->gameObject().SendTriggerExit(*event.zone);
+    }
+  }
+  dispatching_ = false;
+}
+
+}  // namespace whirl
