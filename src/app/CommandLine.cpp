@@ -1,0 +1,105 @@
+#include "app/CommandLine.h"
+
+#include <cmath>
+#include <sstream>
+
+#include <CLI/CLI.hpp>
+
+#ifndef WHIRL_VERSION
+#define WHIRL_VERSION "0.0.0"
+#endif
+
+namespace whirl {
+
+namespace {
+
+// A number of game seconds: finite and not negative.
+const CLI::Validator seconds(
+    [](std::string& text) -> std::string {
+      std::size_t used = 0;
+      double value = 0.0;
+      try {
+        value = std::stod(text, &used);
+      } catch (const std::exception&) {
+        used = 0;
+      }
+      if (used != text.size() || used == 0 || !std::isfinite(value) || value < 0.0)
+        return "expects a number of seconds, 0 or more (got '" + text + "')";
+      return {};
+    },
+    "SECONDS");
+
+// A whole number that fits 64 bits; CLI11 alone would wrap "-5" around.
+const CLI::Validator wholeNumber(
+    [](std::string& text) -> std::string {
+      const bool digits =
+          !text.empty() && text.size() <= 20 && text.find_first_not_of("0123456789") == std::string::npos;
+      if (!digits || (text.size() == 20 && text > "18446744073709551615"))
+        return "expects a whole number from 0 to 18446744073709551615 (got '" + text + "')";
+      return {};
+    },
+    "N");
+
+// A file that can be written where it is named: its folder must already exist.
+const CLI::Validator writableFile(
+    [](std::string& text) -> std::string {
+      const std::filesystem::path path(text);
+      if (text.empty() || !path.has_filename()) return "expects a file name (got '" + text + "')";
+      const std::filesystem::path folder = path.parent_path();
+      std::error_code ignored;
+      if (!folder.empty() && !std::filesystem::is_directory(folder, ignored))
+        return "the folder '" + folder.string() + "' does not exist";
+      return {};
+    },
+    "FILE");
+
+}  // namespace
+
+CommandLine CommandLine::Parse(int argc, const char* const* argv) {
+  CLI::App app{"Whirl Arena: steer a spinning top, knock the others off the arena.", "whirl"};
+  app.set_version_flag("--version", std::string("whirl ") + WHIRL_VERSION);
+  Options options;
+  std::string screenshot, dataDir, assetsDir;
+  double runFor = 0.0;
+  std::uint64_t seed = 0;
+
+  auto* headless =
+      app.add_flag("--headless", options.headless, "No window and no GPU; game time runs as fast as it can");
+  auto* runForOption =
+      app.add_option("--run-for", runFor, "Quit after this many seconds of game time")->check(seconds);
+  auto* screenshotOption =
+      app.add_option("--screenshot", screenshot, "Render at the --at game time, save this PNG, exit")
+          ->check(writableFile);
+  auto* atOption = app.add_option("--at", options.at, "Game time of the --screenshot, in seconds (default 0)")
+                       ->check(seconds);
+  auto* seedOption =
+      app.add_option("--seed", seed, "Fixed randomness: same seed, same game")->check(wholeNumber);
+  auto* dataOption =
+      app.add_option("--data-dir", dataDir, "Where playerData.json lives (default: the per-user folder)");
+  auto* assetsOption =
+      app.add_option("--assets", assetsDir, "Where the shipped assets are (default: beside the binary)")
+          ->check(CLI::ExistingDirectory);
+  atOption->needs(screenshotOption);
+  screenshotOption->excludes(headless);
+  screenshotOption->excludes(runForOption);
+
+  CommandLine result;
+  std::ostringstream out, err;
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    result.exitCode = app.exit(e, out, err);
+    result.output = out.str();
+    result.error = err.str();
+    return result;
+  }
+  if (*runForOption) options.runFor = runFor;
+  if (*screenshotOption) options.screenshot = screenshot;
+  if (*seedOption) options.seed = seed;
+  if (*dataOption) options.dataDir = dataDir;
+  if (*assetsOption) options.assetsDir = assetsDir;
+  result.options = options;
+  return result;
+}
+
+}  // namespace whirl

@@ -1,0 +1,38 @@
+// The `whirl` command line: what the player or a script asked for, parsed and checked with CLI11.
+// A bad value gives one message and a non-zero exit code instead of a run.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace whirl {
+
+struct Options {
+  /// No window and no GL: game time runs as fast as the machine allows.
+  bool headless = false;
+  /// Game seconds to run before quitting; unset runs until the window closes (or forever headless).
+  std::optional<double> runFor;
+  /// Render at game time `at` into this PNG and exit.
+  std::optional<std::filesystem::path> screenshot;
+  double at = 0.0;
+  std::optional<std::uint64_t> seed;
+  std::optional<std::filesystem::path> dataDir;
+  std::optional<std::filesystem::path> assetsDir;
+};
+
+/// The outcome of parsing: options to run with, or text to print and an exit code (help,
+/// version, or one error message).
+struct CommandLine {
+  std::optional<Options> options;
+  int exitCode = 0;
+  /// For stdout (help, version).
+  std::string output;
+  /// For stderr (the error).
+  std::string error;
+
+  static CommandLine Parse(int argc, const char* const* argv);
+};
+
+}  // namespace whirl

@@ -1,0 +1,155 @@
+#include "app/WindowedRun.h"
+
+#include <SDL.h>
+#include <imgui.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "app/TestScene.h"
+#include "platform/log/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderWorld.h"
+#include "platform/render/gl/GlRenderer.h"
+#include "platform/render/gl/ImGuiLayer.h"
+#include "platform/render/gl/RenderTarget.h"
+#include "platform/render/gl/Screenshot.h"
+#include "platform/render/gl/Window.h"
+#include "platform/scene/Scene.h"
+
+namespace whirl {
+
+namespace {
+
+constexpr int pictureWidth = 540;
+constexpr int pictureHeight = 960;
+
+// Everything a windowed run draws with, made in order and torn down in reverse while the
+// context is still there.
+struct Graphics {
+  std::unique_ptr<Window> window;
+  std::unique_ptr<GlRenderer> renderer;
+  std::unique_ptr<ImGuiLayer> imgui;
+
+  bool Open(const WindowOptions& options, const std::filesystem::path& assets, std::string& error) {
+    window = Window::Open(options, error);
+    if (!window) return false;
+    renderer = GlRenderer::Create(assets / "shaders", error);
+    if (!renderer) return false;
+    imgui = ImGuiLayer::Create(*window, ImGuiLayer::defaultFontFile, 18.0f, error);
+    return imgui != nullptr;
+  }
+  ~Graphics() {
+    imgui.reset();
+    renderer.reset();
+    window.reset();
+  }
+};
+
+// A small corner overlay: proof that the 2D layer draws, and the numbers a developer looks at.
+// A picture made off-line has no frame rate, so a negative one is left out.
+void DrawOverlay(const Scene& scene, const RenderStats& stats, float framesPerSecond) {
+  ImDrawList* draw = ImGui::GetForegroundDrawList();
+  char text[128];
+  const int draws = stats.drawCalls + stats.shadowDrawCalls;
+  if (framesPerSecond >= 0.0f)
+    SDL_snprintf(text, sizeof text, "Whirl Arena  ·  t %.2f s  ·  %d draws  ·  %.0f fps", scene.time().time(),
+                 draws, static_cast<double>(framesPerSecond));
+  else
+    SDL_snprintf(text, sizeof text, "Whirl Arena  ·  t %.2f s  ·  %d draws", scene.time().time(), draws);
+  const ImVec2 at(12.0f, 10.0f);
+  draw->AddText(ImVec2(at.x + 1.0f, at.y + 1.0f), IM_COL32(0, 0, 0, 140), text);
+  draw->AddText(at, IM_COL32(240, 244, 250, 230), text);
+}
+
+}  // namespace
+
+int RunWindowed(const Options& options, const std::filesystem::path& assets) {
+  Graphics graphics;
+  std::string error;
+  if (!graphics.Open(WindowOptions{}, assets, error)) {
+    Log::Error("App", "{}", error);
+    return 1;
+  }
+  Scene scene;
+  const TestScene demo = TestScene::Build(scene);
+  const RenderWorld& world = RenderWorld::Of(scene);
+
+  const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
+  Uint64 last = SDL_GetPerformanceCounter();
+  float framesPerSecond = 0.0f;
+  bool running = true;
+  while (running) {
+    const Uint64 frameStart = SDL_GetPerformanceCounter();
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+      if (event.type == SDL_QUIT) running = false;
+      graphics.imgui->ProcessEvent(event);
+    }
+    const double realSeconds = static_cast<double>(frameStart - last) / static_cast<double>(ticksPerSecond);
+    last = frameStart;
+    if (realSeconds > 0.0)
+      framesPerSecond = framesPerSecond * 0.95f + 0.05f * static_cast<float>(1.0 / realSeconds);
+    scene.Frame(realSeconds);
+    if (options.runFor && scene.time().time() >= *options.runFor) running = false;
+
+    const glm::ivec2 pixels = graphics.window->drawableSize();
+    if (Camera* camera = world.mainCamera()) camera->SetPixelSize(pixels.x, pixels.y);
+    RenderTarget::BindWindow();
+    graphics.renderer->Render(world, pixels.x, pixels.y);
+    graphics.imgui->BeginFrame();
+    DrawOverlay(scene, graphics.renderer->stats(), framesPerSecond);
+    graphics.imgui->EndFrame();
+    graphics.window->Swap();
+
+    // Without vsync (or with a driver that ignores it) hold the frame rate by sleeping, never by
+    // spinning: the game's own target when it set one, else 60.
+    const int target = scene.time().targetFrameRate > 0 ? scene.time().targetFrameRate
+                       : graphics.window->vsync()       ? 240
+                                                        : 60;
+    const double spent =
+        static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / static_cast<double>(ticksPerSecond);
+    const double wait = 1.0 / target - spent;
+    if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+  }
+  (void)demo;
+  return 0;
+}
+
+int RunScreenshot(const Options& options, const std::filesystem::path& assets) {
+  Graphics graphics;
+  std::string error;
+  WindowOptions hidden;
+  hidden.visible = false;
+  hidden.vsync = false;
+  if (!graphics.Open(hidden, assets, error)) {
+    Log::Error("App", "No screenshot: {}", error);
+    return 1;
+  }
+  auto target = RenderTarget::Create(pictureWidth, pictureHeight, error);
+  if (!target) {
+    Log::Error("App", "No screenshot: {}", error);
+    return 1;
+  }
+  Scene scene;
+  const TestScene demo = TestScene::Build(scene);
+  scene.Advance(options.at, 1.0 / 60.0);
+  demo.camera->SetPixelSize(pictureWidth, pictureHeight);
+
+  target->Bind();
+  graphics.renderer->Render(RenderWorld::Of(scene), pictureWidth, pictureHeight);
+  graphics.imgui->BeginFrame(pictureWidth, pictureHeight);
+  DrawOverlay(scene, graphics.renderer->stats(), -1.0f);
+  graphics.imgui->EndFrame();
+  const Image image = Screenshot::Capture(pictureWidth, pictureHeight);
+  RenderTarget::BindWindow();
+  if (!Screenshot::SavePng(image, *options.screenshot, error)) {
+    Log::Error("App", "No screenshot: {}", error);
+    return 1;
+  }
+  Log::Info("App", "Screenshot at {:.2f} s saved to {}", scene.time().time(), options.screenshot->string());
+  return 0;
+}
+
+}  // namespace whirl

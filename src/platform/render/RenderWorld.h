@@ -1,0 +1,62 @@
+// What a renderer needs to draw one scene: the enabled mesh renderers, cameras and lights, kept
+// up to date by those components as they are enabled and disabled, and the ambient colour. It
+// draws nothing itself, so headless scenes carry it at no cost.
+#pragma once
+
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/scene/SceneSystem.h"
+
+namespace whirl {
+
+class Scene;
+class MeshRenderer;
+class Camera;
+class Light;
+
+class RenderWorld : public SceneSystem {
+ public:
+  /// The scene's render world, added on first use.
+  static RenderWorld& Of(Scene& scene);
+
+  /// Light that reaches every surface from all sides (rgb; alpha unused).
+  glm::vec4 ambientColor{0.35f, 0.38f, 0.45f, 1.0f};
+
+  /// Enabled renderers on active objects, in the order they were enabled.
+  const std::vector<MeshRenderer*>& renderers() const { return renderers_; }
+  const std::vector<Camera*>& cameras() const { return cameras_; }
+  const std::vector<Light*>& lights() const { return lights_; }
+  /// The camera the game view is drawn with: the first enabled one, or null.
+  Camera* mainCamera() const { return cameras_.empty() ? nullptr : cameras_.front(); }
+  /// The light that casts shadows and lights the lit shader: the first enabled one, or null.
+  Light* mainLight() const { return lights_.empty() ? nullptr : lights_.front(); }
+
+  // Called by the components from OnEnable and OnDisable.
+  void Add(MeshRenderer& renderer) { renderers_.push_back(&renderer); }
+  void Remove(MeshRenderer& renderer) { Erase(renderers_, &renderer); }
+  void Add(Camera& camera) { cameras_.push_back(&camera); }
+  void Remove(Camera& camera) { Erase(cameras_, &camera); }
+  void Add(Light& light) { lights_.push_back(&light); }
+  void Remove(Light& light) { Erase(lights_, &light); }
+
+ private:
+  template <class T>
+  static void Erase(std::vector<T*>& list, T* item);
+
+  std::vector<MeshRenderer*> renderers_;
+  std::vector<Camera*> cameras_;
+  std::vector<Light*> lights_;
+};
+
+template <class T>
+void RenderWorld::Erase(std::vector<T*>& list, T* item) {
+  for (auto it = list.begin(); it != list.end(); ++it)
+    if (*it == item) {
+      list.erase(it);
+      return;
+    }
+}
+
+}  // namespace whirl

@@ -1,0 +1,89 @@
+#include "platform/render/gl/GlMeshCache.h"
+
+#include "platform/log/Log.h"
+
+namespace whirl {
+
+namespace {
+constexpr GLsizei floatsPerVertex = 8;  // position 3, normal 3, uv 2
+}
+
+GlMeshCache::~GlMeshCache() {
+  for (auto& [mesh, entry] : entries_) Free(entry.gl);
+}
+
+const GlMesh* GlMeshCache::Get(const std::shared_ptr<const Mesh>& mesh) {
+  if (!mesh) return nullptr;
+  auto found = entries_.find(mesh.get());
+  if (found == entries_.end()) {
+    found = entries_.emplace(mesh.get(), Entry{}).first;
+    found->second.owner = mesh;
+    Upload(*mesh, found->second);
+  } else {
+    Entry& entry = found->second;
+    // Same address but a different mesh: the old one died and its memory was reused.
+    if (entry.owner.lock() != mesh || entry.version != mesh->version()) {
+      entry.owner = mesh;
+      Upload(*mesh, entry);
+    }
+  }
+  return found->second.usable ? &found->second.gl : nullptr;
+}
+
+void GlMeshCache::Upload(const Mesh& mesh, Entry& entry) {
+  entry.version = mesh.version();
+  entry.usable = mesh.IsValid() && !mesh.indices.empty();
+  if (!entry.usable) {
+    Free(entry.gl);
+    Log::Warn("Render", "Mesh '{}' is empty or malformed; it is not drawn", mesh.name);
+    return;
+  }
+  interleaved_.clear();
+  interleaved_.reserve(mesh.vertexCount() * floatsPerVertex);
+  for (std::size_t i = 0; i < mesh.vertexCount(); ++i) {
+    const glm::vec3 &p = mesh.positions[i], &n = mesh.normals[i];
+    const glm::vec2& uv = mesh.uvs[i];
+    interleaved_.insert(interleaved_.end(), {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y});
+  }
+  GlMesh& gl = entry.gl;
+  if (!gl.vertexArray) {
+    glGenVertexArrays(1, &gl.vertexArray);
+    glGenBuffers(1, &gl.vertexBuffer);
+    glGenBuffers(1, &gl.indexBuffer);
+  }
+  glBindVertexArray(gl.vertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, gl.vertexBuffer);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(interleaved_.size() * sizeof(float)),
+               interleaved_.data(), GL_STATIC_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gl.indexBuffer);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
+               mesh.indices.data(), GL_STATIC_DRAW);
+  const GLsizei stride = floatsPerVertex * static_cast<GLsizei>(sizeof(float));
+  // Attribute slots match the layout qualifiers of the shaders.
+  for (GLuint slot = 0; slot < 3; ++slot) glEnableVertexAttribArray(slot);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(3 * sizeof(float)));
+  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(6 * sizeof(float)));
+  glBindVertexArray(0);
+  gl.indexCount = static_cast<GLsizei>(mesh.indices.size());
+}
+
+void GlMeshCache::Collect() {
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    if (it->second.owner.expired()) {
+      Free(it->second.gl);
+      it = entries_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void GlMeshCache::Free(GlMesh& gl) {
+  if (gl.vertexArray) glDeleteVertexArrays(1, &gl.vertexArray);
+  if (gl.vertexBuffer) glDeleteBuffers(1, &gl.vertexBuffer);
+  if (gl.indexBuffer) glDeleteBuffers(1, &gl.indexBuffer);
+  gl = GlMesh{};
+}
+
+}  // namespace whirl

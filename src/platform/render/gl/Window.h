@@ -1,0 +1,55 @@
+// The game's SDL window and its OpenGL ES 3.0 context, current on the thread that opened it.
+// Opening it starts SDL's video; closing it stops it again. Headless runs never make one.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <glm/glm.hpp>
+
+struct SDL_Window;
+
+namespace whirl {
+
+struct WindowOptions {
+  std::string title = "Whirl Arena";
+  /// Size in screen coordinates; portrait like the phones the game is laid out for.
+  int width = 540;
+  int height = 960;
+  /// A hidden window still renders; screenshots use one.
+  bool visible = true;
+  bool resizable = true;
+  /// Ask for swaps in step with the display. Not every driver honours it; see `vsync()`.
+  bool vsync = true;
+};
+
+class Window {
+ public:
+  /// Opens the window and makes its context current. Returns null, with the reason in `error`,
+  /// when there is no display or no GL ES 3.0 context can be made.
+  static std::unique_ptr<Window> Open(const WindowOptions& options, std::string& error);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  SDL_Window* handle() const { return window_; }
+  /// The SDL_GLContext.
+  void* glContext() const { return context_; }
+  /// Size in screen coordinates (pointer events use these).
+  glm::ivec2 size() const;
+  /// Size in pixels of the default framebuffer (larger than `size()` on high-density screens).
+  glm::ivec2 drawableSize() const;
+  /// True when the driver accepted a swap interval, so `Swap` waits for the display.
+  bool vsync() const { return vsync_; }
+  /// Shows the back buffer.
+  void Swap();
+
+ private:
+  Window() = default;
+
+  SDL_Window* window_ = nullptr;
+  void* context_ = nullptr;
+  bool vsync_ = false;
+};
+
+}  // namespace whirl

@@ -1,0 +1,88 @@
+#include "app/CommandLine.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace whirl {
+namespace {
+
+CommandLine Parse(std::vector<std::string> args) {
+  args.insert(args.begin(), "whirl");
+  std::vector<const char*> argv;
+  for (const std::string& a : args) argv.push_back(a.c_str());
+  return CommandLine::Parse(static_cast<int>(argv.size()), argv.data());
+}
+
+struct BadCase {
+  std::vector<std::string> args;
+  std::string mentions;  // the message names what is wrong
+};
+
+class CommandLineRefuses : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(CommandLineRefuses, WithOneMessageAndANonZeroExit) {
+  const CommandLine result = Parse(GetParam().args);
+  EXPECT_FALSE(result.options);
+  EXPECT_NE(result.exitCode, 0);
+  EXPECT_NE(result.error.find(GetParam().mentions), std::string::npos) << result.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BadValues, CommandLineRefuses,
+    ::testing::Values(BadCase{{"--headless", "--run-for", "-1"}, "seconds, 0 or more (got '-1')"},
+                      BadCase{{"--run-for", "abc"}, "seconds, 0 or more (got 'abc')"},
+                      BadCase{{"--run-for", "inf"}, "seconds"}, BadCase{{"--run-for", "2s"}, "seconds"},
+                      BadCase{{"--screenshot", "x.png", "--at", "-0.5"}, "seconds"},
+                      BadCase{{"--run-for"}, "--run-for"}, BadCase{{"--at", "1"}, "--screenshot"},
+                      BadCase{{"--screenshot", "x.png", "--headless"}, "--headless"},
+                      BadCase{{"--screenshot", "/no/such/folder/x.png"}, "does not exist"},
+                      BadCase{{"--seed", "-5"}, "whole number"},
+                      BadCase{{"--seed", "18446744073709551616"}, "whole number"},
+                      BadCase{{"--assets", "/no/such/folder"}, "/no/such/folder"},
+                      BadCase{{"--mode-that-is-not"}, "--mode-that-is-not"}));
+
+TEST(CommandLine, ReadsEveryOption) {
+  const CommandLine result = Parse({"--headless", "--run-for", "2.5", "--seed", "18446744073709551615",
+                                    "--data-dir", "/tmp/d", "--assets", "/tmp"});
+  ASSERT_TRUE(result.options) << result.error;
+  const Options& o = *result.options;
+  EXPECT_TRUE(o.headless);
+  EXPECT_EQ(o.runFor, 2.5);
+  EXPECT_EQ(o.seed, 18446744073709551615ull);
+  EXPECT_EQ(o.dataDir, std::filesystem::path("/tmp/d"));
+  EXPECT_EQ(o.assetsDir, std::filesystem::path("/tmp"));
+  EXPECT_FALSE(o.screenshot);
+}
+
+TEST(CommandLine, NothingGivenMeansPlayInAWindow) {
+  const CommandLine result = Parse({});
+  ASSERT_TRUE(result.options);
+  EXPECT_FALSE(result.options->headless);
+  EXPECT_FALSE(result.options->runFor);
+  EXPECT_FALSE(result.options->seed);
+}
+
+TEST(CommandLine, ScreenshotTakesItsTime) {
+  const CommandLine result = Parse({"--screenshot", "shot.png", "--at", "1"});
+  ASSERT_TRUE(result.options) << result.error;
+  EXPECT_EQ(result.options->screenshot, std::filesystem::path("shot.png"));
+  EXPECT_EQ(result.options->at, 1.0);
+  EXPECT_EQ(Parse({"--screenshot", "shot.png"}).options->at, 0.0);
+}
+
+TEST(CommandLine, HelpAndVersionPrintAndExitZero) {
+  const CommandLine help = Parse({"--help"});
+  EXPECT_FALSE(help.options);
+  EXPECT_EQ(help.exitCode, 0);
+  for (const char* option :
+       {"--headless", "--run-for", "--screenshot", "--at", "--seed", "--data-dir", "--assets"})
+    EXPECT_NE(help.output.find(option), std::string::npos) << option;
+  const CommandLine version = Parse({"--version"});
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_EQ(version.output.rfind("whirl ", 0), 0u) << version.output;
+}
+
+}  // namespace
+}  // namespace whirl
