@@ -1,0 +1,104 @@
+#include "platform/files/AtomicFile.h"
+
+#include <cerrno>
+#include <cstring>
+
+namespace whirl {
+
+std::string_view ToString(AtomicWriteStep step) {
+  switch (step) {
+    case AtomicWriteStep::None:
+      return "none";
+    case AtomicWriteStep::CreateTemporary:
+      return "create temporary";
+    case AtomicWriteStep::Write:
+      return "write";
+    case AtomicWriteStep::Sync:
+      return "sync";
+    case AtomicWriteStep::Close:
+      return "close";
+    case AtomicWriteStep::Rename:
+      return "rename";
+    case AtomicWriteStep::OpenFolder:
+      return "open folder";
+    case AtomicWriteStep::SyncFolder:
+      return "sync folder";
+  }
+  return "unknown";
+}
+
+namespace {
+
+AtomicWriteResult Failure(AtomicWriteStep step, int errorNumber, const std::filesystem::path& path) {
+  AtomicWriteResult result;
+  result.failedStep = step;
+  result.errorNumber = errorNumber;
+  result.error = std::string(ToString(step)) + " " + path.string() + ": " + std::strerror(errorNumber);
+  return result;
+}
+
+/// Writes every byte: a write may take fewer bytes than asked, or be interrupted by a signal.
+bool WriteAll(FileSystemCalls& calls, int fd, std::string_view bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t written = calls.Write(fd, bytes.data() + done, bytes.size() - done);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    // A write that takes nothing would loop forever; the disk is full in all but name.
+    if (written == 0) {
+      errno = ENOSPC;
+      return false;
+    }
+    done += static_cast<std::size_t>(written);
+  }
+  return true;
+}
+
+int SyncRetrying(FileSystemCalls& calls, int fd) {
+  int rc;
+  do {
+    rc = calls.Sync(fd);
+  } while (rc != 0 && errno == EINTR);
+  return rc;
+}
+
+}  // namespace
+
+AtomicWriteResult AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes,
+                                    FileSystemCalls& calls) {
+  const std::filesystem::path folder =
+      path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+  // Beside the target, so that the rename stays inside one file system and is atomic.
+  std::string temporary = path.string() + ".tmp-XXXXXX";
+
+  const int fd = calls.MakeTemp(temporary.data());
+  if (fd < 0) return Failure(AtomicWriteStep::CreateTemporary, errno, path);
+
+  auto abandon = [&](AtomicWriteStep step, int errorNumber, bool closeFirst) {
+    if (closeFirst) calls.Close(fd);
+    calls.Unlink(temporary.c_str());
+    return Failure(step, errorNumber, path);
+  };
+
+  if (!WriteAll(calls, fd, bytes)) return abandon(AtomicWriteStep::Write, errno, true);
+  if (SyncRetrying(calls, fd) != 0) return abandon(AtomicWriteStep::Sync, errno, true);
+  // close is never retried: on Linux the descriptor is gone even when it reports EINTR, and the
+  // bytes are already synced, so EINTR there loses nothing.
+  if (calls.Close(fd) != 0 && errno != EINTR) return abandon(AtomicWriteStep::Close, errno, false);
+  if (calls.Rename(temporary.c_str(), path.c_str()) != 0)
+    return abandon(AtomicWriteStep::Rename, errno, false);
+
+  const int folderFd = calls.OpenFolder(folder.c_str());
+  if (folderFd < 0) return Failure(AtomicWriteStep::OpenFolder, errno, path);
+  if (SyncRetrying(calls, folderFd) != 0) {
+    const int errorNumber = errno;
+    calls.Close(folderFd);
+    return Failure(AtomicWriteStep::SyncFolder, errorNumber, path);
+  }
+  calls.Close(folderFd);
+  return {};
+}
+
+}  // namespace whirl

@@ -1,0 +1,31 @@
+#include "platform/files/FileSystemCalls.h"
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+namespace whirl {
+
+namespace {
+
+class PosixCalls final : public FileSystemCalls {
+ public:
+  int MakeTemp(char* pathTemplate) override { return ::mkostemp(pathTemplate, O_CLOEXEC); }
+  ssize_t Write(int fd, const void* data, std::size_t size) override { return ::write(fd, data, size); }
+  int Sync(int fd) override { return ::fsync(fd); }
+  int Close(int fd) override { return ::close(fd); }
+  int Rename(const char* from, const char* to) override { return std::rename(from, to); }
+  int Unlink(const char* path) override { return ::unlink(path); }
+  int OpenFolder(const char* path) override { return ::open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC); }
+};
+
+}  // namespace
+
+FileSystemCalls& FileSystemCalls::System() {
+  static PosixCalls calls;
+  return calls;
+}
+
+}  // namespace whirl

@@ -1,0 +1,30 @@
+// The POSIX calls an atomic write makes, behind an interface so that a test can make any one of
+// them fail (or write short) and check that nothing is lost. Each call behaves like the POSIX call
+// of the same name: -1 with errno set on failure.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstddef>
+
+namespace whirl {
+
+class FileSystemCalls {
+ public:
+  virtual ~FileSystemCalls() = default;
+
+  /// mkstemp: replaces the trailing "XXXXXX" of `pathTemplate` and opens the new file.
+  virtual int MakeTemp(char* pathTemplate) = 0;
+  virtual ssize_t Write(int fd, const void* data, std::size_t size) = 0;
+  virtual int Sync(int fd) = 0;
+  virtual int Close(int fd) = 0;
+  virtual int Rename(const char* from, const char* to) = 0;
+  virtual int Unlink(const char* path) = 0;
+  /// Opens a folder read-only, so that it can be synced.
+  virtual int OpenFolder(const char* path) = 0;
+
+  /// The real calls. Stateless, so sharing it is safe.
+  static FileSystemCalls& System();
+};
+
+}  // namespace whirl
