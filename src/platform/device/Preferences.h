@@ -1,0 +1,59 @@
+// A small key-value store of settings (sound on, last language) that outlives the run, kept as a
+// JSON object in one file of the data folder. Every change is written at once, atomically, so a
+// crash never loses or half-writes it.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace whirl {
+
+class Preferences {
+ public:
+  /// The usual file name inside the data folder.
+  static constexpr const char* fileName = "preferences.json";
+
+  /// Reads the store kept in `file`. A missing file is an empty store; a damaged file, or an entry
+  /// of a kind the store does not hold, is logged and left out (the next change rewrites it).
+  explicit Preferences(std::filesystem::path file);
+
+  /// The value under `key`, or `fallback` when there is none or it was stored as another kind.
+  int GetInt(std::string_view key, int fallback = 0) const;
+  float GetFloat(std::string_view key, float fallback = 0.0f) const;
+  std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+
+  /// Stores a value (replacing any value of any kind under `key`) and writes the file. A float
+  /// that is not finite cannot be stored: it is logged and nothing changes.
+  void SetInt(std::string_view key, int value);
+  void SetFloat(std::string_view key, float value);
+  void SetString(std::string_view key, std::string_view value);
+
+  bool HasKey(std::string_view key) const;
+  /// Removes one key (nothing happens when it is absent) and writes the file.
+  void DeleteKey(std::string_view key);
+  /// Removes every key and writes the file.
+  void DeleteAll();
+
+  /// Whether the last write reached the disk (a failed one is logged).
+  bool lastWriteOk() const { return lastWriteOk_; }
+  const std::filesystem::path& file() const { return file_; }
+
+ private:
+  using Value = std::variant<int, float, std::string>;
+
+  void Load();
+  void Save();
+  template <class T>
+  T Get(std::string_view key, T fallback) const;
+  void Put(std::string_view key, Value value);
+
+  std::filesystem::path file_;
+  std::map<std::string, Value, std::less<>> values_;
+  bool lastWriteOk_ = true;
+};
+
+}  // namespace whirl

@@ -1,0 +1,66 @@
+#include "platform/device/Browser.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/log/Log.h"
+
+namespace whirl {
+
+namespace {
+
+struct RecordingBrowser {
+  std::vector<std::string> opened;
+  Browser browser{[this](const std::string& url) {
+    opened.push_back(url);
+    return true;
+  }};
+};
+
+}  // namespace
+
+TEST(Browser, OpensWebAddresses) {
+  RecordingBrowser recording;
+  for (const char* url :
+       {"https://example.com", "http://example.com/privacy?lang=en#top", "HTTPS://Example.com/A"})
+    EXPECT_TRUE(recording.browser.OpenUrl(url)) << url;
+  EXPECT_EQ(recording.opened,
+            (std::vector<std::string>{"https://example.com", "http://example.com/privacy?lang=en#top",
+                                      "HTTPS://Example.com/A"}));
+}
+
+TEST(Browser, RefusesEverythingElseWithAWarning) {
+  for (const char* url : {
+           "file:///etc/passwd",
+           "javascript:alert(1)",
+           "/home/player/save.json",
+           "example.com",
+           "ftp://example.com",
+           "mailto:someone@example.com",
+           "httpx://example.com",
+           "http:/example.com",
+           "https://",
+           "http:///etc/passwd",
+           "https://example.com/a b",
+           "https://example.com/\n--flag",
+           "https://example.com/\x7f",
+           " https://example.com",
+           "",
+       }) {
+    RecordingBrowser recording;
+    LogCapture capture;
+    EXPECT_FALSE(recording.browser.OpenUrl(url)) << url;
+    EXPECT_TRUE(recording.opened.empty()) << url;
+    ASSERT_EQ(capture.lines().size(), 1u) << url;
+    EXPECT_EQ(capture.lines()[0].level, LogLevel::Warn);
+    EXPECT_EQ(capture.lines()[0].message.find('\n'), std::string::npos) << "the log line stays one line";
+  }
+}
+
+TEST(Browser, ReportsAnOpenerThatFailed) {
+  Browser browser([](const std::string&) { return false; });
+  EXPECT_FALSE(browser.OpenUrl("https://example.com"));
+}
+
+}  // namespace whirl

@@ -1,0 +1,106 @@
+#include "platform/device/Preferences.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "../files/TempFolder.h"
+#include "platform/log/Log.h"
+
+namespace whirl {
+
+TEST(Preferences, ValuesSurviveAReload) {
+  TempFolder folder;
+  const auto file = folder.path() / Preferences::fileName;
+  {
+    Preferences prefs(file);
+    prefs.SetInt("sound", 1);
+    prefs.SetInt("coins", -2147483647 - 1);
+    prefs.SetFloat("volume", 0.1f);
+    prefs.SetFloat("whole", 2.0f);
+    prefs.SetString("name", "Zoë \"the top\"\n");
+    prefs.SetString("bad utf8", "\xff");
+    prefs.SetInt("gone", 3);
+    prefs.DeleteKey("gone");
+    EXPECT_TRUE(prefs.lastWriteOk());
+  }
+  Preferences reloaded(file);
+  EXPECT_EQ(reloaded.GetInt("sound"), 1);
+  EXPECT_EQ(reloaded.GetInt("coins"), -2147483647 - 1);
+  EXPECT_EQ(reloaded.GetFloat("volume"), 0.1f);
+  EXPECT_EQ(reloaded.GetFloat("whole"), 2.0f);
+  EXPECT_EQ(reloaded.GetString("name"), "Zoë \"the top\"\n");
+  EXPECT_TRUE(reloaded.HasKey("bad utf8"));
+  EXPECT_FALSE(reloaded.HasKey("gone"));
+}
+
+TEST(Preferences, DeleteAllClearsTheStoreAndTheFile) {
+  TempFolder folder;
+  const auto file = folder.path() / Preferences::fileName;
+  Preferences prefs(file);
+  prefs.SetInt("a", 1);
+  prefs.SetString("b", "x");
+  prefs.DeleteAll();
+  EXPECT_FALSE(prefs.HasKey("a"));
+  EXPECT_FALSE(Preferences(file).HasKey("b"));
+}
+
+TEST(Preferences, AMissingOrMismatchedValueGivesTheFallback) {
+  TempFolder folder;
+  Preferences prefs(folder.path() / Preferences::fileName);
+  prefs.SetFloat("f", 1.5f);
+  prefs.SetInt("i", 4);
+  EXPECT_EQ(prefs.GetInt("absent", 9), 9);
+  EXPECT_EQ(prefs.GetInt("f", 9), 9);
+  EXPECT_EQ(prefs.GetFloat("i", 0.5f), 0.5f);
+  EXPECT_EQ(prefs.GetString("i", "none"), "none");
+  prefs.SetString("i", "now a text");
+  EXPECT_EQ(prefs.GetString("i"), "now a text");
+  EXPECT_EQ(prefs.GetInt("i", -1), -1);
+}
+
+TEST(Preferences, ADamagedFileIsLoggedAndReadAsEmpty) {
+  TempFolder folder;
+  const struct {
+    const char* text;
+    const char* kept;  // a key that must still be read, or nullptr
+  } cases[] = {
+      {"{\"a\": 1,", nullptr},
+      {"[1, 2]", nullptr},
+      {"{\"a\": 1, \"big\": 99999999999, \"list\": [1], \"huge\": 1e300}", "a"},
+  };
+  for (const auto& c : cases) {
+    folder.WriteFile(Preferences::fileName, c.text);
+    LogCapture capture;
+    Preferences prefs(folder.path() / Preferences::fileName);
+    EXPECT_FALSE(capture.lines().empty()) << c.text;
+    EXPECT_FALSE(prefs.HasKey("big") || prefs.HasKey("list") || prefs.HasKey("huge")) << c.text;
+    if (c.kept) {
+      EXPECT_EQ(prefs.GetInt(c.kept), 1) << c.text;
+    }
+    prefs.SetInt("fresh", 5);
+    EXPECT_EQ(Preferences(folder.path() / Preferences::fileName).GetInt("fresh"), 5) << c.text;
+  }
+}
+
+TEST(Preferences, NonFiniteFloatsAndFailedWritesAreLogged) {
+  TempFolder folder;
+  Preferences prefs(folder.path() / Preferences::fileName);
+  prefs.SetFloat("f", 1.0f);
+  LogCapture capture;
+  prefs.SetFloat("f", std::nanf(""));
+  prefs.SetFloat("g", INFINITY);
+  EXPECT_EQ(prefs.GetFloat("f"), 1.0f);
+  EXPECT_FALSE(prefs.HasKey("g"));
+  EXPECT_EQ(capture.lines().size(), 2u);
+
+  Preferences homeless(folder.path() / "no such folder" / Preferences::fileName);
+  capture.Clear();
+  homeless.SetInt("a", 1);
+  EXPECT_FALSE(homeless.lastWriteOk());
+  EXPECT_EQ(homeless.GetInt("a"), 1) << "the value is kept for this run";
+  ASSERT_EQ(capture.lines().size(), 1u);
+  EXPECT_EQ(capture.lines()[0].level, LogLevel::Error);
+}
+
+}  // namespace whirl
