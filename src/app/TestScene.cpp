@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/input/Input.h"
 #include "platform/physics/CylinderCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
@@ -18,6 +19,7 @@ namespace whirl {
 
 TestScene TestScene::Build(Scene& scene) {
   scene.AddSystem<PhysicsWorld>();
+  scene.AddSystem<Input>();
   scene.AddSystem<TweenSystem>(scene);
   RenderWorld& world = RenderWorld::Of(scene);
   world.ambientColor = {0.3f, 0.33f, 0.42f, 1.0f};

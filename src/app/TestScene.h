@@ -23,7 +23,7 @@ struct TestScene {
   Camera* camera = nullptr;
   Light* light = nullptr;
 
-  /// Adds the physics, tween and render systems and the objects to a fresh `scene`.
+  /// Adds the physics, input, tween and render systems and the objects to a fresh `scene`.
   static TestScene Build(Scene& scene);
 };
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/TestScene.h"
+#include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderWorld.h"
@@ -15,6 +16,7 @@
 #include "platform/render/gl/ImGuiLayer.h"
 #include "platform/render/gl/RenderTarget.h"
 #include "platform/render/gl/Screenshot.h"
+#include "platform/render/gl/SdlInput.h"
 #include "platform/render/gl/Window.h"
 #include "platform/scene/Scene.h"
 
@@ -75,6 +77,7 @@ int RunWindowed(const Options& options, const std::filesystem::path& assets) {
   Scene scene;
   const TestScene demo = TestScene::Build(scene);
   const RenderWorld& world = RenderWorld::Of(scene);
+  Input& input = *scene.GetSystem<Input>();
 
   const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
   Uint64 last = SDL_GetPerformanceCounter();
@@ -83,9 +86,11 @@ int RunWindowed(const Options& options, const std::filesystem::path& assets) {
   while (running) {
     const Uint64 frameStart = SDL_GetPerformanceCounter();
     SDL_Event event;
+    const glm::ivec2 windowSize = graphics.window->size(), pixelSize = graphics.window->drawableSize();
     while (SDL_PollEvent(&event)) {
       if (event.type == SDL_QUIT) running = false;
-      graphics.imgui->ProcessEvent(event);
+      const bool captured = graphics.imgui->ProcessEvent(event);
+      SdlInput::Feed(input, event, windowSize, pixelSize, captured);
     }
     const double realSeconds = static_cast<double>(frameStart - last) / static_cast<double>(ticksPerSecond);
     last = frameStart;
