@@ -75,7 +75,7 @@ int RunWindowed(const Options& options, const std::filesystem::path& assets) {
     return 1;
   }
   Scene scene;
-  const TestScene demo = TestScene::Build(scene);
+  TestScene::Build(scene);
   const RenderWorld& world = RenderWorld::Of(scene);
   Input& input = *scene.GetSystem<Input>();
 
@@ -96,20 +96,21 @@ int RunWindowed(const Options& options, const std::filesystem::path& assets) {
     last = frameStart;
     if (realSeconds > 0.0)
       framesPerSecond = framesPerSecond * 0.95f + 0.05f * static_cast<float>(1.0 / realSeconds);
+    // Before the frame, so that game code converting screen points sees this frame's size.
+    if (Camera* camera = world.mainCamera()) camera->SetPixelSize(pixelSize.x, pixelSize.y);
     scene.Frame(realSeconds);
     if (options.runFor && scene.time().time() >= *options.runFor) running = false;
 
-    const glm::ivec2 pixels = graphics.window->drawableSize();
-    if (Camera* camera = world.mainCamera()) camera->SetPixelSize(pixels.x, pixels.y);
     RenderTarget::BindWindow();
-    graphics.renderer->Render(world, pixels.x, pixels.y);
+    graphics.renderer->Render(world, pixelSize.x, pixelSize.y);
     graphics.imgui->BeginFrame();
     DrawOverlay(scene, graphics.renderer->stats(), framesPerSecond);
     graphics.imgui->EndFrame();
     graphics.window->Swap();
 
-    // Without vsync (or with a driver that ignores it) hold the frame rate by sleeping, never by
-    // spinning: the game's own target when it set one, else 60.
+    // Hold the frame rate by sleeping, never by spinning: the game's own target when it set one;
+    // else 60 without vsync, and with it a ceiling that only bites when a driver claims vsync
+    // but does not wait.
     const int target = scene.time().targetFrameRate > 0 ? scene.time().targetFrameRate
                        : graphics.window->vsync()       ? 240
                                                         : 60;
@@ -118,7 +119,6 @@ int RunWindowed(const Options& options, const std::filesystem::path& assets) {
     const double wait = 1.0 / target - spent;
     if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
   }
-  (void)demo;
   return 0;
 }
 
@@ -139,8 +139,8 @@ int RunScreenshot(const Options& options, const std::filesystem::path& assets) {
   }
   Scene scene;
   const TestScene demo = TestScene::Build(scene);
-  scene.Advance(options.at, 1.0 / 60.0);
   demo.camera->SetPixelSize(pictureWidth, pictureHeight);
+  scene.Advance(options.at, 1.0 / 60.0);
 
   target->Bind();
   graphics.renderer->Render(RenderWorld::Of(scene), pictureWidth, pictureHeight);

@@ -16,6 +16,7 @@ CommandLine Parse(std::vector<std::string> args) {
 }
 
 struct BadCase {
+  std::string name;
   std::vector<std::string> args;
   std::string mentions;  // the message names what is wrong
 };
@@ -31,17 +32,21 @@ TEST_P(CommandLineRefuses, WithOneMessageAndANonZeroExit) {
 
 INSTANTIATE_TEST_SUITE_P(
     BadValues, CommandLineRefuses,
-    ::testing::Values(BadCase{{"--headless", "--run-for", "-1"}, "seconds, 0 or more (got '-1')"},
-                      BadCase{{"--run-for", "abc"}, "seconds, 0 or more (got 'abc')"},
-                      BadCase{{"--run-for", "inf"}, "seconds"}, BadCase{{"--run-for", "2s"}, "seconds"},
-                      BadCase{{"--screenshot", "x.png", "--at", "-0.5"}, "seconds"},
-                      BadCase{{"--run-for"}, "--run-for"}, BadCase{{"--at", "1"}, "--screenshot"},
-                      BadCase{{"--screenshot", "x.png", "--headless"}, "--headless"},
-                      BadCase{{"--screenshot", "/no/such/folder/x.png"}, "does not exist"},
-                      BadCase{{"--seed", "-5"}, "whole number"},
-                      BadCase{{"--seed", "18446744073709551616"}, "whole number"},
-                      BadCase{{"--assets", "/no/such/folder"}, "/no/such/folder"},
-                      BadCase{{"--mode-that-is-not"}, "--mode-that-is-not"}));
+    ::testing::Values(
+        BadCase{"NegativeRunFor", {"--headless", "--run-for", "-1"}, "seconds, 0 or more (got '-1')"},
+        BadCase{"WordForRunFor", {"--run-for", "abc"}, "seconds, 0 or more (got 'abc')"},
+        BadCase{"InfiniteRunFor", {"--run-for", "inf"}, "seconds"},
+        BadCase{"RunForWithUnit", {"--run-for", "2s"}, "seconds"},
+        BadCase{"NegativeAt", {"--screenshot", "x.png", "--at", "-0.5"}, "seconds"},
+        BadCase{"RunForWithoutValue", {"--run-for"}, "--run-for"},
+        BadCase{"AtWithoutScreenshot", {"--at", "1"}, "--screenshot"},
+        BadCase{"ScreenshotWhileHeadless", {"--screenshot", "x.png", "--headless"}, "--headless"},
+        BadCase{"ScreenshotInMissingFolder", {"--screenshot", "/no/such/folder/x.png"}, "does not exist"},
+        BadCase{"NegativeSeed", {"--seed", "-5"}, "whole number"},
+        BadCase{"SeedBeyond64Bits", {"--seed", "18446744073709551616"}, "whole number"},
+        BadCase{"MissingAssetsFolder", {"--assets", "/no/such/folder"}, "/no/such/folder"},
+        BadCase{"UnknownOption", {"--mode-that-is-not"}, "--mode-that-is-not"}),
+    [](const ::testing::TestParamInfo<BadCase>& bad) { return bad.param.name; });
 
 TEST(CommandLine, ReadsEveryOption) {
   const CommandLine result = Parse({"--headless", "--run-for", "2.5", "--seed", "18446744073709551615",

@@ -1,9 +1,6 @@
-// A perspective camera: it looks along its object's forward (+Z) axis with +Y up and +X to the
-// right of the picture. The app sets its pixel size from the window; the conversions below use it.
-//
-// Spaces: screen points are pixels from the bottom-left corner of the picture; viewport points
-// run from (0, 0) bottom-left to (1, 1) top-right. In both, z is the distance in metres in front
-// of the camera along its forward axis (negative behind it).
+// A perspective camera looking along its object's forward (+Z) axis, +Y up, +X to the right of
+// the picture. The app sets its pixel size from the window; the screen, viewport and world
+// conversions below use it.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -13,6 +10,9 @@
 
 namespace whirl {
 
+/// Screen points are pixels from the bottom-left corner of the picture; viewport points run from
+/// (0, 0) bottom-left to (1, 1) top-right. In both, z is the distance in metres in front of the
+/// camera along its forward axis (negative behind it).
 class Camera : public Component {
  public:
   /// Vertical field of view in degrees.

@@ -1,7 +1,6 @@
-// Draws a scene's render world through its main camera: a shadow pass from the main light, then
-// the opaque renderers, then the see-through ones from far to near. It draws into whatever
-// framebuffer is bound when Render is called. GPU copies of meshes and textures are cached; in
-// steady state a frame allocates nothing.
+// Draws a scene's render world through its main camera into the bound framebuffer: a shadow pass
+// from the main light, the opaque renderers, then the see-through ones from far to near. GPU
+// copies of meshes and textures are cached, so a steady frame allocates nothing.
 #pragma once
 
 #include <filesystem>
