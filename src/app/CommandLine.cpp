@@ -5,9 +5,7 @@
 
 #include <CLI/CLI.hpp>
 
-#ifndef WHIRL_VERSION
-#define WHIRL_VERSION "0.0.0"
-#endif
+#include "platform/device/VersionInfo.h"
 
 namespace whirl {
 
@@ -57,7 +55,7 @@ const CLI::Validator writableFile(
 
 CommandLine CommandLine::Parse(int argc, const char* const* argv) {
   CLI::App app{"Whirl Arena: steer a spinning top, knock the others off the arena.", "whirl"};
-  app.set_version_flag("--version", std::string("whirl ") + WHIRL_VERSION);
+  app.set_version_flag("--version", "whirl " + std::string(VersionInfo::Text()));
   Options options;
   std::string screenshot, dataDir, assetsDir;
   double runFor = 0.0;

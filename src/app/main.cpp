@@ -3,10 +3,10 @@
 
 #include <cstdio>
 
-#include "app/AssetFolder.h"
 #include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
 #include "app/WindowedRun.h"
+#include "platform/device/AppPaths.h"
 #include "platform/log/Log.h"
 
 int main(int argc, char** argv) {
@@ -20,21 +20,14 @@ int main(int argc, char** argv) {
   const Options& options = *command.options;
   if (options.seed) Log::Info("App", "Seed {}", *options.seed);
 
-  std::string error;
-  const auto assets = AssetFolder::Find(options.assetsDir, AssetFolder::BinaryFolder(), error);
-  if (options.headless) {
-    // Nothing headless reads the assets yet, so only a folder named on purpose must be right.
-    if (!assets && options.assetsDir) {
-      std::fprintf(stderr, "whirl: %s\n", error.c_str());
-      return 2;
-    }
-    return RunHeadless(options);
-  }
-  if (!assets) {
-    std::fprintf(stderr, "whirl: %s\n", error.c_str());
+  const AppPaths paths = AppPaths::Resolve(options.dataDir.value_or(""), options.assetsDir.value_or(""));
+  if (!paths.ok()) {
+    std::fprintf(stderr, "whirl: %s\n", paths.error().c_str());
     return 2;
   }
-  const int code = options.screenshot ? RunScreenshot(options, *assets) : RunWindowed(options, *assets);
+  if (options.headless) return RunHeadless(options);
+  const int code =
+      options.screenshot ? RunScreenshot(options, paths.assetsDir()) : RunWindowed(options, paths.assetsDir());
   SDL_Quit();
   return code;
 }

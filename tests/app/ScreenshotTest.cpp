@@ -41,7 +41,7 @@ TEST(Screenshot, ShowsTheBallRestingOnTheLitFloor) {
 
   const std::filesystem::path file =
       std::filesystem::temp_directory_path() / ("whirl-screenshot-" + std::to_string(getpid()) + ".png");
-  const auto run = testing::RunProcess(WHIRL_BINARY, {"--screenshot", file.string(), "--at", "1"});
+  const auto run = testing::RunProcess(WHIRL_BINARY, {"--screenshot", file.string(), "--at", "1", "--data-dir", ::testing::TempDir() + "whirl-screenshot"});
   ASSERT_EQ(run.exitCode, 0) << run.output;
 
   Picture picture;

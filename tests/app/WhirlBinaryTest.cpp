@@ -23,7 +23,8 @@ TEST(WhirlBinary, ABadValueGivesOneMessageAndFails) {
 // No display and no video driver: a headless run that touched SDL video or GL would fail here.
 TEST(WhirlBinary, HeadlessRunsWithoutAnyDisplayAndExitsZero) {
   const auto result =
-      RunProcess(WHIRL_BINARY, {"--headless", "--run-for", "2"}, {"DISPLAY", "WAYLAND_DISPLAY"});
+      RunProcess(WHIRL_BINARY, {"--headless", "--run-for", "2", "--data-dir", ::testing::TempDir() + "whirl-headless"},
+                 {"DISPLAY", "WAYLAND_DISPLAY"});
   EXPECT_EQ(result.exitCode, 0) << result.output;
   const std::size_t at = result.output.find("Ball at (");
   ASSERT_NE(at, std::string::npos) << result.output;
