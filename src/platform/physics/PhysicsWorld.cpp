@@ -24,6 +24,12 @@ btScalar AverageRestitution(const btCollisionObject* a, const btCollisionObject*
 
 PhysicsWorld::PhysicsWorld() : bullet_(std::make_unique<Bullet>()) {
   layerMasks_.fill(allLayers);
+  // Room for a busy arena up front, so that a first crowded moment does not allocate mid-match.
+  touching_.reserve(256);
+  touchingNow_.reserve(256);
+  contactEvents_.reserve(64);
+  triggerEvents_.reserve(64);
+  bullet_->inside.reserve(32);
   // Bullet keeps these two as process-wide hooks; every world sets the same stateless ones.
   gCalculateCombinedFrictionCallback = &AverageFriction;
   gCalculateCombinedRestitutionCallback = &AverageRestitution;
@@ -159,6 +165,7 @@ void PhysicsWorld::Resolve(GameObject& object) {
         break;
       case Role::Zone:
         collider->body_ = body;
+        collider->overlaps_.reserve(16);
         zones_.push_back(collider);
         break;
       case Role::Ignored:
@@ -335,7 +342,7 @@ void PhysicsWorld::OverlapSphere(const glm::vec3& centre, const float radius, st
   if (!(radius >= 0.0f)) return;
   const btVector3 min = ToBt(centre - glm::vec3(radius));
   const btVector3 max = ToBt(centre + glm::vec3(radius));
-  ForEachProxyIn(bullet_->broadphase, bullet_->stack, min, max, [&](const btCollisionObject& object) {
+  ForEachProxyIn(bullet_->broadphase, bullet_->stack, ProxyTrees::All, min, max, [&](const btCollisionObject& object) {
     auto* collider = static_cast<Collider*>(object.getUserPointer());
     if (!collider || !((layerMask >> collider->layer_) & 1u)) return;
     const glm::vec3 nearest = collider->ClosestPoint(centre);

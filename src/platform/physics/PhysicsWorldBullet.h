@@ -56,9 +56,14 @@ struct PhysicsWorld::TriggerEvent {
   bool enter;
 };
 
+// Which of the broadphase's two trees to walk. Bodies never sleep, so Bullet refreshes their
+// bounds every step and keeps them all in its moving tree; objects left alone for a few steps
+// (statics) move to its resting tree.
+enum class ProxyTrees { Moving, All };
+
 // Calls `visit(object)` for each collision object whose broadphase box meets [min, max].
 template <class Visit>
-void ForEachProxyIn(btDbvtBroadphase& broadphase, btAlignedObjectArray<const btDbvtNode*>& stack,
+void ForEachProxyIn(btDbvtBroadphase& broadphase, btAlignedObjectArray<const btDbvtNode*>& stack, ProxyTrees trees,
                     const btVector3& min, const btVector3& max, Visit&& visit) {
   struct Collect : btDbvt::ICollide {
     Visit& visit;
@@ -69,7 +74,9 @@ void ForEachProxyIn(btDbvtBroadphase& broadphase, btAlignedObjectArray<const btD
     }
   } collect(visit);
   const btDbvtVolume volume = btDbvtVolume::FromMM(min, max);
-  for (btDbvt& tree : broadphase.m_sets) tree.collideTVNoStackAlloc(tree.m_root, volume, stack, collect);
+  broadphase.m_sets[0].collideTVNoStackAlloc(broadphase.m_sets[0].m_root, volume, stack, collect);
+  if (trees == ProxyTrees::All)
+    broadphase.m_sets[1].collideTVNoStackAlloc(broadphase.m_sets[1].m_root, volume, stack, collect);
 }
 
 }  // namespace whirl

@@ -18,6 +18,12 @@ namespace {
 // from the surfaces too (up to its breaking threshold), which are not contacts yet.
 constexpr float contactOffset = 0.01f;
 
+// A point touches when it is that close, or when the solver pushed through it: a fast body is
+// stopped by a point still a few millimetres away, and that step is the moment of impact.
+bool Touches(const btManifoldPoint& point) {
+  return point.getDistance() <= contactOffset || point.getAppliedImpulse() > 0.0f;
+}
+
 std::uint64_t PairKey(std::uint32_t a, std::uint32_t b) {
   return a < b ? (std::uint64_t{a} << 32) | b : (std::uint64_t{b} << 32) | a;
 }
@@ -57,6 +63,7 @@ void PhysicsWorld::FollowTransforms() {
       } else {
         b.setCenterOfMassTransform(pose);
         b.setInterpolationWorldTransform(pose);
+        body->movePositionPending_ = body->moveRotationPending_ = false;  // placed; it moves freely from here
       }
     }
     body->syncedVersion_ = t.version();
@@ -112,7 +119,7 @@ void PhysicsWorld::GatherContacts() {
     const int points = manifold.getNumContacts();
     int touching = 0;
     for (int p = 0; p < points; ++p)
-      if (manifold.getContactPoint(p).getDistance() <= contactOffset) ++touching;
+      if (Touches(manifold.getContactPoint(p))) ++touching;
     if (touching == 0) continue;
     auto* a = static_cast<Collider*>(manifold.getBody0()->getUserPointer());
     auto* b = static_cast<Collider*>(manifold.getBody1()->getUserPointer());
@@ -130,7 +137,7 @@ void PhysicsWorld::GatherContacts() {
     event.count = 0;
     for (int p = 0; p < points && event.count < Collision::maxContacts; ++p) {
       const btManifoldPoint& point = manifold.getContactPoint(p);
-      if (point.getDistance() > contactOffset) continue;
+      if (!Touches(point)) continue;
       ContactPoint& out = event.points[event.count++];
       out.point = (ToGlm(point.getPositionWorldOnA()) + ToGlm(point.getPositionWorldOnB())) * 0.5f;
       out.normal = ToGlm(point.m_normalWorldOnB);  // Bullet's normal points from b toward a
@@ -154,15 +161,16 @@ void PhysicsWorld::GatherTriggers() {
     const glm::vec3 reach =
         glm::abs(turn[0]) * half.x + glm::abs(turn[1]) * half.y + glm::abs(turn[2]) * half.z + glm::vec3(sweep_);
     const std::uint32_t zoneMask = layerMasks_[zone->layer_];
-    ForEachProxyIn(bullet_->broadphase, bullet_->stack, ToBt(frame.centre - reach), ToBt(frame.centre + reach),
-                   [&](const btCollisionObject& object) {
+    ForEachProxyIn(bullet_->broadphase, bullet_->stack, ProxyTrees::Moving, ToBt(frame.centre - reach),
+                   ToBt(frame.centre + reach), [&](const btCollisionObject& object) {
                      if (object.isStaticObject()) return;
                      auto* other = static_cast<Collider*>(object.getUserPointer());
                      if (!other || other->role_ != Collider::Role::Body) return;
                      if (other->body_ == zone->body_ || !((zoneMask >> other->layer_) & 1u)) return;
-                     const glm::vec3 centre = other->worldCenter();
+                     // A body's Bullet origin is its collider's centre, just written back.
+                     const glm::vec3 centre = ToGlm(object.getWorldTransform().getOrigin());
                      const glm::vec3 gap = zone->ClosestPoint(centre) - centre;
-                     const float radius = other->BoundingRadius(glm::abs(other->appliedScale_));
+                     const float radius = other->BoundingRadius(other->appliedScale_);
                      if (glm::dot(gap, gap) < radius * radius) inside.push_back({other, other->id_});
                    });
     std::sort(inside.begin(), inside.end(),
