@@ -51,7 +51,9 @@ void BulletFree(void* p) { std::free(p); }
 
 void* operator new(std::size_t size) { return Allocate(size); }
 void* operator new[](std::size_t size) { return Allocate(size); }
-void* operator new(std::size_t size, std::align_val_t a) { return AllocateAligned(size, static_cast<std::size_t>(a)); }
+void* operator new(std::size_t size, std::align_val_t a) {
+  return AllocateAligned(size, static_cast<std::size_t>(a));
+}
 void* operator new[](std::size_t size, std::align_val_t a) {
   return AllocateAligned(size, static_cast<std::size_t>(a));
 }
@@ -91,7 +93,8 @@ glm::vec3 RimPosition(int i, float& yawDegrees) {
   return {(arenaRadius + 0.25f) * std::cos(angle), 0.5f, (arenaRadius + 0.25f) * std::sin(angle)};
 }
 const glm::vec3 rimSize{0.5f, 1.0f, 2.8f};
-const glm::vec3 bumpers[4] = {{4.0f, 0.5f, 0.0f}, {-4.0f, 0.5f, 0.0f}, {0.0f, 0.5f, 4.0f}, {0.0f, 0.5f, -4.0f}};
+const glm::vec3 bumpers[4] = {
+    {4.0f, 0.5f, 0.0f}, {-4.0f, 0.5f, 0.0f}, {0.0f, 0.5f, 4.0f}, {0.0f, 0.5f, -4.0f}};
 constexpr float bumperRadius = 0.8f;
 
 // Each sphere is steered at the point opposite its start, then back, every two seconds: they
@@ -171,9 +174,9 @@ struct PlatformArena {
       cylinder.SetHeight(1.0f);
       cylinder.SetBounciness(0.8f);
     }
-    AddZone<CylinderCollider>({0.0f, 0.5f, 0.0f}).SetRadius(2.0f);                     // centre
-    AddZone<CylinderCollider>({0.0f, 0.5f, 0.0f}).SetRadius(arenaRadius - 1.0f);       // edge
-    AddZone<BoxCollider>({5.0f, 0.5f, 5.0f}).SetSize({3.0f, 1.0f, 3.0f});              // bonus pad
+    AddZone<CylinderCollider>({0.0f, 0.5f, 0.0f}).SetRadius(2.0f);                // centre
+    AddZone<CylinderCollider>({0.0f, 0.5f, 0.0f}).SetRadius(arenaRadius - 1.0f);  // edge
+    AddZone<BoxCollider>({5.0f, 0.5f, 5.0f}).SetSize({3.0f, 1.0f, 3.0f});         // bonus pad
     for (int i = 0; i < sphereCount; ++i) {
       GameObject& spinner = scene.CreateObject("spinner");
       spinner.tag = "Player";
@@ -258,7 +261,8 @@ struct RawArena {
     for (auto& body : bodies) world.removeRigidBody(body.get());
   }
 
-  void AddStatic(std::unique_ptr<btCollisionShape> shape, const btTransform& pose, float friction, float bounce) {
+  void AddStatic(std::unique_ptr<btCollisionShape> shape, const btTransform& pose, float friction,
+                 float bounce) {
     btRigidBody::btRigidBodyConstructionInfo info(0.0f, nullptr, shape.get());
     info.m_startWorldTransform = pose;
     info.m_friction = friction;
@@ -364,8 +368,8 @@ int main(int argc, char** argv) {
 
   const double platform = reporter.microseconds["BM_PlatformStep"];
   const double raw = reporter.microseconds["BM_RawBulletStep"];
-  std::printf("\nper fixed step: platform %.2f us, raw Bullet %.2f us, ratio %.3f (budget <= 1.25)\n", platform, raw,
-              raw > 0 ? platform / raw : 0.0);
+  std::printf("\nper fixed step: platform %.2f us, raw Bullet %.2f us, ratio %.3f (budget <= 1.25)\n",
+              platform, raw, raw > 0 ? platform / raw : 0.0);
   double platformMedian = 0.0;
   double rawMedian = 0.0;
   const double ratio = whirl::InterleavedRatio(platformMedian, rawMedian);

@@ -44,7 +44,9 @@ glm::vec3 BoxCollider::ClosestLocalPoint(const glm::vec3& local, const glm::vec3
   return glm::clamp(local, -he, he);
 }
 
-float BoxCollider::BoundingRadius(const glm::vec3& scale) const { return glm::length(HalfExtents(size_, scale)); }
+float BoxCollider::BoundingRadius(const glm::vec3& scale) const {
+  return glm::length(HalfExtents(size_, scale));
+}
 
 glm::vec3 BoxCollider::LocalHalfExtents(const glm::vec3& scale) const { return HalfExtents(size_, scale); }
 

@@ -3,7 +3,9 @@
 // body; a second solid collider there is ignored with a warning) or, without one, are static.
 // A collider on a child of a body is not part of that body: it is static and follows its own
 // transform. Trigger zones are tested analytically against the bodies near them after each step;
-// they are not in the Bullet world and make no contacts.
+// they are not in the Bullet world and make no contacts. A zone sees the solid colliders of
+// bodies (dynamic or kinematic) other than its own object's, each as the sphere around it (exact
+// for sphere colliders); static colliders and other zones never enter a zone.
 //
 // Every collider follows its object's transform, scale included (lossyScale). Changes made on
 // the transform are picked up at the start of the next fixed step; setters apply at once.

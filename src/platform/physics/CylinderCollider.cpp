@@ -20,7 +20,8 @@ glm::vec2 Extents(float radius, float height, const glm::vec3& scale) {
 }
 }  // namespace
 
-CylinderCollider::CylinderCollider() : shape_(std::make_unique<btCylinderShape>(btVector3(0.5f, 1.0f, 0.5f))) {}
+CylinderCollider::CylinderCollider()
+    : shape_(std::make_unique<btCylinderShape>(btVector3(0.5f, 1.0f, 0.5f))) {}
 
 CylinderCollider::~CylinderCollider() { LeaveWorld(); }
 

@@ -213,7 +213,8 @@ void PhysicsWorld::MakeStatic(Collider& collider) {
   object.setRestitution(collider.bounciness_);
   PlaceStatic(collider);
   const int layer = collider.layer_;
-  bullet_->world.addCollisionObject(&object, static_cast<int>(1u << layer), static_cast<int>(layerMasks_[layer]));
+  bullet_->world.addCollisionObject(&object, static_cast<int>(1u << layer),
+                                    static_cast<int>(layerMasks_[layer]));
   // A sleeping static is skipped when Bullet refreshes bounds; PlaceStatic refreshes a moved one.
   object.forceActivationState(ISLAND_SLEEPING);
   statics_.push_back(&collider);
@@ -285,7 +286,8 @@ void PhysicsWorld::ReaddCollider(Collider& collider) {
     btCollisionObject* object = collider.static_.get();
     bullet_->world.removeCollisionObject(object);
     const int layer = collider.layer_;
-    bullet_->world.addCollisionObject(object, static_cast<int>(1u << layer), static_cast<int>(layerMasks_[layer]));
+    bullet_->world.addCollisionObject(object, static_cast<int>(1u << layer),
+                                      static_cast<int>(layerMasks_[layer]));
     object->forceActivationState(ISLAND_SLEEPING);
   } else if (collider.role_ == Role::Body && collider.body_->world_ == this) {
     RemoveFromBroadphase(*collider.body_);
@@ -342,13 +344,14 @@ void PhysicsWorld::OverlapSphere(const glm::vec3& centre, const float radius, st
   if (!(radius >= 0.0f)) return;
   const btVector3 min = ToBt(centre - glm::vec3(radius));
   const btVector3 max = ToBt(centre + glm::vec3(radius));
-  ForEachProxyIn(bullet_->broadphase, bullet_->stack, ProxyTrees::All, min, max, [&](const btCollisionObject& object) {
-    auto* collider = static_cast<Collider*>(object.getUserPointer());
-    if (!collider || !((layerMask >> collider->layer_) & 1u)) return;
-    const glm::vec3 nearest = collider->ClosestPoint(centre);
-    const glm::vec3 gap = nearest - centre;
-    if (glm::dot(gap, gap) <= radius * radius) out.push_back(collider);
-  });
+  ForEachProxyIn(bullet_->broadphase, bullet_->stack, ProxyTrees::All, min, max,
+                 [&](const btCollisionObject& object) {
+                   auto* collider = static_cast<Collider*>(object.getUserPointer());
+                   if (!collider || !((layerMask >> collider->layer_) & 1u)) return;
+                   const glm::vec3 nearest = collider->ClosestPoint(centre);
+                   const glm::vec3 gap = nearest - centre;
+                   if (glm::dot(gap, gap) <= radius * radius) out.push_back(collider);
+                 });
 }
 
 }  // namespace whirl

@@ -8,8 +8,12 @@
 //   4. new contacts (from Bullet's contact manifolds) and trigger overlaps are gathered, then
 //      dispatched: OnCollisionEnter, then OnTriggerEnter, then OnTriggerExit, each to both sides
 //
+// A pair starts touching in the step in which its surfaces come within 1 cm or the solver first
+// pushes them apart; it reports again only after it has stopped touching for a step.
+//
 // Handlers may create, destroy or deactivate anything: an event whose side was destroyed or
-// deactivated by an earlier handler is dropped. Nothing is global: every world is its own, and
+// deactivated by an earlier handler is dropped. Every world is its own (the one process-wide
+// setting, Bullet's hook for combining friction, gets the same stateless function from each), and
 // the same scene stepped in a fresh world gives bit-identical results.
 #pragma once
 
@@ -45,6 +49,7 @@ class PhysicsWorld : public SceneSystem {
   PhysicsWorld(const PhysicsWorld&) = delete;
   PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
+  /// The step above. The scene calls it once per fixed step; never call it from a handler.
   void FixedStep() override;
 
   /// m/s², default (0, -9.81, 0); applies to every body that uses gravity.

@@ -17,7 +17,8 @@ namespace whirl {
 // never pay for contacts with the floor under them.
 struct LayerFilter : btOverlapFilterCallback {
   bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
-    if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) || !(b->m_collisionFilterGroup & a->m_collisionFilterMask))
+    if (!(a->m_collisionFilterGroup & b->m_collisionFilterMask) ||
+        !(b->m_collisionFilterGroup & a->m_collisionFilterMask))
       return false;
     const auto* objectA = static_cast<const btCollisionObject*>(a->m_clientObject);
     const auto* objectB = static_cast<const btCollisionObject*>(b->m_clientObject);
@@ -34,7 +35,7 @@ struct PhysicsWorld::Bullet {
   LayerFilter filter;
 
   btAlignedObjectArray<const btDbvtNode*> stack;  // broadphase walks
-  std::vector<Collider::Overlap> inside;           // a zone's overlaps found this step
+  std::vector<Collider::Overlap> inside;          // a zone's overlaps found this step
 };
 
 // A new touching pair found in the step, copied out of Bullet's manifold before dispatch.
@@ -63,8 +64,8 @@ enum class ProxyTrees { Moving, All };
 
 // Calls `visit(object)` for each collision object whose broadphase box meets [min, max].
 template <class Visit>
-void ForEachProxyIn(btDbvtBroadphase& broadphase, btAlignedObjectArray<const btDbvtNode*>& stack, ProxyTrees trees,
-                    const btVector3& min, const btVector3& max, Visit&& visit) {
+void ForEachProxyIn(btDbvtBroadphase& broadphase, btAlignedObjectArray<const btDbvtNode*>& stack,
+                    ProxyTrees trees, const btVector3& min, const btVector3& max, Visit&& visit) {
   struct Collect : btDbvt::ICollide {
     Visit& visit;
     explicit Collect(Visit& v) : visit(v) {}

@@ -158,8 +158,8 @@ void PhysicsWorld::GatherTriggers() {
     // The zone's world box, widened by how far a body moved: Bullet's bounds lag one step.
     const glm::vec3 half = zone->LocalHalfExtents(scale);
     const glm::mat3 turn = glm::mat3_cast(frame.rotation);
-    const glm::vec3 reach =
-        glm::abs(turn[0]) * half.x + glm::abs(turn[1]) * half.y + glm::abs(turn[2]) * half.z + glm::vec3(sweep_);
+    const glm::vec3 reach = glm::abs(turn[0]) * half.x + glm::abs(turn[1]) * half.y +
+                            glm::abs(turn[2]) * half.z + glm::vec3(sweep_);
     const std::uint32_t zoneMask = layerMasks_[zone->layer_];
     ForEachProxyIn(bullet_->broadphase, bullet_->stack, ProxyTrees::Moving, ToBt(frame.centre - reach),
                    ToBt(frame.centre + reach), [&](const btCollisionObject& object) {

@@ -101,8 +101,8 @@ class Rigidbody : public Component {
 
   std::unique_ptr<btEmptyShape> emptyShape_;  // the shape while no collider is attached
   std::unique_ptr<btRigidBody> body_;
-  PhysicsWorld* world_ = nullptr;  // set while registered
-  Collider* collider_ = nullptr;   // the solid collider giving the shape, or nullptr
+  PhysicsWorld* world_ = nullptr;             // set while registered
+  Collider* collider_ = nullptr;              // the solid collider giving the shape, or nullptr
   unsigned long long syncedVersion_ = ~0ull;  // transform version the body's pose matches
   glm::vec3 velocityBeforeStep_{0.0f};        // for the relative velocity of new contacts
   bool movePositionPending_ = false;

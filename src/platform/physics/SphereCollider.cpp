@@ -39,6 +39,8 @@ glm::vec3 SphereCollider::ClosestLocalPoint(const glm::vec3& local, const glm::v
 
 float SphereCollider::BoundingRadius(const glm::vec3& scale) const { return ScaledRadius(scale); }
 
-glm::vec3 SphereCollider::LocalHalfExtents(const glm::vec3& scale) const { return glm::vec3(ScaledRadius(scale)); }
+glm::vec3 SphereCollider::LocalHalfExtents(const glm::vec3& scale) const {
+  return glm::vec3(ScaledRadius(scale));
+}
 
 }  // namespace whirl

@@ -123,7 +123,8 @@ TEST(Collision, AHandlerMayDeactivateItselfAndSpawnObjects) {
   EXPECT_EQ(h.log.size(), 1u);
   ASSERT_NE(spawned, nullptr);
   h.context.Simulate(0.5);
-  EXPECT_EQ(spawned->transform().position(), glm::vec3(0.0f, 8.0f, 0.0f));  // no gravity here, and no one to hit
+  EXPECT_EQ(spawned->transform().position(),
+            glm::vec3(0.0f, 8.0f, 0.0f));  // no gravity here, and no one to hit
 }
 
 TEST(Collision, ColliderLayersThatDoNotMeetPassThroughEachOther) {

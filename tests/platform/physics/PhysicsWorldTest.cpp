@@ -91,7 +91,8 @@ std::vector<float> RunMatch() {
   std::vector<Rigidbody*> balls;
   for (int i = 0; i < 10; ++i) {
     const float angle = static_cast<float>(i) * 0.628f;
-    GameObject& ball = context.CreateSphere({4.0f * std::cos(angle), 0.5f + 0.1f * i, 4.0f * std::sin(angle)});
+    GameObject& ball =
+        context.CreateSphere({4.0f * std::cos(angle), 0.5f + 0.1f * i, 4.0f * std::sin(angle)});
     Rigidbody& body = *ball.GetComponent<Rigidbody>();
     body.SetVelocity({-3.0f * std::cos(angle + 0.3f), 0.0f, -3.0f * std::sin(angle + 0.3f)});
     balls.push_back(&body);
@@ -120,7 +121,8 @@ struct QueryScene {
   QueryScene() {
     ball.GetComponent<Rigidbody>()->SetUseGravity(false);
     ball.GetComponent<SphereCollider>()->SetLayer(2);
-    context.CreateZone<BoxCollider>({0.0f, 6.0f, 0.0f}).SetSize(glm::vec3(4.0f));  // queries see through zones
+    context.CreateZone<BoxCollider>({0.0f, 6.0f, 0.0f})
+        .SetSize(glm::vec3(4.0f));  // queries see through zones
     context.Step();
   }
 };
@@ -139,7 +141,11 @@ TEST(PhysicsWorld, ARaycastFindsTheNearestSolidCollider) {
       {"beside the ball", {2.0f, 10.0f, 0.0f}, 100.0f, PhysicsWorld::allLayers, "floor", 10.0f},
       {"too short", {2.0f, 10.0f, 0.0f}, 9.0f, PhysicsWorld::allLayers, nullptr, 0.0f},
       {"ball's layer masked out", {0.0f, 10.0f, 0.0f}, 100.0f, ~(1u << 2), "floor", 10.0f},
-      {"no limit", {0.0f, 10.0f, 0.0f}, std::numeric_limits<float>::infinity(), PhysicsWorld::allLayers, "ball",
+      {"no limit",
+       {0.0f, 10.0f, 0.0f},
+       std::numeric_limits<float>::infinity(),
+       PhysicsWorld::allLayers,
+       "ball",
        6.5f},
   };
   for (const Case& c : cases) {
@@ -165,7 +171,8 @@ TEST(PhysicsWorld, OverlapSphereListsTheSolidCollidersItTouches) {
   q.context.world.OverlapSphere({0.0f, 3.0f, 1.2f}, 1.0f, out);
   EXPECT_THAT(out, UnorderedElementsAre(q.ball.GetComponent<SphereCollider>()));
   q.context.world.OverlapSphere({0.0f, 1.5f, 0.0f}, 1.6f, out);
-  EXPECT_THAT(out, UnorderedElementsAre(q.ball.GetComponent<SphereCollider>(), q.floor.GetComponent<CylinderCollider>()));
+  EXPECT_THAT(out, UnorderedElementsAre(q.ball.GetComponent<SphereCollider>(),
+                                        q.floor.GetComponent<CylinderCollider>()));
   q.context.world.OverlapSphere({0.0f, 1.5f, 0.0f}, 1.6f, out, 1u << 0);
   EXPECT_THAT(out, UnorderedElementsAre(q.floor.GetComponent<CylinderCollider>()));
   q.context.world.OverlapSphere({0.0f, 6.0f, 0.0f}, 0.5f, out);

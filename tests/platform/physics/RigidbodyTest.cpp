@@ -81,7 +81,8 @@ TEST(Rigidbody, ASecondSolidColliderOnABodyIsIgnoredWithAWarning) {
   object.AddComponent<BoxCollider>().SetSize(glm::vec3(4.0f));
   EXPECT_TRUE(log.Contains("ball: a body takes one solid collider; the others are ignored", "Physics"));
   context.Simulate(3.0);
-  EXPECT_NEAR(object.transform().position().y, 0.5f, 0.02f);  // the sphere, not the big box, rests on the floor
+  EXPECT_NEAR(object.transform().position().y, 0.5f,
+              0.02f);  // the sphere, not the big box, rests on the floor
 }
 
 TEST(Rigidbody, EachForceModeChangesVelocityAsDocumented) {
@@ -147,8 +148,8 @@ TEST(Rigidbody, AMovingKinematicBoxPushesASphere) {
     auto& events = sphere.AddComponent<EventRecorder>(log);
     context.Simulate(1.5);
     EXPECT_NEAR(box.transform().position().x, 1.0f, 0.05f);  // the transform follows MovePosition too
-    EXPECT_NEAR(box.transform().position().y, 0.5f, 1e-4f);   // and nothing else moves it
-    EXPECT_GT(sphere.transform().position().x, 1.5f);         // ahead of the box's front face
+    EXPECT_NEAR(box.transform().position().y, 0.5f, 1e-4f);  // and nothing else moves it
+    EXPECT_GT(sphere.transform().position().x, 1.5f);        // ahead of the box's front face
     // The simulation knows the box's motion: it is the box's velocity and the speed of the hit.
     EXPECT_NEAR(box.GetComponent<Rigidbody>()->velocity().x, 2.0f, 1e-3f);
     ASSERT_EQ(events.collisions.size(), 2u);  // the floor it rests on, then the box

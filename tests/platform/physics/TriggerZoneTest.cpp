@@ -66,8 +66,9 @@ TEST(TriggerZone, ABodyCrossingAZoneEntersAndExitsOnceAndBothSidesHearIt) {
     if (auto* box = dynamic_cast<BoxCollider*>(&zone); box && box->size() == glm::vec3(1.0f))
       box->SetSize(glm::vec3(2.0f));
     crossing.context.Simulate(2.4);
-    EXPECT_THAT(crossing.log, ElementsAre(PhysicsEvent{"enter", "zone", "ball"}, PhysicsEvent{"enter", "ball", "zone"},
-                                          PhysicsEvent{"exit", "zone", "ball"}, PhysicsEvent{"exit", "ball", "zone"}));
+    EXPECT_THAT(crossing.log,
+                ElementsAre(PhysicsEvent{"enter", "zone", "ball"}, PhysicsEvent{"enter", "ball", "zone"},
+                            PhysicsEvent{"exit", "zone", "ball"}, PhysicsEvent{"exit", "ball", "zone"}));
     // Entered in the step in which the ball's surface reached the zone's (x = -1.5 for its centre).
     ASSERT_EQ(crossing.ballEvents.enterPositions.size(), 1u);
     EXPECT_NEAR(crossing.ballEvents.enterPositions[0].x, -1.5f, 0.1f + 1e-3f);
@@ -82,7 +83,9 @@ TEST(TriggerZone, TheOtherSideIsTheCollider) {
   zone.SetSize(glm::vec3(2.0f));
   Collider* seenByZone = nullptr;
   Collider* seenByBall = nullptr;
-  zone.gameObject().GetComponent<EventRecorder>()->onTriggerEnter = [&](Collider& other) { seenByZone = &other; };
+  zone.gameObject().GetComponent<EventRecorder>()->onTriggerEnter = [&](Collider& other) {
+    seenByZone = &other;
+  };
   crossing.ballEvents.onTriggerEnter = [&](Collider& other) { seenByBall = &other; };
   crossing.context.Simulate(1.0);
   EXPECT_EQ(seenByZone, crossing.ball.GetComponent<SphereCollider>());
@@ -91,7 +94,8 @@ TEST(TriggerZone, TheOtherSideIsTheCollider) {
 
 TEST(TriggerZone, ADeactivatedOrDestroyedBodyLeavesSilently) {
   enum class Leave { DeactivateObject, DestroyObject, DisableBody, DisableCollider };
-  for (const Leave how : {Leave::DeactivateObject, Leave::DestroyObject, Leave::DisableBody, Leave::DisableCollider}) {
+  for (const Leave how :
+       {Leave::DeactivateObject, Leave::DestroyObject, Leave::DisableBody, Leave::DisableCollider}) {
     SCOPED_TRACE(static_cast<int>(how));
     Crossing crossing;
     crossing.Zone<BoxCollider>().SetSize(glm::vec3(2.0f));
@@ -124,8 +128,9 @@ TEST(TriggerZone, ABodyActivatedAgainInsideEntersAgain) {
   crossing.context.Simulate(0.1);
   crossing.ball.SetActive(true);  // at rest where it was, inside
   crossing.context.Simulate(0.1);
-  EXPECT_THAT(crossing.log, ElementsAre(PhysicsEvent{"enter", "zone", "ball"}, PhysicsEvent{"enter", "ball", "zone"},
-                                        PhysicsEvent{"enter", "zone", "ball"}, PhysicsEvent{"enter", "ball", "zone"}));
+  EXPECT_THAT(crossing.log,
+              ElementsAre(PhysicsEvent{"enter", "zone", "ball"}, PhysicsEvent{"enter", "ball", "zone"},
+                          PhysicsEvent{"enter", "zone", "ball"}, PhysicsEvent{"enter", "ball", "zone"}));
 }
 
 TEST(TriggerZone, ADeactivatedZoneSendsNoExit) {
@@ -169,7 +174,8 @@ TEST(TriggerZone, AZoneFollowsItsScale) {
 TEST(TriggerZone, ZonesIgnoreStaticCollidersLayersThatDoNotMeetAndTheirOwnBody) {
   Crossing crossing;
   crossing.Zone<BoxCollider>().SetSize(glm::vec3(2.0f));
-  crossing.context.CreateBox({0.0f, 0.0f, 0.8f}, glm::vec3(0.3f), "static");  // inside, beside the ball's path
+  crossing.context.CreateBox({0.0f, 0.0f, 0.8f}, glm::vec3(0.3f),
+                             "static");  // inside, beside the ball's path
   // Inside too, and on a layer that meets neither the zone nor the ball that passes through it.
   auto& shielded = crossing.context.CreateSphere({0.0f, 0.0f, -0.7f}, 0.5f, 1.0f, "shielded");
   shielded.GetComponent<SphereCollider>()->SetLayer(5);
@@ -179,7 +185,8 @@ TEST(TriggerZone, ZonesIgnoreStaticCollidersLayersThatDoNotMeetAndTheirOwnBody) 
   carrier.AddComponent<SphereCollider>().SetIsTrigger(true);
   carrier.AddComponent<EventRecorder>(crossing.log);
   crossing.context.Simulate(1.0);
-  EXPECT_THAT(crossing.log, ElementsAre(PhysicsEvent{"enter", "zone", "ball"}, PhysicsEvent{"enter", "ball", "zone"}));
+  EXPECT_THAT(crossing.log,
+              ElementsAre(PhysicsEvent{"enter", "zone", "ball"}, PhysicsEvent{"enter", "ball", "zone"}));
 }
 
 TEST(TriggerZone, ASolidColliderTurnedIntoATriggerStopsHolding) {
@@ -192,7 +199,8 @@ TEST(TriggerZone, ASolidColliderTurnedIntoATriggerStopsHolding) {
   floor.GetComponent<CylinderCollider>()->SetIsTrigger(true);
   context.Simulate(0.5);
   EXPECT_LT(ball.transform().position().y, 0.0f);
-  EXPECT_THAT(log, ElementsAre(PhysicsEvent{"collision", "floor", "ball"}, PhysicsEvent{"enter", "floor", "ball"}));
+  EXPECT_THAT(
+      log, ElementsAre(PhysicsEvent{"collision", "floor", "ball"}, PhysicsEvent{"enter", "floor", "ball"}));
 }
 
 }  // namespace
