@@ -21,6 +21,9 @@ struct BadCase {
   std::string mentions;  // the message names what is wrong
 };
 
+// Keeps ctest's listing readable: the case's name instead of its bytes.
+void PrintTo(const BadCase& bad, std::ostream* out) { *out << bad.name; }
+
 class CommandLineRefuses : public ::testing::TestWithParam<BadCase> {};
 
 TEST_P(CommandLineRefuses, WithOneMessageAndANonZeroExit) {

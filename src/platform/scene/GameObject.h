@@ -124,9 +124,6 @@ T* Component::GetComponent() const {
   return owner_->GetComponent<T>();
 }
 
-inline ObjectRef::ObjectRef(const GameObject* object)
-    : scene_(object ? &object->scene() : nullptr), id_(object ? object->id() : ObjectId{}) {}
-
 template <class T>
 Ref<T>::Ref(T* component)
     : object_(component ? &component->gameObject() : nullptr), component_(component) {}

@@ -6,6 +6,9 @@
 namespace whirl {
 
 // ObjectRef needs the scene's slot table.
+ObjectRef::ObjectRef(const GameObject* object)
+    : scene_(object ? &object->scene() : nullptr), id_(object ? object->id() : ObjectId{}) {}
+
 GameObject* ObjectRef::Get() const { return scene_ ? scene_->Get(id_) : nullptr; }
 
 Scene::Scene() = default;
