@@ -53,6 +53,11 @@ class Scene {
   /// Live objects, in creation order of their slots.
   std::size_t objectCount() const { return liveObjects_; }
 
+  /// The first component of type T on an object that is active in the hierarchy and not being
+  /// destroyed, in the order the components were added; nullptr when there is none.
+  template <class T>
+  T* FindObjectOfType() const;
+
   template <class T, class... Args>
   T& AddSystem(Args&&... args);
   /// The system of type T, or nullptr.
@@ -111,6 +116,16 @@ T& Scene::AddSystem(Args&&... args) {
   T& ref = *system;
   systems_.push_back(std::move(system));
   return ref;
+}
+
+template <class T>
+T* Scene::FindObjectOfType() const {
+  for (Component* component : components_) {
+    const GameObject& owner = component->gameObject();
+    if (component->destroyed_ || !owner.activeInHierarchy() || owner.destroyPending()) continue;
+    if (auto* found = dynamic_cast<T*>(component)) return found;
+  }
+  return nullptr;
 }
 
 template <class T>

@@ -216,6 +216,21 @@ TEST(Scene, RefToAComponentReadsEmptyAfterItsObjectIsDestroyed) {
   EXPECT_EQ(ref.Get(), nullptr);
 }
 
+TEST(Scene, FindObjectOfTypeSkipsInactiveAndDyingObjects) {
+  std::vector<std::string> log;
+  Scene scene;
+  GameObject& hidden = scene.CreateObject("hidden");
+  hidden.SetActive(false);
+  hidden.AddComponent<Recorder>(log);
+  GameObject& dying = scene.CreateObject("dying");
+  dying.AddComponent<Recorder>(log);
+  scene.Destroy(dying);
+  EXPECT_EQ(scene.FindObjectOfType<Recorder>(), nullptr);
+  Recorder& live = scene.CreateObject("live").AddComponent<Recorder>(log);
+  EXPECT_EQ(scene.FindObjectOfType<Recorder>(), &live);
+  EXPECT_EQ(scene.FindObjectOfType<NeedsSibling>(), nullptr);
+}
+
 TEST(Scene, DestroyingTheSceneSendsOnDestroyToEverything) {
   std::vector<std::string> log;
   {

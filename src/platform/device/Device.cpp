@@ -1,0 +1,21 @@
+#include "platform/device/Device.h"
+
+#include <cassert>
+
+#include "platform/scene/Scene.h"
+
+namespace whirl {
+
+Device::Device(AppPaths resolved, std::uint32_t seed)
+    : paths(std::move(resolved)),
+      random(seed),
+      preferences(paths.dataDir() / Preferences::fileName),
+      language(SystemLanguage::Detect()) {}
+
+Device& Device::Of(const Scene& scene) {
+  Device* device = scene.GetSystem<Device>();
+  assert(device && "the scene was built without its device services");
+  return *device;
+}
+
+}  // namespace whirl
