@@ -14,6 +14,9 @@ struct ShapeCase {
   Bounds expected;
 };
 
+// Keeps ctest's listing readable: the case's name instead of its bytes.
+void PrintTo(const ShapeCase& shape, std::ostream* out) { *out << shape.name; }
+
 class Primitive : public ::testing::TestWithParam<ShapeCase> {};
 
 TEST_P(Primitive, IsWellFormedWithUnitNormalsAndUvsInRange) {
