@@ -24,13 +24,21 @@ function(whirl_target target)
 endfunction()
 
 # whirl_platform_service(<service> SOURCES <files>... DEPS <targets>...): one service of the engine
-# layer as a library of its own, so that it sees only the services it names.
+# layer as a library of its own, with an include root that holds only its own folder, so that it
+# sees only the services it names (and theirs): `#include "platform/<folder>/..."`.
 function(whirl_platform_service service)
   cmake_parse_arguments(arg "" "" "SOURCES;DEPS" ${ARGN})
   set(target platform_${service})
+  file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
+  set(root ${WHIRL_INCLUDE_ROOT}/${target})
+  get_filename_component(parent ${root}/${folder} DIRECTORY)
+  file(MAKE_DIRECTORY ${parent})
+  if(NOT EXISTS ${root}/${folder} AND NOT IS_SYMLINK ${root}/${folder})
+    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${root}/${folder} SYMBOLIC)
+  endif()
   add_library(${target} STATIC ${arg_SOURCES})
   whirl_target(${target})
-  target_include_directories(${target} PUBLIC ${WHIRL_INCLUDE_ROOT}/platform)
+  target_include_directories(${target} PUBLIC ${root})
   target_link_libraries(${target} PUBLIC ${arg_DEPS})
 endfunction()
 

@@ -7,7 +7,6 @@
 #include "app/HeadlessRun.h"
 #include "app/WindowedRun.h"
 #include "platform/device/AppPaths.h"
-#include "platform/log/Log.h"
 
 int main(int argc, char** argv) {
   using namespace whirl;
@@ -18,7 +17,6 @@ int main(int argc, char** argv) {
     return command.exitCode;
   }
   const Options& options = *command.options;
-  if (options.seed) Log::Info("App", "Seed {}", *options.seed);
 
   const AppPaths paths = AppPaths::Resolve(options.dataDir.value_or(""), options.assetsDir.value_or(""));
   if (!paths.ok()) {

@@ -12,9 +12,10 @@ void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
   if (!awoken_ || !owner_->activeInHierarchy()) return;
-  if (enabled)
+  // Only a live component is disabled: one switched off inside Awake never had its OnEnable.
+  if (enabled && !live_)
     scene().EnableComponent(*this);
-  else
+  else if (!enabled && live_)
     scene().DisableComponent(*this);
 }
 

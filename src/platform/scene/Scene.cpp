@@ -60,12 +60,7 @@ GameObject& Scene::Instantiate(const Prefab& prefab, Transform* parent) {
     std::vector<GameObject*> built;
     built.swap(buildObjects_);
     for (GameObject* object : built) Wake(*object);
-    for (GameObject* object : built)
-      if (object->activeInHierarchy())
-        for (std::size_t i = 0; i < object->components_.size(); ++i) {
-          Component& c = *object->components_[i];
-          if (c.awoken_ && c.enabled_ && !c.live_) EnableComponent(c);
-        }
+    for (GameObject* object : built) EnableAll(*object);
   }
   return root;
 }
@@ -128,7 +123,7 @@ void Scene::OnComponentAdded(Component& component) {
   if (building_ > 0 || !owner.activeInHierarchy()) return;
   component.awoken_ = true;
   component.Awake();
-  if (component.enabled_ && owner.activeInHierarchy() && !component.live_) EnableComponent(component);
+  TryEnable(component);
 }
 
 void Scene::Wake(GameObject& object) {
@@ -149,10 +144,7 @@ void Scene::UpdateActivation(GameObject& object) {
   if (active) {
     if (building_ == 0) {  // a copy being built wakes when it is complete
       Wake(object);
-      for (std::size_t i = 0; i < object.components_.size(); ++i) {
-        Component& c = *object.components_[i];
-        if (c.awoken_ && c.enabled_ && !c.live_ && object.activeInHierarchy_) EnableComponent(c);
-      }
+      EnableAll(object);
     }
   } else {
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
@@ -163,6 +155,16 @@ void Scene::UpdateActivation(GameObject& object) {
   }
   const auto& children = object.transform().children();
   for (std::size_t i = 0; i < children.size(); ++i) UpdateActivation(children[i]->gameObject());
+}
+
+void Scene::TryEnable(Component& component) {
+  // Awake may have switched it off, or deactivated its object.
+  if (component.awoken_ && component.enabled_ && !component.live_ && component.owner_->activeInHierarchy_)
+    EnableComponent(component);
+}
+
+void Scene::EnableAll(GameObject& object) {
+  for (std::size_t i = 0; i < object.components_.size(); ++i) TryEnable(*object.components_[i]);
 }
 
 void Scene::EnableComponent(Component& component) {
@@ -204,7 +206,8 @@ void Scene::ForEachLive(Fn&& fn) {
 void Scene::FlushDestroyQueue() {
   if (destroyQueue_.empty()) return;
   const Micros now = time_.now();
-  std::vector<GameObject*> dying;
+  std::vector<GameObject*>& dying = dyingScratch_;
+  dying.clear();
   // First every callback (OnDestroy may destroy more), then the lists, then the memory.
   for (std::size_t i = 0; i < destroyQueue_.size(); ++i) {
     if (destroyQueue_[i].dueAt > now) continue;
@@ -258,6 +261,7 @@ void Scene::MarkPending(GameObject& object) {
 }
 
 void Scene::CollectDying(GameObject& object, std::vector<GameObject*>& out) {
+  if (object.dying_) return;  // a child destroyed earlier in this pass is already listed
   object.dying_ = true;
   out.push_back(&object);
   for (Transform* child : object.transform().children()) CollectDying(child->gameObject(), out);

@@ -85,6 +85,8 @@ class Scene {
   void OnComponentAdded(Component& component);
   void Wake(GameObject& object);
   void UpdateActivation(GameObject& object);
+  void TryEnable(Component& component);
+  void EnableAll(GameObject& object);
   void EnableComponent(Component& component);
   void DisableComponent(Component& component);
   void RunStarts();
@@ -106,6 +108,7 @@ class Scene {
   std::vector<Component*> startQueue_;
   std::vector<PendingDestroy> destroyQueue_;
   std::vector<GameObject*> buildObjects_;  // objects of the template copy being built
+  std::vector<GameObject*> dyingScratch_;  // scratch for the destroy pass, kept to avoid allocating
   int building_ = 0;
   bool componentsDied_ = false;
 };

@@ -190,6 +190,40 @@ TEST(Scene, DestroyFromOnDestroyIsTakenInTheSamePass) {
   EXPECT_EQ(scene.objectCount(), 0u);
 }
 
+TEST(Scene, DestroyingAChildAndItsParentInOneFrameDestroysEachOnce) {
+  for (const bool childFirst : {true, false}) {
+    std::vector<std::string> log;
+    Scene scene;
+    GameObject& parent = scene.CreateObject("p");
+    GameObject& child = scene.CreateObject("c", &parent.transform());
+    child.AddComponent<Recorder>(log);
+    scene.Destroy(childFirst ? child : parent);
+    scene.Destroy(childFirst ? parent : child);
+    scene.Frame(0.001);
+    EXPECT_EQ(Only(log, "OnDestroy").size(), 1u) << (childFirst ? "child first" : "parent first");
+    EXPECT_EQ(scene.objectCount(), 0u);
+    // Each freed slot is handed out once.
+    GameObject& a = scene.CreateObject("a");
+    GameObject& b = scene.CreateObject("b");
+    EXPECT_NE(a.id().index, b.id().index);
+  }
+}
+
+TEST(Scene, AComponentSwitchedOffInAwakeGetsNeitherEnableNorDisable) {
+  struct OffAtOnce : Recorder {
+    using Recorder::Recorder;
+    void Awake() override {
+      Recorder::Awake();
+      SetEnabled(false);
+    }
+  };
+  std::vector<std::string> log;
+  Scene scene;
+  scene.CreateObject("a").AddComponent<OffAtOnce>(log);
+  scene.Frame(0.02);
+  EXPECT_EQ(log, (std::vector<std::string>{"a.Awake"}));
+}
+
 TEST(Scene, DisabledComponentGetsNoUpdatesButItsObjectStaysActive) {
   std::vector<std::string> log;  // outlives the scene, which reports to it while it is torn down
   Scene scene;
