@@ -6,6 +6,7 @@
 
 #include "core/DestroyOnComplete.h"
 #include "core/DestroyOverLifeTime.h"
+#include "core/SocialInitHandler.h"
 #include "core/deactivate.h"
 #include "core/removeprefabs.h"
 #include "platform/device/Device.h"
@@ -63,6 +64,28 @@ TEST(SceneHelpers, RemovePrefabsClearsThePreferenceStore) {
   scene.Frame(0.01);
   EXPECT_FALSE(device.preferences.HasKey("left over"));
   EXPECT_FALSE(Preferences(folder / Preferences::fileName).HasKey("left over"));  // on disk too
+}
+
+}  // namespace
+}  // namespace whirl
+
+namespace whirl {
+namespace {
+
+TEST(SocialInitHandler, ActivatesTheLayerAndLetsItPauseGameTime) {
+  Scene scene;
+  SocialInitHandler& handler = scene.CreateObject("social").AddComponent<SocialInitHandler>();
+  handler.Init();
+  EXPECT_TRUE(handler.sdk.IsInitialized());
+  EXPECT_EQ(handler.sdk.activations(), 1);
+
+  handler.sdk.RequestPause();
+  EXPECT_EQ(scene.time().timeScale(), 0.0);
+  handler.sdk.RequestResume();
+  EXPECT_EQ(scene.time().timeScale(), 1.0);
+
+  handler.Init();  // a second start only reports the activation
+  EXPECT_EQ(handler.sdk.activations(), 2);
 }
 
 }  // namespace
