@@ -1,0 +1,180 @@
+#include "data/DataManager.h"
+
+#include <system_error>
+
+#include "data/CorruptFileKeeper.h"
+#include "data/DisplayName.h"
+#include "platform/device/Device.h"
+#include "platform/files/AssetPath.h"
+#include "platform/files/AtomicFile.h"
+#include "platform/files/TextFile.h"
+#include "platform/log/Log.h"
+
+namespace whirl {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* tag = "Data";
+
+/// Anything in the file's place counts, a broken link included: it is never written over unseen.
+bool Exists(const fs::path& path) {
+  std::error_code code;
+  return fs::symlink_status(path, code).type() != fs::file_type::not_found;
+}
+
+/// What the game runs on when even the shipped record will not load.
+PlayerData BuiltInRecord() {
+  PlayerData record;
+  record.displayName = DisplayName::fallback;
+  record.level = 1;
+  record.difficultyLevel = 1;
+  return record;
+}
+
+}  // namespace
+
+void DataManager::Awake() {
+  Singleton<DataManager>::Awake();
+  if (Instance != this) return;  // a second manager, already on its way out
+  StartRoutine(LoadGameDataAsync());
+}
+
+Routine DataManager::LoadGameDataAsync() {
+  LoadRecord();
+  isReady_ = true;
+  co_await NextFrame();
+}
+
+void DataManager::LoadGameData() { StartRoutine(LoadGameDataAsync()); }
+
+void DataManager::LoadRecord() {
+  const Device& device = Device::Of(scene());
+  filePath_ = device.paths.dataDir().string() + "/" + originName;
+  sourcePath_ = AssetPath::Join(device.paths.assetsDir(), originName)->string();
+  const fs::path record = filePath_;
+  const fs::path backup = filePath_ + backupSuffix;
+  recordBlocked_ = backupBlocked_ = false;
+  CorruptFileKeeper::RemoveStaleTemporaries(record);
+  CorruptFileKeeper::RemoveStaleTemporaries(backup);
+
+  if (Exists(record)) {
+    Log::Info(tag, "File Exists");
+    const FileRead read = GetPersistendData(record);
+    if (read.parse.record) {
+      Use(read);
+      if (!backupBlocked_) WriteCopy(backup, read.text);
+      return;
+    }
+    recordBlocked_ = !KeepAside(record, read.problem);
+  } else {
+    Log::Info(tag, "File is not Exist");
+  }
+
+  if (Exists(backup)) {
+    const FileRead read = GetPersistendData(backup);
+    if (read.parse.record) {
+      Use(read);
+      Log::Warn(tag, "Record loaded from its backup");
+      if (!recordBlocked_) WriteCopy(record, read.text);
+      return;
+    }
+    backupBlocked_ = !KeepAside(backup, read.problem);
+  }
+  GetDataForAndroid();
+}
+
+void DataManager::GetDataForAndroid() {
+  // The shipped assets are a folder on every platform we build for, so no web request is needed.
+  const TextFileResult source = TextFile::Read(sourcePath_);
+  result_ = source.text;
+  FileRead shipped;
+  shipped.text = result_;
+  shipped.parse = PlayerDataJson::Parse(result_);
+  shipped.problem = source.ok() ? shipped.parse.problem : source.message;
+  if (!source.ok() || !shipped.parse.record) {
+    Log::Error(tag, "The shipped record {} would not load ({}); starting from built-in values", sourcePath_,
+               shipped.problem);
+    playerData_ = BuiltInRecord();
+    if (!recordBlocked_) SaveData();
+    return;
+  }
+  if (!recordBlocked_) {
+    WriteCopy(filePath_, result_);
+    const FileRead copied = GetPersistendData(filePath_);
+    if (copied.parse.record) {
+      Use(copied);
+      if (!backupBlocked_) WriteCopy(filePath_ + backupSuffix, copied.text);
+      return;
+    }
+  }
+  Use(shipped);  // the data folder cannot hold it; run on it from memory
+}
+
+DataManager::FileRead DataManager::GetPersistendData(const fs::path& path) const {
+  FileRead read;
+  std::error_code code;
+  const auto status = fs::status(path, code);
+  if (status.type() == fs::file_type::regular) {
+    const auto size = fs::file_size(path, code);
+    if (!code && size > PlayerDataJson::maxBytes) {
+      read.problem = "larger than " + std::to_string(PlayerDataJson::maxBytes / 1024) + " KiB";
+      return read;
+    }
+  }
+  const TextFileResult file = TextFile::Read(path);
+  if (!file.ok()) {
+    read.problem = file.message;
+    return read;
+  }
+  read.text = file.text;
+  read.parse = PlayerDataJson::Parse(read.text);
+  read.problem = read.parse.problem;
+  return read;
+}
+
+void DataManager::Use(const FileRead& read) {
+  playerData_ = *read.parse.record;
+  if (read.parse.displayNameReplaced)
+    Log::Warn(tag, "The stored display name is not acceptable; \"{}\" is used instead",
+              DisplayName::fallback);
+  for (const std::string& key : read.parse.clearedDates)
+    Log::Warn(tag, "The stored date-time \"{}\" does not parse; it is read as empty", key);
+}
+
+bool DataManager::KeepAside(const fs::path& path, std::string_view problem) {
+  const auto now = std::chrono::floor<std::chrono::seconds>(Device::Of(scene()).clock.UtcNow());
+  std::string error;
+  if (const auto moved = CorruptFileKeeper::MoveAside(path, now, error)) {
+    Log::Error(tag, "{} would not load ({}); kept aside as {}", path.filename().string(), problem,
+               moved->filename().string());
+    return true;
+  }
+  Log::Error(tag, "{} would not load ({}) and could not be moved aside ({}); it is left untouched",
+             path.string(), problem, error);
+  return false;
+}
+
+void DataManager::WriteCopy(const fs::path& path, std::string_view text) {
+  const AtomicWriteResult written = AtomicFile::Write(path, text, *fileSystemCalls);
+  if (!written.ok()) Log::Warn(tag, "{} not written: {}", path.filename().string(), written.error);
+}
+
+void DataManager::SaveData() { Save(); }
+
+void DataManager::Save() { SaveDataAsync(filePath_, playerData_); }
+
+bool DataManager::SaveDataAsync(const fs::path& path, const PlayerData& record) {
+  if (recordBlocked_ && path == fs::path(filePath_)) {
+    Log::Error(tag, "Record not saved: the file that would not load is still in its place");
+    lastSaveOk_ = false;
+    return false;
+  }
+  const AtomicWriteResult written = AtomicFile::Write(path, PlayerDataJson::ToText(record), *fileSystemCalls);
+  lastSaveOk_ = written.ok();
+  if (!lastSaveOk_) Log::Error(tag, "Record not saved ({}); the next change saves it again", written.error);
+  return lastSaveOk_;
+}
+
+}  // namespace whirl

@@ -1,0 +1,253 @@
+// The manager that owns the player record and its save file "playerData.json" in the per-user
+// data folder. It loads the record when it wakes (the saved record, else its backup, else the
+// shipped copy), runs the start-of-run bookkeeping, and offers one getter and one setter per
+// field. Every setter has the whole record on disk, written crash-safely, before it returns.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <date/date.h>
+
+#include "core/IManager.h"
+#include "core/Singleton.h"
+#include "data/PlayerData.h"
+#include "data/PlayerDataJson.h"
+#include "data/TournamentDataChange.h"
+#include "platform/files/FileSystemCalls.h"
+
+namespace whirl {
+
+class SpinnerMarketList;
+
+class DataManager : public Singleton<DataManager>, public IManager {
+ public:
+  /// The save file's name, in the data folder and among the shipped assets.
+  static constexpr const char* originName = "playerData.json";
+  /// Appended to the save file's path for the copy of the last record that loaded.
+  static constexpr const char* backupSuffix = ".bak";
+
+  /// Does nothing: the load starts when the manager wakes.
+  void Init() override {}
+
+  // ---- life cycle and persistence -----------------------------------------------------------
+
+  /// True once the record is in memory; it stays true for the rest of the run.
+  bool GetIsDone() const { return isReady_; }
+  /// The record, readable once GetIsDone() is true. Change it only through the setters.
+  const PlayerData& playerData() const { return playerData_; }
+
+  /// Saves the record now.
+  void SaveData();
+  /// Runs the load again, replacing the record in memory.
+  void LoadGameData();
+  /// Writes `record` to `path` crash-safely before it returns: on any failure the file keeps its
+  /// previous bytes (or, when only the folder sync failed, the complete new ones), one line is
+  /// logged and false is returned; the next save writes the whole record again.
+  bool SaveDataAsync(const std::filesystem::path& path, const PlayerData& record);
+  /// The load as a routine: fills the record, sets GetIsDone(), then waits one frame.
+  Routine LoadGameDataAsync();
+
+  /// A save file's contents as read and checked by GetPersistendData.
+  struct FileRead {
+    /// The checked contents; `parse.record` is empty when the file is missing or refused.
+    PlayerDataParse parse;
+    /// The bytes read.
+    std::string text;
+    /// Why there is no record ("larger than 256 KiB", "not valid JSON at byte 3").
+    std::string problem;
+  };
+  /// Reads and checks the save file at `path`; a file over PlayerDataJson::maxBytes is refused
+  /// unread.
+  FileRead GetPersistendData(const std::filesystem::path& path) const;
+  /// Copies the shipped record into the data folder and loads it from there.
+  void GetDataForAndroid();
+
+  /// Data folder + "/" + originName; set by the load.
+  const std::string& filePath() const { return filePath_; }
+  /// The shipped copy's path; set by the load.
+  const std::string& sourcePath() const { return sourcePath_; }
+  /// The text of the shipped copy as last read; empty until it is read.
+  const std::string& result() const { return result_; }
+  /// Whether the last save reached the disk.
+  bool lastSaveOk() const { return lastSaveOk_; }
+
+  // ---- start-of-run bookkeeping (called by the boot sequence) -------------------------------
+
+  /// First start of an install: counts the start, unlocks and equips the default skin, sets
+  /// firstOpen. Needs `spinnerMarketList`.
+  void SetFirstOpen();
+  /// Every later start: counts the start and makes sure the equipped skin is in the catalogue and
+  /// unlocked, else equips the most recently unlocked one (or the default). Needs
+  /// `spinnerMarketList`.
+  void SetOpenCount();
+  /// The day change, with the local date-time of this start as DateTimeText (empty: now). The
+  /// first start on or after `nextDay` raises `newDayBegan` and moves `nextDay` to the following
+  /// midnight.
+  void SetLastPlayedTime(std::string_view time);
+  /// Sets `nextDay` to the local midnight after `time` (empty or unreadable: now) and saves.
+  void CheckLastPlayedTime(std::string_view time);
+
+  // ---- fields -------------------------------------------------------------------------------
+
+  bool GetFirstOpen() const { return playerData_.firstOpen; }
+  int GetOpenCount() const { return playerData_.openCount; }
+  bool GetTutorialComplete() const { return playerData_.isTutorialCompleted; }
+  void SetTutorialComplete(bool value);
+  int GetAttemptCount() const { return playerData_.attemptCount; }
+  void SetAttemptCount(int value);
+  int GetRingPassCount() const { return playerData_.ringPassCount; }
+  void SetRowPassCount(int value);
+  int GetSmashedRingCount() const { return playerData_.smashedRingCount; }
+  void SetSmashedRingCount(int value);
+  int GetHighScore() const { return playerData_.highScore; }
+  void SetHighScore(int value);
+  int GetGameOverCount() const { return playerData_.gameOverCount; }
+  void SetGameOverCount(int value);
+  const std::string& GetSegmantation() const { return playerData_.segmantation; }
+  void SetSegmantation(std::string_view value);
+  int GetGold() const { return playerData_.gold; }
+  void SetGold(int value);
+  int GetCoinCount() const { return playerData_.coin; }
+  void SetCoinCount(int value);
+  bool GetMuteSFX() const { return playerData_.muteSFX; }
+  void SetMuteSFX(bool value);
+  bool GetVibrateOn() const { return playerData_.vibrateOn; }
+  void SetVibrateOn(bool value);
+  bool GetDayMode() const { return playerData_.dayModeOn; }
+  void SetDayMode(bool value);
+  const std::string& GetVersion() const { return playerData_.version; }
+  void SetVersion(std::string_view value);
+  int GetStage() const { return playerData_.stage; }
+  void SetStage(int value);
+  int GetColorIndex() const { return playerData_.colorIndex; }
+  void SetColorIndex(int value);
+  const std::string& GetDisplayName() const { return playerData_.displayName; }
+  /// Stores a name that follows the DisplayName rule and returns true; any other name is logged
+  /// and refused (nothing changes, nothing is written).
+  bool SetDisplayName(std::string_view value);
+  int GetPlayerLevel() const { return playerData_.level; }
+  /// Stores and saves only when `value` differs from the stored level.
+  void SetPlayerLevel(int value);
+  int GetPlayerEXP() const { return playerData_.experience; }
+  void SetPlayerEXP(int value);
+  int GetTotalEXPEarned() const { return playerData_.totalExperienceEarned; }
+  void SetTotalEXPEarned(int value);
+  int GetDifficultyLevel() const { return playerData_.difficultyLevel; }
+  void SetDifficultyLevel(int value);
+  int GetDifficultyEXP() const { return playerData_.difficultyEXP; }
+  void SetDifficultyEXP(int value);
+  int GetSkinID() const { return playerData_.skinID; }
+  void SetSkinID(int value);
+  int GetTotalKillCount() const { return playerData_.killCount; }
+  void SetTotalKillCount(int value);
+  int GetTotalWinCount() const { return playerData_.winCount; }
+  void SetTotalWinCount(int value);
+  bool IsRated() const { return playerData_.rated; }
+  void SetIsRated(bool value);
+  const std::string& GetLastPlayedTime() const { return playerData_.lastPlayedTime; }
+
+  // ---- tournament records -------------------------------------------------------------------
+
+  const TournamentData& GetTournamentData() const { return playerData_.tournamentData; }
+  const CurrentTournamentData& GetCurrentTournamentData() const { return playerData_.tournamentData.current; }
+  /// The current tournament's end; nothing while none is stored.
+  std::optional<date::sys_seconds> GetCurrentTournamentEndTime() const;
+  /// Replaces each given field and saves.
+  void SetTournamentData(const TournamentDataChange& change);
+  /// Replaces the current tournament and saves.
+  void SetCurrentTournamentData(const CurrentTournamentData& current);
+  /// The tournament window at boot, both arguments UTC DateTimeText: `utc` is today's 09:00. A
+  /// start and end are taken only when the record holds none (start = `utc` - 1 day, end =
+  /// `utc`); when `now` is at or past the stored end, a new tournament begins. Unreadable
+  /// arguments are logged and change nothing.
+  void SetCurrentTournamentStartAndEndTime(std::string_view now, std::string_view utc);
+  /// A new tournament from `now` (UTC DateTimeText, stored as given) to one day after `end`:
+  /// first round, nothing played, second chance available; the statistics are kept. Saves.
+  void CreateNewTournamentData(std::string_view now, date::sys_seconds end);
+
+  // ---- unlocked skins -----------------------------------------------------------------------
+
+  /// Appends `id` and saves, unless the list holds it already (then nothing is written).
+  void AddUnlockedSpinnerIdToList(std::string_view id);
+  /// The list itself, oldest unlock first.
+  const std::vector<std::string>& GetAllUnlockedSpinners() const { return playerData_.unlockedSpinnersIDs; }
+  void SetAllUnlockedSpinners(std::vector<std::string> list);
+  /// The id at `index`; an index outside the list is logged and gives an empty text.
+  std::string GetUnlockedSpinnerAtIndex(int index) const;
+  /// Removes the id at `index` and saves; an index outside the list is logged and ignored.
+  void RemoveUnlockedSpinnerAtIndex(int index);
+  /// Removes the first `id` (if any) and saves.
+  void DeleteUnlockedSpinnerFromList(std::string_view id);
+
+  // ---- per-skin entries ---------------------------------------------------------------------
+
+  /// Appends an entry (own 0, locked, unused) when none has `storeID`; saves either way.
+  void SetSpinnerSKUData(std::string_view storeID);
+  /// Sets the entry's progress and locked flag and saves; a missing entry is logged and ignored.
+  void SetSpinnerSKUDataRealTime(std::string_view storeID, int value, bool locked);
+  /// Sets the entry's progress and saves; does nothing when there is no entry.
+  void SetSpinnerSKUOwnData(std::string_view storeID, int value);
+  /// The entry's progress; 0 when there is no entry.
+  int GetSpinnerSKUData(std::string_view storeID) const;
+  /// The entry's locked flag; true when there is no entry.
+  bool GetSpinnerSKULockedData(std::string_view storeID) const;
+  /// Marks the entry used and saves; does nothing when there is no entry or it is used already.
+  void SetSpinnerSKUIsUsed(std::string_view storeID, bool used);
+  /// The entry's used flag; false when there is no entry.
+  bool GetSpinnerSKUIsUsed(std::string_view storeID) const;
+
+  // ---- set by whoever builds the scene, and by tests ----------------------------------------
+
+  /// The skin catalogue, for the default skin's index and the checks at start. Not owned; must
+  /// outlive the manager. Without it the catalogue counts as empty (logged).
+  const SpinnerMarketList* spinnerMarketList = nullptr;
+  /// The file calls saves go through; tests put in one that fails on purpose. Not owned.
+  FileSystemCalls* fileSystemCalls = &FileSystemCalls::System();
+  /// Raised by the day change when this start began a new day; the menu shows the daily bonus
+  /// and clears it.
+  bool newDayBegan = false;
+
+ protected:
+  void Awake() override;
+
+ private:
+  void LoadRecord();
+  void Use(const FileRead& read);
+  /// Moves a file that would not load out of the way; false when it could not be moved.
+  bool KeepAside(const std::filesystem::path& path, std::string_view problem);
+  /// Writes a copy of loaded bytes (the backup, or the record restored from it).
+  void WriteCopy(const std::filesystem::path& path, std::string_view text);
+  void Save();
+  template <class T, class U>
+  void Store(T& field, U&& value);
+
+  int CatalogueSize() const;
+  /// Index of the default skin; 0 when the catalogue lacks it (logged).
+  int DefaultSkinIndex() const;
+  SpinnerData* FindEntry(std::string_view storeID);
+  const SpinnerData* FindEntry(std::string_view storeID) const;
+  bool IsUnlocked(std::string_view id) const;
+
+  PlayerData playerData_;
+  std::string filePath_;
+  std::string sourcePath_;
+  std::string result_;
+  bool isReady_ = false;
+  bool lastSaveOk_ = true;
+  /// A record that would not load and could not be moved aside: saving would destroy it.
+  bool recordBlocked_ = false;
+  bool backupBlocked_ = false;
+};
+
+template <class T, class U>
+void DataManager::Store(T& field, U&& value) {
+  field = std::forward<U>(value);
+  Save();
+}
+
+}  // namespace whirl

@@ -1,0 +1,59 @@
+// The real file calls, except that one chosen step of an atomic write fails, writes can be cut
+// short, and every temporary created is counted (one per file write).
+#pragma once
+
+#include <cerrno>
+#include <cstddef>
+#include <limits>
+
+#include "platform/files/AtomicFile.h"
+#include "platform/files/FileSystemCalls.h"
+
+namespace whirl {
+
+class FaultyFileCalls final : public FileSystemCalls {
+ public:
+  AtomicWriteStep failAt = AtomicWriteStep::None;
+  std::size_t maxChunk = std::numeric_limits<std::size_t>::max();
+  /// Atomic writes begun.
+  int writesBegun = 0;
+
+  int MakeTemp(char* pathTemplate) override {
+    ++writesBegun;
+    if (failAt == AtomicWriteStep::CreateTemporary) return Fail(EACCES);
+    return real_.MakeTemp(pathTemplate);
+  }
+  ssize_t Write(int fd, const void* data, std::size_t size) override {
+    if (failAt == AtomicWriteStep::Write) return Fail(ENOSPC);
+    return real_.Write(fd, data, std::min(size, maxChunk));
+  }
+  int Sync(int fd) override {
+    if (failAt == (fd == folderFd_ ? AtomicWriteStep::SyncFolder : AtomicWriteStep::Sync)) return Fail(EIO);
+    return real_.Sync(fd);
+  }
+  int Close(int fd) override {
+    const int rc = real_.Close(fd);
+    if (fd != folderFd_ && failAt == AtomicWriteStep::Close) return Fail(EIO);
+    return rc;
+  }
+  int Rename(const char* from, const char* to) override {
+    if (failAt == AtomicWriteStep::Rename) return Fail(EXDEV);
+    return real_.Rename(from, to);
+  }
+  int Unlink(const char* path) override { return real_.Unlink(path); }
+  int OpenFolder(const char* path) override {
+    if (failAt == AtomicWriteStep::OpenFolder) return Fail(EMFILE);
+    folderFd_ = real_.OpenFolder(path);
+    return folderFd_;
+  }
+
+ private:
+  static int Fail(int errorNumber) {
+    errno = errorNumber;
+    return -1;
+  }
+  FileSystemCalls& real_ = FileSystemCalls::System();
+  int folderFd_ = -1;
+};
+
+}  // namespace whirl

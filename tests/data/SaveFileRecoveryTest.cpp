@@ -1,0 +1,246 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "../platform/files/TempFolder.h"
+#include "DataRun.h"
+#include "FaultyFileCalls.h"
+#include "data/DisplayName.h"
+#include "data/PlayerDataJson.h"
+#include "platform/log/Log.h"
+
+namespace whirl {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+constexpr const char* aside = "playerData.json.corrupt-20260310T073000Z";  // at MorningOfTheTenth()
+
+/// A good record that differs from the shipped one everywhere a test looks.
+PlayerData Played() {
+  PlayerData record;
+  record.firstOpen = true;
+  record.openCount = 9;
+  record.coin = 77;
+  record.displayName = "Ana";
+  record.unlockedSpinnersIDs = {"sku_Spinner_0"};
+  return record;
+}
+
+int LinesContaining(const LogCapture& log, const std::string& part) {
+  int count = 0;
+  for (const LogLine& line : log.lines()) count += line.message.find(part) != std::string::npos;
+  return count;
+}
+
+struct BadFile {
+  const char* name;
+  std::string text;
+};
+
+void PrintTo(const BadFile& c, std::ostream* os) { *os << c.name; }
+
+const auto badFiles = ::testing::Values(
+    BadFile{"Empty", ""}, BadFile{"Truncated", PlayerDataJson::ToText(Played()).substr(0, 60)},
+    BadFile{"Garbage", "\x89PNG\r\n\x1a\n garbage"}, BadFile{"InvalidUtf8", "{\"displayName\":\"\xC3\x28\"}"},
+    BadFile{"TextWhereANumberBelongs", R"({"openCount":"9"})"},
+    BadFile{"ThirtyDigitNumber", R"({"coin":123456789012345678901234567890})"},
+    BadFile{"DeepNesting", R"({"x":)" + std::string(5000, '[') + std::string(5000, ']') + "}"},
+    BadFile{"OneMebibyteOfText", std::string(1 << 20, ' ') + "{}"});
+
+auto Named = [](const auto& param) { return std::string(param.param.name); };
+
+class SaveFileRecovery : public ::testing::TestWithParam<BadFile> {};
+
+TEST_P(SaveFileRecovery, ABadRecordIsKeptAsideAndTheGoodBackupIsUsed) {
+  TempFolder folder;
+  const std::string backup = PlayerDataJson::ToText(Played());
+  folder.WriteFile("playerData.json", GetParam().text);
+  folder.WriteFile("playerData.json.bak", backup);
+
+  LogCapture log;
+  DataRun run(folder.path());
+
+  ASSERT_TRUE(run.data().GetIsDone());
+  EXPECT_EQ(run.data().playerData(), Played());
+  EXPECT_EQ(folder.ReadFile(aside), GetParam().text);
+  EXPECT_EQ(folder.ReadFile("playerData.json"), backup);
+  EXPECT_THAT(folder.Names(), ElementsAre("playerData.json", "playerData.json.bak", aside));
+  EXPECT_EQ(LinesContaining(log, "kept aside as playerData.json.corrupt-"), 1);
+  run.Boot();  // and the game goes on
+  EXPECT_EQ(run.data().GetOpenCount(), 10);
+}
+
+TEST_P(SaveFileRecovery, WithoutABackupTheShippedRecordIsUsed) {
+  TempFolder folder;
+  folder.WriteFile("playerData.json", GetParam().text);
+  DataRun run(folder.path());
+  EXPECT_EQ(folder.ReadFile(aside), GetParam().text);
+  EXPECT_EQ(folder.ReadFile("playerData.json"), run.data().result());
+  EXPECT_FALSE(run.data().playerData().firstOpen);
+  run.Boot();
+  EXPECT_EQ(run.data().GetOpenCount(), 1);
+}
+
+TEST_P(SaveFileRecovery, ABadBackupIsKeptAsideToo) {
+  TempFolder folder;
+  folder.WriteFile("playerData.json", GetParam().text);
+  folder.WriteFile("playerData.json.bak", GetParam().text);
+  DataRun run(folder.path());
+  EXPECT_EQ(folder.ReadFile(aside), GetParam().text);
+  EXPECT_EQ(folder.ReadFile("playerData.json.bak.corrupt-20260310T073000Z"), GetParam().text);
+  EXPECT_FALSE(run.data().playerData().firstOpen);  // the shipped record
+  EXPECT_EQ(folder.ReadFile("playerData.json.bak"), run.data().result());
+}
+
+INSTANTIATE_TEST_SUITE_P(BadFiles, SaveFileRecovery, badFiles, Named);
+
+TEST(SaveFileRecoveryAtStart, TheBackupIsTheRecordOfTheLastStartThatLoaded) {
+  TempFolder folder;
+  {
+    DataRun run(folder.path());
+    run.Boot();
+  }
+  const std::string afterFirst = folder.ReadFile("playerData.json");
+  {
+    DataRun run(folder.path());
+    EXPECT_EQ(folder.ReadFile("playerData.json.bak"), afterFirst);
+    run.Boot();
+    run.data().SetCoinCount(300);
+  }
+  const std::string afterSecond = folder.ReadFile("playerData.json");
+  EXPECT_EQ(folder.ReadFile("playerData.json.bak"), afterFirst);  // changes within a run do not touch it
+  DataRun third(folder.path());
+  EXPECT_EQ(folder.ReadFile("playerData.json.bak"), afterSecond);
+}
+
+TEST(SaveFileRecoveryAtStart, AMissingRecordComesBackFromItsBackup) {
+  TempFolder folder;
+  folder.WriteFile("playerData.json.bak", PlayerDataJson::ToText(Played()));
+  LogCapture log;
+  DataRun run(folder.path());
+  EXPECT_TRUE(log.Contains("File is not Exist", "Data"));
+  EXPECT_EQ(run.data().playerData(), Played());
+  EXPECT_EQ(folder.ReadFile("playerData.json"), PlayerDataJson::ToText(Played()));
+}
+
+TEST(SaveFileRecoveryAtStart, OnlyTheThreeNewestKeptFilesStay) {
+  TempFolder folder;
+  for (int start = 0; start < 5; ++start) {
+    folder.WriteFile("playerData.json", "broken " + std::to_string(start));
+    DataRun run(folder.path(), MorningOfTheTenth() + std::chrono::hours{start});
+  }
+  // Two more within one second take the same time with a number added.
+  for (int start = 5; start < 7; ++start) {
+    folder.WriteFile("playerData.json", "broken " + std::to_string(start));
+    DataRun run(folder.path(), MorningOfTheTenth() + std::chrono::hours{4});
+  }
+  EXPECT_THAT(folder.Names(), ElementsAre("playerData.json", "playerData.json.bak",
+                                          "playerData.json.corrupt-20260310T113000Z",
+                                          "playerData.json.corrupt-20260310T113000Z-2",
+                                          "playerData.json.corrupt-20260310T113000Z-3"));
+  EXPECT_EQ(folder.ReadFile("playerData.json.corrupt-20260310T113000Z"), "broken 4");
+  EXPECT_EQ(folder.ReadFile("playerData.json.corrupt-20260310T113000Z-3"), "broken 6");
+}
+
+TEST(SaveFileRecoveryAtStart, AFolderInTheRecordsPlaceIsMovedAsideWithItsContents) {
+  TempFolder folder;
+  fs::create_directory(folder.path() / "playerData.json");
+  folder.WriteFile("playerData.json/keep", "mine");
+  DataRun run(folder.path());
+  EXPECT_TRUE(run.data().GetIsDone());
+  EXPECT_EQ(folder.ReadFile(std::string(aside) + "/keep"), "mine");
+  EXPECT_TRUE(fs::is_regular_file(folder.path() / "playerData.json"));
+}
+
+TEST(SaveFileRecoveryAtStart, ABrokenShippedRecordStillStartsTheGameOnBuiltInValues) {
+  TempFolder folder;
+  fs::create_directory(folder.path() / "data");
+  fs::create_directory(folder.path() / "assets");
+  folder.WriteFile("assets/playerData.json", "{\"coin\": ");
+  LogCapture log;
+  DataRun run(folder.path() / "data", MorningOfTheTenth(), SmallCatalogue(), folder.path() / "assets");
+  ASSERT_TRUE(run.data().GetIsDone());
+  EXPECT_EQ(LinesContaining(log, "starting from built-in values"), 1);
+  EXPECT_EQ(run.data().GetPlayerLevel(), 1);
+  EXPECT_EQ(run.data().GetDisplayName(), DisplayName::fallback);
+  run.Boot();
+  EXPECT_EQ(PlayerDataJson::Parse(folder.ReadFile("data/playerData.json")).record, run.data().playerData());
+}
+
+TEST(SaveFileRecoveryAtStart, TemporariesOfAnInterruptedSaveAreCleared) {
+  TempFolder folder;
+  folder.WriteFile("playerData.json.tmp-a1B2c3", "half a rec");
+  folder.WriteFile("playerData.json.tmp-notours", "left alone");
+  DataRun run(folder.path());
+  EXPECT_THAT(folder.Names(),
+              ElementsAre("playerData.json", "playerData.json.bak", "playerData.json.tmp-notours"));
+}
+
+// ---- failed saves ------------------------------------------------------------------------------
+
+class SaveFailure : public ::testing::TestWithParam<AtomicWriteStep> {};
+
+TEST_P(SaveFailure, LeavesThePreviousRecordAndTheNextSetterSavesEverything) {
+  TempFolder folder;
+  DataRun run(folder.path());
+  run.Boot();
+  DataManager& data = run.data();
+  const std::string before = folder.ReadFile("playerData.json");
+  const bool renamed = GetParam() == AtomicWriteStep::OpenFolder || GetParam() == AtomicWriteStep::SyncFolder;
+
+  FaultyFileCalls calls;
+  calls.failAt = GetParam();
+  data.fileSystemCalls = &calls;
+  LogCapture log;
+  data.SetCoinCount(250);
+
+  EXPECT_FALSE(data.lastSaveOk());
+  EXPECT_EQ(data.GetCoinCount(), 250);  // the record in memory stays current
+  EXPECT_EQ(LinesContaining(log, "Record not saved"), 1);
+  EXPECT_THAT(log.lines().back().message, HasSubstr(std::string(ToString(GetParam()))));
+  EXPECT_THAT(folder.Names(), ElementsAre("playerData.json", "playerData.json.bak"));
+  if (renamed) {
+    // The new record took the old one's place before the folder step failed; only its
+    // durability is unconfirmed, and it is whole.
+    EXPECT_EQ(PlayerDataJson::Parse(folder.ReadFile("playerData.json")).record, data.playerData());
+  } else {
+    EXPECT_EQ(folder.ReadFile("playerData.json"), before);
+  }
+
+  calls.failAt = AtomicWriteStep::None;
+  data.SetGold(3);
+  EXPECT_TRUE(data.lastSaveOk());
+  const auto saved = PlayerDataJson::Parse(folder.ReadFile("playerData.json")).record;
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->coin, 250);
+  EXPECT_EQ(saved->gold, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStep, SaveFailure,
+                         ::testing::Values(AtomicWriteStep::CreateTemporary, AtomicWriteStep::Write,
+                                           AtomicWriteStep::Sync, AtomicWriteStep::Close,
+                                           AtomicWriteStep::Rename, AtomicWriteStep::OpenFolder,
+                                           AtomicWriteStep::SyncFolder),
+                         [](const auto& param) {
+                           std::string name(ToString(param.param));
+                           std::erase(name, ' ');
+                           return name;
+                         });
+
+TEST(SaveFailureAtStart, ShortWritesStillSaveTheWholeRecord) {
+  TempFolder folder;
+  DataRun run(folder.path());
+  FaultyFileCalls calls;
+  calls.maxChunk = 7;
+  run.data().fileSystemCalls = &calls;
+  run.Boot();
+  EXPECT_TRUE(run.data().lastSaveOk());
+  EXPECT_EQ(folder.ReadFile("playerData.json"), PlayerDataJson::ToText(run.data().playerData()));
+}
+
+}  // namespace
+}  // namespace whirl
