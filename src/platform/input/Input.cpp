@@ -5,10 +5,10 @@ namespace whirl {
 void Input::BeforeUpdate() {
   pointer_.Latch();
   for (ButtonLatch& key : keys_) key.Latch();
-  // While later changes wait, the pointer stays where this frame's change happened; after the
-  // last one it follows every move fed since.
+  // A press or release frame shows where it happened, so steering starts from the touch point
+  // even when the finger moved on before the frame; the next frame follows every move since.
   const bool changed = pointer_.pressed() || pointer_.released();
-  pointerPosition_ = changed && pointer_.changesWaiting() ? pointer_.changeAt() : rawPointer_;
+  pointerPosition_ = changed ? pointer_.changeAt() : rawPointer_;
 }
 
 void Input::PointerDown(float x, float y) {

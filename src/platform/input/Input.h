@@ -48,7 +48,7 @@ class Input : public SceneSystem {
   /// The pointer went up at the start of this frame.
   bool pointerReleased() const { return pointer_.released(); }
   /// Where the pointer is this frame, in pixels from the bottom-left corner; on a press or
-  /// release frame, where that happened.
+  /// release frame, where that happened (moves fed after it show from the next frame on).
   glm::vec2 pointerPosition() const { return pointerPosition_; }
 
   bool KeyHeld(Key key) const { return keys_[Index(key)].held(); }

@@ -19,7 +19,11 @@ glm::vec3 HalfExtents(const glm::vec3& size, const glm::vec3& scale) {
 }
 }  // namespace
 
-BoxCollider::BoxCollider() : shape_(std::make_unique<btBoxShape>(btVector3(0.5f, 0.5f, 0.5f))) {}
+BoxCollider::BoxCollider()
+    : shape_(std::make_unique<btBoxShape>(btVector3(0.5f, 0.5f, 0.5f))),
+      exact_(std::make_unique<btBoxShape>(btVector3(0.5f, 0.5f, 0.5f))) {
+  exact_->setMargin(0.0f);
+}
 
 BoxCollider::~BoxCollider() { LeaveWorld(); }
 
@@ -37,7 +41,10 @@ void BoxCollider::ApplyScale(const glm::vec3& scale) {
   const float margin = std::min(defaultMargin, 0.2f * std::min({he.x, he.y, he.z}));
   shape_->setMargin(margin);
   shape_->setImplicitShapeDimensions(ToBt(he - glm::vec3(margin)));
+  exact_->setImplicitShapeDimensions(ToBt(he));
 }
+
+const btConvexShape& BoxCollider::exactShape() const { return *exact_; }
 
 glm::vec3 BoxCollider::ClosestLocalPoint(const glm::vec3& local, const glm::vec3& scale) const {
   const glm::vec3 he = HalfExtents(size_, scale);

@@ -22,6 +22,7 @@ class BoxCollider : public Collider {
  protected:
   btCollisionShape& shape() override;
   void ApplyScale(const glm::vec3& scale) override;
+  const btConvexShape& exactShape() const override;
   glm::vec3 ClosestLocalPoint(const glm::vec3& local, const glm::vec3& scale) const override;
   float BoundingRadius(const glm::vec3& scale) const override;
   glm::vec3 LocalHalfExtents(const glm::vec3& scale) const override;
@@ -29,6 +30,7 @@ class BoxCollider : public Collider {
  private:
   glm::vec3 size_{1.0f};
   std::unique_ptr<btBoxShape> shape_;
+  std::unique_ptr<btBoxShape> exact_;  // no margin
 };
 
 }  // namespace whirl

@@ -68,6 +68,14 @@ void Collider::SetCenter(const glm::vec3& center) {
   ShapeChanged();
 }
 
+void Collider::FollowScale(bool force) {
+  const glm::vec3 scale = transform().lossyScale();
+  if (!force && scale == appliedScale_) return;
+  appliedScale_ = scale;
+  ApplyScale(scale);
+  if (role_ == Role::Body) body_->ApplyMass();
+}
+
 void Collider::ShapeChanged() {
   frameValid_ = false;
   if (world_) world_->ShapeChanged(*this);

@@ -4,8 +4,9 @@
 // A collider on a child of a body is not part of that body: it is static and follows its own
 // transform. Trigger zones are tested analytically against the bodies near them after each step;
 // they are not in the Bullet world and make no contacts. A zone sees the solid colliders of
-// bodies (dynamic or kinematic) other than its own object's, each as the sphere around it (exact
-// for sphere colliders); static colliders and other zones never enter a zone.
+// bodies (dynamic or kinematic) other than its own object's, each by its exact shape: a body
+// enters in the step in which its surface reaches the zone's (to a fraction of a millimetre),
+// not when the sphere around it does; static colliders and other zones never enter a zone.
 //
 // Every collider follows its object's transform, scale included (lossyScale). Changes made on
 // the transform are picked up at the start of the next fixed step; setters apply at once.
@@ -22,6 +23,7 @@
 
 class btCollisionObject;
 class btCollisionShape;
+class btConvexShape;
 
 namespace whirl {
 
@@ -76,8 +78,11 @@ class Collider : public Component {
 
   /// The Bullet shape; owned by the derived collider, lives as long as it does.
   virtual btCollisionShape& shape() = 0;
-  /// Sets the Bullet shape's dimensions for this object scale.
+  /// Sets the Bullet shape's dimensions for this object scale, exactShape's too.
   virtual void ApplyScale(const glm::vec3& scale) = 0;
+  /// The shape at its exact size, for zone tests: Bullet's simulation rounds the edges of boxes
+  /// and cylinders by a margin, this copy has none (a sphere keeps its radius as its margin).
+  virtual const btConvexShape& exactShape() const = 0;
   /// Closest point in the shape's unscaled, unrotated frame (origin at the centre), for a
   /// point given in that frame.
   virtual glm::vec3 ClosestLocalPoint(const glm::vec3& local, const glm::vec3& scale) const = 0;
@@ -102,6 +107,10 @@ class Collider : public Component {
   };
 
   void Reregister();
+  /// Sizes the Bullet shape for the object's lossy scale when that moved since the last sizing,
+  /// or always when `force` is set (the shape's own dimensions changed); the mass of the body it
+  /// shapes follows, since its inertia comes from the shape.
+  void FollowScale(bool force = false);
 
   bool isTrigger_ = false;
   float friction_ = 0.6f;

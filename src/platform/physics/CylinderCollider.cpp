@@ -21,7 +21,10 @@ glm::vec2 Extents(float radius, float height, const glm::vec3& scale) {
 }  // namespace
 
 CylinderCollider::CylinderCollider()
-    : shape_(std::make_unique<btCylinderShape>(btVector3(0.5f, 1.0f, 0.5f))) {}
+    : shape_(std::make_unique<btCylinderShape>(btVector3(0.5f, 1.0f, 0.5f))),
+      exact_(std::make_unique<btCylinderShape>(btVector3(0.5f, 1.0f, 0.5f))) {
+  exact_->setMargin(0.0f);
+}
 
 CylinderCollider::~CylinderCollider() { LeaveWorld(); }
 
@@ -43,7 +46,10 @@ void CylinderCollider::ApplyScale(const glm::vec3& scale) {
   const float margin = std::min(defaultMargin, 0.2f * std::min(e.x, e.y));
   shape_->setMargin(margin);
   shape_->setImplicitShapeDimensions(btVector3(e.x - margin, e.y - margin, e.x - margin));
+  exact_->setImplicitShapeDimensions(btVector3(e.x, e.y, e.x));
 }
+
+const btConvexShape& CylinderCollider::exactShape() const { return *exact_; }
 
 glm::vec3 CylinderCollider::ClosestLocalPoint(const glm::vec3& local, const glm::vec3& scale) const {
   const glm::vec2 e = Extents(radius_, height_, scale);

@@ -25,6 +25,7 @@ class CylinderCollider : public Collider {
  protected:
   btCollisionShape& shape() override;
   void ApplyScale(const glm::vec3& scale) override;
+  const btConvexShape& exactShape() const override;
   glm::vec3 ClosestLocalPoint(const glm::vec3& local, const glm::vec3& scale) const override;
   float BoundingRadius(const glm::vec3& scale) const override;
   glm::vec3 LocalHalfExtents(const glm::vec3& scale) const override;
@@ -33,6 +34,7 @@ class CylinderCollider : public Collider {
   float radius_ = 0.5f;
   float height_ = 2.0f;
   std::unique_ptr<btCylinderShape> shape_;
+  std::unique_ptr<btCylinderShape> exact_;  // no margin
 };
 
 }  // namespace whirl

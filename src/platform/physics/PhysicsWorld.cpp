@@ -90,8 +90,7 @@ void PhysicsWorld::AddCollider(Collider& collider) {
   collider.id_ = nextId_++;
   colliders_.push_back(&collider);
   collider.role_ = Collider::Role::None;
-  collider.appliedScale_ = collider.transform().lossyScale();
-  collider.ApplyScale(collider.appliedScale_);
+  collider.FollowScale(true);
   Resolve(collider.gameObject());
 }
 
@@ -151,6 +150,12 @@ void PhysicsWorld::Resolve(GameObject& object) {
     else if (body)
       want = bodyTaken ? Role::Ignored : Role::Body;
     if (want == Role::Body) bodyTaken = true;
+    if (want == Role::Zone && collider->role_ == Role::Zone) {
+      // The zone stays where it is: only whose body it ignores changes, and what is inside stays
+      // inside (leaving would clear it and send every body a second enter).
+      collider->body_ = body;
+      continue;
+    }
     if (want == collider->role_ && (want == Role::Static || collider->body_ == body)) continue;
 
     Leave(*collider);
@@ -238,14 +243,7 @@ void PhysicsWorld::SetBodyShape(Rigidbody& body, Collider* collider) {
 
 void PhysicsWorld::PlaceBody(Rigidbody& body) {
   const Transform& t = body.transform();
-  if (body.collider_) {
-    const glm::vec3 scale = t.lossyScale();
-    if (scale != body.collider_->appliedScale_) {
-      body.collider_->appliedScale_ = scale;
-      body.collider_->ApplyScale(scale);
-      body.ApplyMass();
-    }
-  }
+  if (body.collider_) body.collider_->FollowScale();
   const glm::quat rotation = t.rotation();
   const btTransform pose = ToBt(rotation, t.position() + body.CenterOffset(rotation));
   btRigidBody& b = body.bulletBody();
@@ -256,6 +254,7 @@ void PhysicsWorld::PlaceBody(Rigidbody& body) {
 }
 
 void PhysicsWorld::PlaceStatic(Collider& collider) {
+  collider.FollowScale();
   const Collider::Frame& frame = collider.frame();
   btCollisionObject& object = *collider.static_;
   object.setWorldTransform(ToBt(frame.rotation, frame.centre));
@@ -296,16 +295,12 @@ void PhysicsWorld::ReaddCollider(Collider& collider) {
 }
 
 void PhysicsWorld::ShapeChanged(Collider& collider) {
-  collider.appliedScale_ = collider.transform().lossyScale();
-  collider.ApplyScale(collider.appliedScale_);
+  collider.FollowScale(true);
   using Role = Collider::Role;
-  if (collider.role_ == Role::Static) {
+  if (collider.role_ == Role::Static)
     PlaceStatic(collider);
-  } else if (collider.role_ == Role::Body) {
-    Rigidbody& body = *collider.body_;
-    body.ApplyMass();
-    PlaceBody(body);
-  }
+  else if (collider.role_ == Role::Body)
+    PlaceBody(*collider.body_);
 }
 
 void PhysicsWorld::LeaveZones(const Collider& collider) {

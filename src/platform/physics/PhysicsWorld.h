@@ -6,7 +6,9 @@
 //   2. one Bullet step of Time::fixedStep (0.02 s)
 //   3. dynamic bodies write their pose back to their transform
 //   4. new contacts (from Bullet's contact manifolds) and trigger overlaps are gathered, then
-//      dispatched: OnCollisionEnter, then OnTriggerEnter, then OnTriggerExit, each to both sides
+//      dispatched in this order: every OnCollisionEnter, then every OnTriggerExit, then every
+//      OnTriggerEnter, each to both sides (the zone before the body); so a body that moves
+//      from one zone into another within a step hears the exit before the enter
 //
 // A pair starts touching in the step in which its surfaces come within 1 cm or the solver first
 // pushes them apart; it reports again only after it has stopped touching for a step.

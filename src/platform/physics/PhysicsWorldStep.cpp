@@ -4,6 +4,8 @@
 #include <cassert>
 #include <cmath>
 
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
+
 #include "platform/physics/BulletConvert.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/PhysicsWorldBullet.h"
@@ -22,6 +24,20 @@ constexpr float contactOffset = 0.01f;
 // stopped by a point still a few millimetres away, and that step is the moment of impact.
 bool Touches(const btManifoldPoint& point) {
   return point.getDistance() <= contactOffset || point.getAppliedImpulse() > 0.0f;
+}
+
+// Surfaces this close count as meeting in zone tests: float noise on arena-sized coordinates.
+constexpr float zoneTolerance = 1e-4f;
+
+// Whether two convex shapes overlap or touch, by Bullet's GJK on their cores: it measures the
+// shapes without their margins, so the margins (a sphere's radius; none on the exact shapes of
+// boxes and cylinders) are taken off its distance.
+bool ShapesMeet(const btConvexShape& a, const btTransform& poseA, const btConvexShape& b,
+                const btTransform& poseB) {
+  btGjkEpaSolver2::sResults result;
+  const btVector3 guess = poseB.getOrigin() - poseA.getOrigin();
+  if (!btGjkEpaSolver2::Distance(&a, poseA, &b, poseB, guess, result)) return true;  // the cores meet
+  return result.distance <= a.getMargin() + b.getMargin() + zoneTolerance;
 }
 
 std::uint64_t PairKey(std::uint32_t a, std::uint32_t b) {
@@ -44,14 +60,7 @@ void PhysicsWorld::FollowTransforms() {
     const Transform& t = body->transform();
     btRigidBody& b = body->bulletBody();
     const bool moved = t.version() != body->syncedVersion_;
-    if (moved && body->collider_) {
-      const glm::vec3 scale = t.lossyScale();
-      if (scale != body->collider_->appliedScale_) {
-        body->collider_->appliedScale_ = scale;
-        body->collider_->ApplyScale(scale);
-        body->ApplyMass();
-      }
-    }
+    if (moved && body->collider_) body->collider_->FollowScale();
     if (moved || body->movePositionPending_ || body->moveRotationPending_) {
       const glm::quat rotation = body->moveRotationPending_ ? body->moveRotation_ : t.rotation();
       const glm::vec3 position = body->movePositionPending_ ? body->movePosition_ : t.position();
@@ -71,13 +80,7 @@ void PhysicsWorld::FollowTransforms() {
   }
   for (Collider* collider : statics_) {
     const Transform& t = collider->transform();
-    if (t.version() == collider->syncedVersion_) continue;
-    const glm::vec3 scale = t.lossyScale();
-    if (scale != collider->appliedScale_) {
-      collider->appliedScale_ = scale;
-      collider->ApplyScale(scale);
-    }
-    PlaceStatic(*collider);
+    if (t.version() != collider->syncedVersion_) PlaceStatic(*collider);
   }
 }
 
@@ -153,7 +156,13 @@ void PhysicsWorld::GatherTriggers() {
   std::vector<Collider::Overlap>& inside = bullet_->inside;
   for (Collider* zone : zones_) {
     inside.clear();
+    // Zones are not in the Bullet world: their exact shape follows their scale only here.
+    if (zone->transform().version() != zone->syncedVersion_) {
+      zone->FollowScale();
+      zone->syncedVersion_ = zone->transform().version();
+    }
     const Collider::Frame& frame = zone->frame();
+    const btTransform zonePose = ToBt(frame.rotation, frame.centre);
     const glm::vec3 scale = glm::abs(frame.scale);
     // The zone's world box, widened by how far a body moved: Bullet's bounds lag one step.
     const glm::vec3 half = zone->LocalHalfExtents(scale);
@@ -169,9 +178,19 @@ void PhysicsWorld::GatherTriggers() {
                      if (other->body_ == zone->body_ || !((zoneMask >> other->layer_) & 1u)) return;
                      // A body's Bullet origin is its collider's centre, just written back.
                      const glm::vec3 centre = ToGlm(object.getWorldTransform().getOrigin());
-                     const glm::vec3 gap = zone->ClosestPoint(centre) - centre;
+                     const glm::vec3 onZone = zone->ClosestPoint(centre);
+                     const glm::vec3 gap = onZone - centre;
                      const float radius = other->BoundingRadius(other->appliedScale_);
-                     if (glm::dot(gap, gap) < radius * radius) inside.push_back({other, other->id_});
+                     if (glm::dot(gap, gap) >= radius * radius) return;  // not even its sphere reaches
+                     // A body that holds the zone's point nearest its centre is in (always so for
+                     // spheres); else its exact shape decides: a flat disc's sphere reaches far past
+                     // its faces.
+                     const glm::vec3 miss = other->ClosestPoint(onZone) - onZone;
+                     if (glm::dot(miss, miss) > zoneTolerance * zoneTolerance &&
+                         !ShapesMeet(zone->exactShape(), zonePose, other->exactShape(),
+                                     ToBt(other->frame().rotation, other->frame().centre)))
+                       return;
+                     inside.push_back({other, other->id_});
                    });
     std::sort(inside.begin(), inside.end(),
               [](const Collider::Overlap& x, const Collider::Overlap& y) { return x.otherId < y.otherId; });
@@ -226,7 +245,9 @@ void PhysicsWorld::Dispatch() {
     for (int p = 0; p < event.count; ++p) view.contacts[p].normal = -event.points[p].normal;
     event.b->gameObject().SendCollisionEnter(view);
   }
-  for (const bool enter : {true, false}) {
+  // Exits first: a body that left one zone and entered another in this step hears it in that
+  // order, so a handler counting the zones it is in never sees two at once.
+  for (const bool enter : {false, true}) {
     for (const TriggerEvent& event : triggerEvents_) {
       if (event.enter != enter) continue;
       if (!Live(event.zone, event.zoneId) || !Live(event.other, event.otherId)) continue;

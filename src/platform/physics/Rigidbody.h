@@ -83,6 +83,7 @@ class Rigidbody : public Component {
   void OnDisable() override;
 
  private:
+  friend class Collider;  // a collider resized by its scale gives its body a new mass
   friend class PhysicsWorld;
 
   void ApplyMass();

@@ -30,6 +30,9 @@ float SphereCollider::ScaledRadius(const glm::vec3& scale) const {
 
 void SphereCollider::ApplyScale(const glm::vec3& scale) { shape_->setUnscaledRadius(ScaledRadius(scale)); }
 
+// Bullet's sphere is its centre grown by its margin, the radius: exact as it is.
+const btConvexShape& SphereCollider::exactShape() const { return *shape_; }
+
 glm::vec3 SphereCollider::ClosestLocalPoint(const glm::vec3& local, const glm::vec3& scale) const {
   const float r = ScaledRadius(scale);
   const float d2 = glm::dot(local, local);

@@ -8,17 +8,14 @@ namespace whirl {
 
 namespace {
 
-// The renderer is reached through a checked reference, so a getter or setter that runs after
-// its object went reads and writes nothing.
+// A plain pointer, as in TweenSystem's transform helpers: the tween targets the renderer's
+// object, so it ends before that object (and the renderer with it) can go.
 template <glm::vec2 Material::*field>
 Tween TweenMaterialVector(TweenSystem& tweens, MeshRenderer& renderer, const glm::vec2& end, double seconds) {
-  const Ref<MeshRenderer> ref(renderer);
+  MeshRenderer* r = &renderer;
   return tweens
-      .To([ref] { return ref ? ref->material.*field : glm::vec2(0.0f); },
-          [ref](const glm::vec2& value) {
-            if (ref) ref->material.*field = value;
-          },
-          end, seconds)
+      .To([r] { return r->material.*field; }, [r](const glm::vec2& value) { r->material.*field = value; }, end,
+          seconds)
       .SetTarget(renderer.gameObject());
 }
 

@@ -70,6 +70,18 @@ TEST_F(InputTest, ATapInsideOneFrameShowsAsDownThenUp) {
   EXPECT_FALSE(after.held || after.pressed || after.released);
 }
 
+TEST_F(InputTest, APressOrReleaseFrameShowsWhereItHappenedThoughThePointerMovedOn) {
+  input.PointerDown(10, 20);
+  input.PointerMove(50, 60);  // a finger already sliding when the frame starts
+  EXPECT_EQ(Frame().position, glm::vec2(10, 20));
+  EXPECT_EQ(Frame().position, glm::vec2(50, 60));
+
+  input.PointerUp(70, 80);
+  input.PointerMove(90, 100);  // a mouse goes on moving after its button is up
+  EXPECT_EQ(Frame().position, glm::vec2(70, 80));
+  EXPECT_EQ(Frame().position, glm::vec2(90, 100));
+}
+
 TEST_F(InputTest, APressIsShownOnItsFrameOnlyAndTheHoldLasts) {
   input.PointerDown(0, 0);
   input.KeyDown(Key::Space);

@@ -1,4 +1,5 @@
 // Trigger zones: analytic shapes tested against the bodies near them after each step.
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -75,6 +76,104 @@ TEST(TriggerZone, ABodyCrossingAZoneEntersAndExitsOnceAndBothSidesHearIt) {
     // A trigger makes no contacts: the ball flew straight on.
     EXPECT_NEAR(crossing.ball.transform().position().x, 7.0f, 1e-3f);
   }
+}
+
+TEST(TriggerZone, AFlatBodyEntersWhenItsOwnSurfaceReachesTheZoneNotItsBoundingSphere) {
+  // Each body is 0.3 m tall and sinks at 2 mm a step; by their bounding spheres (0.52 m and
+  // 0.74 m across their middle) they would be in long before their faces arrive.
+  struct Case {
+    const char* name;
+    std::function<void(PhysicsTestContext&)> zone;
+    std::function<void(GameObject&)> shape;
+    float x;       // where the body comes down
+    float bottom;  // the height of its bottom face when it first meets the zone
+  };
+  const auto sphereZone = [](PhysicsTestContext& c) {
+    c.CreateZone<SphereCollider>({0.0f, -2.0f, 0.0f}).SetRadius(2.0f);
+  };
+  const auto boxZone = [](PhysicsTestContext& c) {
+    c.CreateZone<BoxCollider>({0.0f, -0.5f, 0.0f}).SetSize({4.0f, 1.0f, 4.0f});
+  };
+  const auto disc = [](GameObject& body) {
+    auto& collider = body.AddComponent<CylinderCollider>();
+    collider.SetRadius(0.5f);
+    collider.SetHeight(0.3f);
+  };
+  const auto slab = [](GameObject& body) { body.AddComponent<BoxCollider>().SetSize({1.0f, 0.3f, 1.0f}); };
+  const Case cases[] = {
+      {"disc over a box", boxZone, disc, 0.0f, 0.0f},
+      {"disc over a box's edge", boxZone, disc, 2.3f, 0.0f},  // only its rim comes over the zone
+      {"slab over a box", boxZone, slab, 0.0f, 0.0f},
+      {"disc over a cylinder",
+       [](PhysicsTestContext& c) {
+         auto& zone = c.CreateZone<CylinderCollider>({0.0f, -0.5f, 0.0f});
+         zone.SetRadius(2.0f);
+         zone.SetHeight(1.0f);
+       },
+       disc, 0.0f, 0.0f},
+      {"disc over a sphere", sphereZone, disc, 0.0f, 0.0f},
+      // Its rim's nearest point, at x = 1.7, comes down onto the shoulder of a sphere of 0.5 m
+      // grown to 2 m by its scale.
+      {"disc beside a scaled sphere",
+       [](PhysicsTestContext& c) {
+         auto& zone = c.CreateZone<SphereCollider>({0.0f, -2.0f, 0.0f});
+         zone.transform().SetLocalScale(glm::vec3(4.0f));
+       },
+       disc, 2.2f, -2.0f + std::sqrt(4.0f - 1.7f * 1.7f)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PhysicsTestContext context;
+    context.world.SetGravity(glm::vec3(0.0f));
+    std::vector<PhysicsEvent> log;
+    c.zone(context);
+    GameObject& body = context.scene.CreateObject("body");
+    body.transform().SetPosition({c.x, c.bottom + 0.8f, 0.0f});
+    c.shape(body);
+    body.AddComponent<Rigidbody>().SetVelocity({0.0f, -0.1f, 0.0f});
+    auto& events = body.AddComponent<EventRecorder>(log);
+    context.Simulate(8.0);
+    ASSERT_EQ(events.enterPositions.size(), 1u);
+    const float bottom = events.enterPositions[0].y - 0.15f;
+    EXPECT_LE(bottom, c.bottom + 1e-4f) << "entered before its surface reached the zone";
+    EXPECT_GT(bottom, c.bottom - 0.0025f) << "entered a step or more after its surface reached the zone";
+  }
+}
+
+TEST(TriggerZone, ABodyComingAndGoingOnTheZonesObjectKeepsWhatIsInside) {
+  Crossing crossing;
+  auto& zone = crossing.Zone<BoxCollider>();
+  zone.SetSize(glm::vec3(2.0f));
+  auto& carrier = zone.gameObject().AddComponent<Rigidbody>();
+  carrier.SetIsKinematic(true);
+  crossing.context.Simulate(1.0);  // the ball is inside now
+  carrier.SetEnabled(false);
+  crossing.context.Step();
+  carrier.SetEnabled(true);
+  crossing.context.Step();
+  crossing.context.Simulate(1.4);  // and out again
+  EXPECT_THAT(crossing.log,
+              ElementsAre(PhysicsEvent{"enter", "zone", "ball"}, PhysicsEvent{"enter", "ball", "zone"},
+                          PhysicsEvent{"exit", "zone", "ball"}, PhysicsEvent{"exit", "ball", "zone"}));
+}
+
+TEST(TriggerZone, AStepsContactsComeFirstThenItsExitsThenItsEnters) {
+  PhysicsTestContext context;
+  context.world.SetGravity(glm::vec3(0.0f));
+  std::vector<PhysicsEvent> log;
+  // Made before the zone the ball leaves, so that zone order alone would put its enter first.
+  context.CreateZone<BoxCollider>({10.0f, 0.0f, 0.0f}, "b").SetSize(glm::vec3(4.0f));
+  context.CreateZone<BoxCollider>({-10.0f, 0.0f, 0.0f}, "a").SetSize(glm::vec3(4.0f));
+  context.CreateBox({10.0f, -1.0f, 0.0f}, glm::vec3(1.0f), "block");  // inside b, which ignores it
+  GameObject& ball = context.CreateSphere({-10.0f, 0.0f, 0.0f}, 0.5f, 1.0f, "ball");
+  ball.AddComponent<EventRecorder>(log);
+  context.Step();
+  ASSERT_THAT(log, ElementsAre(PhysicsEvent{"enter", "ball", "a"}));
+  log.clear();
+  ball.transform().SetPosition({10.0f, -0.005f, 0.0f});  // out of a, into b, onto the block
+  context.Step();
+  EXPECT_THAT(log, ElementsAre(PhysicsEvent{"collision", "ball", "block"}, PhysicsEvent{"exit", "ball", "a"},
+                               PhysicsEvent{"enter", "ball", "b"}));
 }
 
 TEST(TriggerZone, TheOtherSideIsTheCollider) {

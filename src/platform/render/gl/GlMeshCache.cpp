@@ -8,33 +8,16 @@ namespace {
 constexpr GLsizei floatsPerVertex = 8;  // position 3, normal 3, uv 2
 }
 
-GlMeshCache::~GlMeshCache() {
-  for (auto& [mesh, entry] : entries_) Free(entry.gl);
-}
-
 const GlMesh* GlMeshCache::Get(const std::shared_ptr<const Mesh>& mesh) {
   if (!mesh) return nullptr;
-  auto found = entries_.find(mesh.get());
-  if (found == entries_.end()) {
-    found = entries_.emplace(mesh.get(), Entry{}).first;
-    found->second.owner = mesh;
-    Upload(*mesh, found->second);
-  } else {
-    Entry& entry = found->second;
-    // Same address but a different mesh: the old one died and its memory was reused.
-    if (entry.owner.lock() != mesh || entry.version != mesh->version()) {
-      entry.owner = mesh;
-      Upload(*mesh, entry);
-    }
-  }
-  return found->second.usable ? &found->second.gl : nullptr;
+  const Copy& copy = cache_.Get(mesh, [this](const Mesh& source, Copy& out) { Upload(source, out); });
+  return copy.usable ? &copy.gl : nullptr;
 }
 
-void GlMeshCache::Upload(const Mesh& mesh, Entry& entry) {
-  entry.version = mesh.version();
-  entry.usable = mesh.IsValid() && !mesh.indices.empty();
-  if (!entry.usable) {
-    Free(entry.gl);
+void GlMeshCache::Upload(const Mesh& mesh, Copy& copy) {
+  copy.usable = mesh.IsValid() && !mesh.indices.empty();
+  if (!copy.usable) {
+    Free(copy.gl);
     Log::Warn("Render", "Mesh '{}' is empty or malformed; it is not drawn", mesh.name);
     return;
   }
@@ -45,7 +28,7 @@ void GlMeshCache::Upload(const Mesh& mesh, Entry& entry) {
     const glm::vec2& uv = mesh.uvs[i];
     interleaved_.insert(interleaved_.end(), {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y});
   }
-  GlMesh& gl = entry.gl;
+  GlMesh& gl = copy.gl;
   if (!gl.vertexArray) {
     glGenVertexArrays(1, &gl.vertexArray);
     glGenBuffers(1, &gl.vertexBuffer);
@@ -66,17 +49,6 @@ void GlMeshCache::Upload(const Mesh& mesh, Entry& entry) {
   glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(6 * sizeof(float)));
   glBindVertexArray(0);
   gl.indexCount = static_cast<GLsizei>(mesh.indices.size());
-}
-
-void GlMeshCache::Collect() {
-  for (auto it = entries_.begin(); it != entries_.end();) {
-    if (it->second.owner.expired()) {
-      Free(it->second.gl);
-      it = entries_.erase(it);
-    } else {
-      ++it;
-    }
-  }
 }
 
 void GlMeshCache::Free(GlMesh& gl) {

@@ -3,13 +3,14 @@
 // freed by Collect.
 #pragma once
 
+#include <cstddef>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include <GLES3/gl3.h>
 
 #include "platform/render/Mesh.h"
+#include "platform/render/gl/GlCache.h"
 
 namespace whirl {
 
@@ -22,28 +23,24 @@ struct GlMesh {
 
 class GlMeshCache {
  public:
-  GlMeshCache() = default;
-  ~GlMeshCache();
-  GlMeshCache(const GlMeshCache&) = delete;
-  GlMeshCache& operator=(const GlMeshCache&) = delete;
-
   /// The uploaded buffers of `mesh`, or null when it is empty or malformed (logged once).
   const GlMesh* Get(const std::shared_ptr<const Mesh>& mesh);
   /// Frees the buffers of meshes that have been destroyed.
-  void Collect();
-  std::size_t size() const { return entries_.size(); }
+  void Collect() { cache_.Collect(); }
+  std::size_t size() const { return cache_.size(); }
 
  private:
-  struct Entry {
-    std::weak_ptr<const Mesh> owner;
-    unsigned long long version = 0;
-    bool usable = false;
+  struct Copy {
     GlMesh gl;
+    bool usable = false;  // false: empty or malformed, nothing uploaded
   };
-  void Upload(const Mesh& mesh, Entry& entry);
+  struct FreeCopy {
+    void operator()(Copy& copy) const { Free(copy.gl); }
+  };
+  void Upload(const Mesh& mesh, Copy& copy);
   static void Free(GlMesh& gl);
 
-  std::unordered_map<const Mesh*, Entry> entries_;
+  GlCache<Mesh, Copy, FreeCopy> cache_;
   std::vector<float> interleaved_;  // kept between uploads
 };
 

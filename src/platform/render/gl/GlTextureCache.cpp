@@ -9,25 +9,19 @@ GlTextureCache::GlTextureCache() {
   Upload(white, white_);
 }
 
-GlTextureCache::~GlTextureCache() {
-  for (auto& [texture, entry] : entries_) glDeleteTextures(1, &entry.id);
-  glDeleteTextures(1, &white_);
-}
+GlTextureCache::~GlTextureCache() { glDeleteTextures(1, &white_); }
 
 GLuint GlTextureCache::Get(const std::shared_ptr<const Texture>& texture) {
   if (!texture) return white_;
-  auto found = entries_.find(texture.get());
-  if (found == entries_.end()) {
-    found = entries_.emplace(texture.get(), Entry{}).first;
-    glGenTextures(1, &found->second.id);
-  } else if (found->second.owner.lock() == texture && found->second.version == texture->version()) {
-    return found->second.id;
-  }
-  Entry& entry = found->second;
-  entry.owner = texture;
-  entry.version = texture->version();
-  Upload(*texture, entry.id);
-  return entry.id;
+  return cache_.Get(texture, [](const Texture& source, GLuint& id) {
+    if (!id) glGenTextures(1, &id);
+    Upload(source, id);
+  });
+}
+
+void GlTextureCache::FreeTexture::operator()(GLuint& id) const {
+  glDeleteTextures(1, &id);
+  id = 0;
 }
 
 void GlTextureCache::Upload(const Texture& texture, GLuint id) {
@@ -48,17 +42,6 @@ void GlTextureCache::Upload(const Texture& texture, GLuint id) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magFilter);
   glBindTexture(GL_TEXTURE_2D, 0);
-}
-
-void GlTextureCache::Collect() {
-  for (auto it = entries_.begin(); it != entries_.end();) {
-    if (it->second.owner.expired()) {
-      glDeleteTextures(1, &it->second.id);
-      it = entries_.erase(it);
-    } else {
-      ++it;
-    }
-  }
 }
 
 }  // namespace whirl

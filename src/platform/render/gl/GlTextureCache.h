@@ -3,11 +3,11 @@
 #pragma once
 
 #include <memory>
-#include <unordered_map>
 
 #include <GLES3/gl3.h>
 
 #include "platform/render/Texture.h"
+#include "platform/render/gl/GlCache.h"
 
 namespace whirl {
 
@@ -22,17 +22,15 @@ class GlTextureCache {
   /// The GL texture of `texture`, or the white one when it is null.
   GLuint Get(const std::shared_ptr<const Texture>& texture);
   /// Frees the GL textures of textures that have been destroyed.
-  void Collect();
+  void Collect() { cache_.Collect(); }
 
  private:
-  struct Entry {
-    std::weak_ptr<const Texture> owner;
-    unsigned long long version = 0;
-    GLuint id = 0;
+  struct FreeTexture {
+    void operator()(GLuint& id) const;
   };
   static void Upload(const Texture& texture, GLuint id);
 
-  std::unordered_map<const Texture*, Entry> entries_;
+  GlCache<Texture, GLuint, FreeTexture> cache_;
   GLuint white_ = 0;
 };
 
