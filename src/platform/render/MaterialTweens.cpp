@@ -14,8 +14,8 @@ template <glm::vec2 Material::*field>
 Tween TweenMaterialVector(TweenSystem& tweens, MeshRenderer& renderer, const glm::vec2& end, double seconds) {
   MeshRenderer* r = &renderer;
   return tweens
-      .To([r] { return r->material.*field; }, [r](const glm::vec2& value) { r->material.*field = value; }, end,
-          seconds)
+      .To([r] { return r->material.*field; }, [r](const glm::vec2& value) { r->material.*field = value; },
+          end, seconds)
       .SetTarget(renderer.gameObject());
 }
 
