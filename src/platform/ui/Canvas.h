@@ -1,0 +1,44 @@
+// The root of a widget tree: it fills the screen and maps the 1080 x 1920 portrait reference
+// layout onto the real window. Widgets below it are placed by their RectTransforms.
+//
+// Scale rule (the usual one for phone games): the factor blends, in log space, between matching
+// the width (screen.x / ref.x) and the height (screen.y / ref.y) by `matchWidthOrHeight`
+// (0 = width, 1 = height, default 0.5). Log space keeps a window twice as wide and half as tall
+// at factor 1, where a linear blend would grow it.
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "platform/scene/Component.h"
+#include "platform/ui/UiRect.h"
+
+namespace whirl {
+
+class Canvas : public Component {
+ public:
+  static constexpr glm::vec2 defaultReference{1080.0f, 1920.0f};
+
+  /// The layout size the widgets are authored for, in reference pixels.
+  glm::vec2 referenceResolution = defaultReference;
+  /// 0 matches the width, 1 the height; values between blend (see above).
+  float matchWidthOrHeight = 0.5f;
+  /// Canvases draw and take the pointer in increasing order; equal orders by creation.
+  int sortOrder = 0;
+
+  /// The window size in pixels. UiEvents sets it on every canvas it knows; tests set it directly.
+  glm::vec2 screenSize() const { return screenSize_; }
+  void SetScreenSize(const glm::vec2& pixels);
+  /// Screen pixels per reference pixel.
+  float scaleFactor() const;
+  /// The whole screen.
+  UiRect screenRect() const { return {{0.0f, 0.0f}, screenSize_}; }
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  glm::vec2 screenSize_ = defaultReference;
+};
+
+}  // namespace whirl

@@ -1,0 +1,69 @@
+// DejaVu Sans (regular and bold) baked by ImGui's FreeType builder on the CPU, at exactly the
+// pixel sizes the texts ask for, so text is crisp at any window scale and can be measured
+// headless. Sizes and characters are added on demand and the atlas rebuilt once before use;
+// only the characters texts have used are baked (ASCII always), which keeps the atlas small.
+// The GL layer uploads `pixels()` again whenever `generation()` moves.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/scene/SceneSystem.h"
+
+struct ImFont;
+struct ImFontAtlas;
+
+namespace whirl {
+
+class FontAtlas : public SceneSystem {
+ public:
+  static constexpr const char* regularFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  static constexpr const char* boldFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+  /// Requested sizes are rounded to whole pixels and kept in this range.
+  static constexpr int minPixels = 6;
+  static constexpr int maxPixels = 256;
+
+  FontAtlas();
+  ~FontAtlas() override;
+
+  /// Marks a size (and `codepoint`s, through RequestChar) as needed; cheap when already baked.
+  void Request(int pixels, bool bold);
+  void RequestChar(char32_t codepoint);
+  /// Rebuilds when something new was requested. Fonts from an earlier generation are invalid.
+  void Build();
+  /// The baked font of that size, after Build; nullptr when the font files are missing.
+  const ImFont* Get(int pixels, bool bold) const;
+  static int PixelsFor(float size);
+
+  /// Counts rebuilds; layouts made with an older generation must be made again.
+  std::uint64_t generation() const { return generation_; }
+  /// The atlas as RGBA (white with coverage in alpha), top row first; empty before a build.
+  const std::uint8_t* pixels() const { return pixels_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+  /// The GL layer stores its texture name here, so draw lists carry it.
+  void SetTextureId(void* id);
+  bool fontsFound() const { return !regular_.empty(); }
+
+ private:
+  struct Face {
+    int pixels;
+    bool bold;
+    ImFont* font;
+  };
+  std::unique_ptr<ImFontAtlas> atlas_;
+  std::vector<Face> faces_;
+  std::vector<std::uint32_t> usedChars_;  // one bit per code point of the game's ranges
+  std::vector<unsigned short> ranges_;
+  std::vector<char> regular_, bold_;  // the font files, read once
+  bool dirty_ = true;
+  std::uint64_t generation_ = 0;
+  std::uint8_t* pixels_ = nullptr;
+  int width_ = 0;
+  int height_ = 0;
+};
+
+}  // namespace whirl

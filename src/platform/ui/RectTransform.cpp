@@ -1,0 +1,47 @@
+#include "platform/ui/RectTransform.h"
+
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Canvas.h"
+
+namespace whirl {
+
+void RectTransform::Stretch() {
+  anchorMin = glm::vec2(0.0f);
+  anchorMax = glm::vec2(1.0f);
+  anchoredPosition = glm::vec2(0.0f);
+  sizeDelta = glm::vec2(0.0f);
+}
+
+Canvas* RectTransform::canvas() const { return gameObject().GetComponentInParent<Canvas>(); }
+
+UiRect RectTransform::screenRect() const { return Place().rect; }
+
+glm::vec2 RectTransform::unitScale() const { return Place().unit; }
+
+RectTransform::Placement RectTransform::Place() const {
+  // A canvas root fills the screen whatever its own fields say.
+  if (const Canvas* root = GetComponent<Canvas>())
+    return {root->screenRect(), glm::vec2(root->scaleFactor())};
+
+  Placement parent{{{0.0f, 0.0f}, Canvas::defaultReference}, glm::vec2(1.0f)};
+  if (const Transform* up = transform().parent()) {
+    const GameObject& owner = up->gameObject();
+    if (const RectTransform* rect = owner.GetComponent<RectTransform>())
+      parent = rect->Place();
+    else if (const Canvas* root = owner.GetComponent<Canvas>())
+      parent = {root->screenRect(), glm::vec2(root->scaleFactor())};
+  }
+  const glm::vec2 span = parent.rect.size();
+  const glm::vec2 anchorLow = parent.rect.min + anchorMin * span;
+  const glm::vec2 anchorHigh = parent.rect.min + anchorMax * span;
+  const glm::vec2 size = (anchorHigh - anchorLow) + sizeDelta * parent.unit;
+  const glm::vec2 pivotAt = anchorLow + (anchorHigh - anchorLow) * pivot + anchoredPosition * parent.unit;
+
+  const glm::vec2 scale(transform().localScale());
+  const glm::vec2 low = pivotAt - size * pivot * scale;
+  const glm::vec2 high = low + size * scale;
+  // A negative scale mirrors; keep min below max so hit tests stay simple.
+  return {{glm::min(low, high), glm::max(low, high)}, parent.unit * glm::abs(scale)};
+}
+
+}  // namespace whirl

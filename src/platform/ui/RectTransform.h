@@ -1,0 +1,44 @@
+// Where a widget sits inside its parent's rect: anchors (fractions of the parent rect), a pivot
+// (a fraction of its own rect), an offset of the pivot from the anchor point and a size beyond
+// the anchors' span, both in reference pixels. The object's Transform local scale scales the
+// rect about its pivot (so scale tweens "pop" widgets) and everything below it.
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "platform/scene/Component.h"
+#include "platform/ui/UiRect.h"
+
+namespace whirl {
+
+class Canvas;
+
+class RectTransform : public Component {
+ public:
+  glm::vec2 anchorMin{0.5f};
+  glm::vec2 anchorMax{0.5f};
+  glm::vec2 pivot{0.5f};
+  /// The pivot's offset from the anchor point (the anchors' span at the pivot), reference pixels.
+  glm::vec2 anchoredPosition{0.0f};
+  /// Size added to the anchors' span, reference pixels (the whole size when both anchors meet).
+  glm::vec2 sizeDelta{100.0f};
+
+  /// Anchors to the whole parent rect with no offsets.
+  void Stretch();
+
+  /// The rect on screen in pixels, through the parents up to the canvas (rotation is ignored).
+  UiRect screenRect() const;
+  /// Screen pixels per reference pixel for this object's children (canvas scale times scales).
+  glm::vec2 unitScale() const;
+  /// The canvas above (or on) this object, or nullptr.
+  Canvas* canvas() const;
+
+ private:
+  struct Placement {
+    UiRect rect;
+    glm::vec2 unit;  // screen pixels per reference pixel inside this rect
+  };
+  Placement Place() const;
+};
+
+}  // namespace whirl

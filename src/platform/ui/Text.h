@@ -1,0 +1,95 @@
+// A label: markup text (see MarkupText) laid out in its rect with the FontAtlas at the exact pixel
+// size the canvas scale gives, wrapped at spaces, aligned, and either cut at the rect's bottom or
+// left to overflow. The layout is remade only when the text, style, rect or atlas changes, so a
+// steady frame allocates nothing.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/ui/Graphic.h"
+#include "platform/ui/MarkupText.h"
+
+struct ImFont;
+
+namespace whirl {
+
+enum class HorizontalAlign { Left, Center, Right };
+enum class VerticalAlign { Top, Middle, Bottom };
+enum class TextOverflow { Overflow, Truncate };
+
+/// One glyph ready to draw: `topLeft` is the top-left of its font's line box, in screen pixels
+/// (y up), as ImFont::RenderChar places it.
+struct PlacedGlyph {
+  char32_t codepoint;
+  glm::vec2 topLeft;
+  const ImFont* font;
+  glm::vec4 color;
+};
+
+class Text : public Graphic {
+ public:
+  Text() { raycastTarget = false; }
+
+  /// Markup; escape outside text with MarkupText::Escape before putting it in.
+  std::string text;
+  /// Reference pixels (the canvas scale turns them into screen pixels).
+  float fontSize = 36.0f;
+  bool bold = false;
+  HorizontalAlign horizontal = HorizontalAlign::Center;
+  VerticalAlign vertical = VerticalAlign::Middle;
+  /// Breaks lines at spaces (or inside a word longer than the rect) to fit the rect's width.
+  bool wrap = true;
+  /// Truncate drops the lines that do not fit the rect's height.
+  TextOverflow overflow = TextOverflow::Overflow;
+
+  /// Makes the layout current (parses and bakes only when something changed).
+  void Layout();
+  /// The glyphs to draw, after Layout.
+  const std::vector<PlacedGlyph>& glyphs() {
+    Layout();
+    return glyphs_;
+  }
+  /// The laid-out text's size in screen pixels (widest line, total height).
+  glm::vec2 preferredSize() {
+    Layout();
+    return preferred_;
+  }
+  int lineCount() {
+    Layout();
+    return static_cast<int>(lines_.size());
+  }
+  /// The visible characters without tags, as parsed.
+  const std::u32string& plainText() {
+    Layout();
+    return parsed_.text;
+  }
+
+ private:
+  struct Line {
+    std::size_t begin, end;  // glyph indices
+    float width, height, ascent;
+  };
+  void Reparse();
+
+  ParsedMarkup parsed_;
+  std::vector<PlacedGlyph> glyphs_;
+  std::vector<float> advance_;  // per glyph, scratch of the layout
+  std::vector<float> x_;
+  std::vector<Line> lines_;
+  glm::vec2 preferred_{0.0f};
+  // What the layout was made from.
+  std::string parsedText_;
+  float parsedSize_ = -1.0f;
+  glm::vec4 parsedColor_{-1.0f};
+  bool parsedBold_ = false;
+  glm::vec4 laidRect_{-1.0f};
+  float laidScale_ = -1.0f;
+  std::uint64_t laidGeneration_ = 0;
+  int laidFlags_ = -1;
+};
+
+}  // namespace whirl

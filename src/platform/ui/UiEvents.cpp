@@ -1,0 +1,150 @@
+#include "platform/ui/UiEvents.h"
+
+#include <algorithm>
+
+#include "platform/input/Input.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Mask.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+
+namespace whirl {
+
+void UiEvents::SetScreenSize(const glm::vec2& pixels) {
+  screenSize_ = pixels;
+  for (Canvas* canvas : canvases_) canvas->SetScreenSize(pixels);
+}
+
+void UiEvents::Register(Canvas& canvas) {
+  if (std::find(canvases_.begin(), canvases_.end(), &canvas) != canvases_.end()) return;
+  canvas.SetScreenSize(screenSize_);
+  canvases_.push_back(&canvas);
+}
+
+void UiEvents::Unregister(Canvas& canvas) {
+  canvases_.erase(std::remove(canvases_.begin(), canvases_.end(), &canvas), canvases_.end());
+}
+
+const std::vector<Canvas*>& UiEvents::canvases() {
+  order_.assign(canvases_.begin(), canvases_.end());
+  // Insertion sort: stable, and no buffer to allocate each frame.
+  for (std::size_t i = 1; i < order_.size(); ++i)
+    for (std::size_t k = i; k > 0 && order_[k - 1]->sortOrder > order_[k]->sortOrder; --k)
+      std::swap(order_[k - 1], order_[k]);
+  return order_;
+}
+
+void UiEvents::Walk(GameObject& object, const UiRect& clip, const glm::vec2& point, Graphic*& hit) {
+  if (!object.activeInHierarchy() || object.destroyPending()) return;
+  if (const CanvasGroup* group = object.GetComponent<CanvasGroup>();
+      group && group->enabled() && !group->blocksRaycasts)
+    return;
+  UiRect inner = clip;
+  if (const Mask* mask = object.GetComponent<Mask>(); mask && mask->enabled())
+    if (const RectTransform* rect = object.GetComponent<RectTransform>())
+      inner = clip.Intersect(rect->screenRect());
+  for (const auto& component : object.components())
+    if (auto* graphic = dynamic_cast<Graphic*>(component.get());
+        graphic && graphic->enabled() && graphic->raycastTarget)
+      if (inner.Contains(point) && graphic->screenRect().Contains(point)) hit = graphic;
+  for (Transform* child : object.transform().children()) Walk(child->gameObject(), inner, point, hit);
+}
+
+Graphic* UiEvents::Raycast(const glm::vec2& point) {
+  Graphic* hit = nullptr;
+  for (Canvas* canvas : canvases()) {
+    if (!canvas->isActiveAndEnabled()) continue;
+    Graphic* found = nullptr;
+    Walk(canvas->gameObject(), canvas->screenRect(), point, found);
+    if (found) hit = found;  // later canvases lie on top
+  }
+  return hit;
+}
+
+bool UiEvents::Click(Button& button) { return button.Click(); }
+
+Button* UiEvents::FindButton(std::string_view name) const {
+  GameObject* object = scene_.Find(name);
+  return object ? object->GetComponent<Button>() : nullptr;
+}
+
+bool UiEvents::Press(std::string_view name) {
+  Button* button = FindButton(name);
+  return button && Click(*button);
+}
+
+void UiEvents::SetFocus(InputField* field) {
+  InputField* current = focused_.Get();
+  if (current == field) return;
+  if (current) current->EndEdit();
+  focused_ = Ref<InputField>(field);
+  if (field) field->Focus();
+}
+
+void UiEvents::TypeText(std::string_view utf8) {
+  if (InputField* field = focused_.Get(); field && field->focused()) field->Append(utf8);
+}
+
+void UiEvents::Backspace() {
+  if (InputField* field = focused_.Get(); field && field->focused()) field->Backspace();
+}
+
+void UiEvents::Submit() { SetFocus(nullptr); }
+
+void UiEvents::BeforeUpdate() {
+  const Input* input = scene_.GetSystem<Input>();
+  if (!input) return;
+  const glm::vec2 point = input->pointerPosition();
+  Graphic* hit = Raycast(point);
+  Button* overButton = hit ? hit->gameObject().GetComponentInParent<Button>() : nullptr;
+
+  if (input->pointerPressed()) {
+    pressedButton_ = Ref<Button>(overButton && overButton->IsClickable() ? overButton : nullptr);
+    InputField* field = hit ? hit->gameObject().GetComponentInParent<InputField>() : nullptr;
+    pressedField_ = Ref<InputField>(
+        field && field->interactable && CanvasGroup::InteractableOf(field->gameObject()) ? field : nullptr);
+    ScrollRect* scroll = hit ? hit->gameObject().GetComponentInParent<ScrollRect>() : nullptr;
+    dragScroll_ =
+        Ref<ScrollRect>(scroll && CanvasGroup::InteractableOf(scroll->gameObject()) ? scroll : nullptr);
+    pressAt_ = lastPointer_ = point;
+    dragging_ = false;
+  } else if (input->pointerHeld() || input->pointerReleased()) {
+    if (!dragging_ && dragScroll_ && glm::length(point - pressAt_) > dragThreshold) {
+      dragging_ = true;
+      pressedButton_ = Ref<Button>();  // a drag clicks nothing
+      pressedField_ = Ref<InputField>();
+    }
+    if (dragging_) {
+      if (ScrollRect* scroll = dragScroll_.Get(); scroll && scroll->isActiveAndEnabled())
+        scroll->ScrollBy(point.y - lastPointer_.y);
+    }
+    lastPointer_ = point;
+  }
+
+  if (input->pointerReleased()) {
+    Button* pressed = pressedButton_.Get();
+    if (pressed && pressed == overButton) pressed->Click();
+    InputField* field = pressedField_.Get();
+    InputField* releasedOn = hit ? hit->gameObject().GetComponentInParent<InputField>() : nullptr;
+    if (!dragging_) SetFocus(field && field == releasedOn ? field : nullptr);
+    pressedButton_ = Ref<Button>();
+    pressedField_ = Ref<InputField>();
+    dragScroll_ = Ref<ScrollRect>();
+    dragging_ = false;
+  }
+
+  // Tints: the pressed button shows pressed while the pointer stays on it.
+  Button* pressed = pressedButton_.Get();
+  if (Button* previous = hoveredButton_.Get(); previous && previous != overButton && previous != pressed)
+    previous->SetPointerState(false, false);
+  if (overButton) overButton->SetPointerState(pressed == overButton && input->pointerHeld(), true);
+  if (pressed && pressed != overButton) pressed->SetPointerState(false, false);
+  hoveredButton_ = Ref<Button>(overButton);
+}
+
+}  // namespace whirl

@@ -1,0 +1,80 @@
+// Delivers the pointer to the widgets: each frame it reads the Input system and sends presses,
+// clicks and drags to the topmost raycast target under the pointer (the last one drawn), skipping
+// inactive objects, subtrees whose canvas group lets the pointer through, and what a Mask clips.
+// Add it after Input (it reads Input's latched state in its own BeforeUpdate). It also keeps the
+// list of canvases, hands them the window size, and lets tests and scripts press a widget by name.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/scene/ObjectRef.h"
+#include "platform/scene/SceneSystem.h"
+#include "platform/ui/UiRect.h"
+
+namespace whirl {
+
+class Scene;
+class Canvas;
+class Graphic;
+class Button;
+class InputField;
+class ScrollRect;
+class GameObject;
+
+class UiEvents : public SceneSystem {
+ public:
+  /// Pointer travel (screen pixels) after which a press becomes a drag and clicks nothing.
+  static constexpr float dragThreshold = 12.0f;
+
+  explicit UiEvents(Scene& scene) : scene_(scene) {}
+  void BeforeUpdate() override;
+
+  /// The window's drawable size in pixels, handed to every canvas (now and as they appear).
+  void SetScreenSize(const glm::vec2& pixels);
+  glm::vec2 screenSize() const { return screenSize_; }
+
+  /// Called by Canvas as it is enabled and disabled.
+  void Register(Canvas& canvas);
+  void Unregister(Canvas& canvas);
+  /// Canvases in drawing order (sortOrder, then registration).
+  const std::vector<Canvas*>& canvases();
+
+  /// The topmost raycast target under `point` (screen pixels, y up), or nullptr.
+  Graphic* Raycast(const glm::vec2& point);
+  /// Clicks `button` as a player would (false when it cannot be clicked now).
+  bool Click(Button& button);
+  /// The button on the first live object called `name`, or nullptr.
+  Button* FindButton(std::string_view name) const;
+  /// Clicks the button of the object called `name`; false when there is none or it is not
+  /// clickable.
+  bool Press(std::string_view name);
+
+  /// Keyboard text from the app for the focused input field (UTF-8).
+  void TypeText(std::string_view utf8);
+  void Backspace();
+  /// Enter: ends the focused field's edit.
+  void Submit();
+  InputField* focusedField() const { return focused_.Get(); }
+
+ private:
+  void Walk(GameObject& object, const UiRect& clip, const glm::vec2& point, Graphic*& hit);
+  void SetFocus(InputField* field);
+
+  Scene& scene_;
+  glm::vec2 screenSize_{1080.0f, 1920.0f};
+  std::vector<Canvas*> canvases_;
+  std::vector<Canvas*> order_;  // canvases_ sorted, rebuilt in place
+  Ref<Button> pressedButton_;
+  Ref<ScrollRect> dragScroll_;
+  Ref<InputField> pressedField_;
+  Ref<InputField> focused_;
+  Ref<Button> hoveredButton_;
+  glm::vec2 pressAt_{0.0f};
+  glm::vec2 lastPointer_{0.0f};
+  bool dragging_ = false;
+};
+
+}  // namespace whirl

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include "UiFixture.h"
+#include "platform/ui/CanvasGroup.h"
+
+namespace whirl {
+namespace {
+
+struct LayoutCase {
+  const char* what;
+  glm::vec2 screen;
+  glm::vec2 anchorMin, anchorMax, pivot, position, size;
+  glm::vec2 expectMin, expectMax;
+};
+
+class AnchorLayout : public ::testing::TestWithParam<LayoutCase> {};
+
+TEST_P(AnchorLayout, PlacesTheRectOnScreen) {
+  const LayoutCase& c = GetParam();
+  UiFixture ui(c.screen);
+  RectTransform& rect = ui.Widget("w", c.position, c.size);
+  rect.anchorMin = c.anchorMin;
+  rect.anchorMax = c.anchorMax;
+  rect.pivot = c.pivot;
+  const UiRect r = rect.screenRect();
+  EXPECT_NEAR(r.min.x, c.expectMin.x, 0.01f);
+  EXPECT_NEAR(r.min.y, c.expectMin.y, 0.01f);
+  EXPECT_NEAR(r.max.x, c.expectMax.x, 0.01f);
+  EXPECT_NEAR(r.max.y, c.expectMax.y, 0.01f);
+}
+
+// At 540 x 960 the scale is 0.5; 1920 x 1080 (landscape) blends log-width 0.83 and log-height
+// -0.83 to a scale of exactly 1.
+INSTANTIATE_TEST_SUITE_P(Windows, AnchorLayout,
+                         ::testing::Values(LayoutCase{"centred_reference",
+                                                      {1080, 1920},
+                                                      {.5f, .5f},
+                                                      {.5f, .5f},
+                                                      {.5f, .5f},
+                                                      {0, 0},
+                                                      {200, 100},
+                                                      {440, 910},
+                                                      {640, 1010}},
+                                           LayoutCase{"centred_half",
+                                                      {540, 960},
+                                                      {.5f, .5f},
+                                                      {.5f, .5f},
+                                                      {.5f, .5f},
+                                                      {0, 0},
+                                                      {200, 100},
+                                                      {220, 455},
+                                                      {320, 505}},
+                                           LayoutCase{"top_left_corner_half",
+                                                      {540, 960},
+                                                      {0, 1},
+                                                      {0, 1},
+                                                      {0, 1},
+                                                      {20, -40},
+                                                      {200, 100},
+                                                      {10, 890},
+                                                      {110, 940}},
+                                           LayoutCase{"bottom_right_pivot",
+                                                      {1080, 1920},
+                                                      {1, 0},
+                                                      {1, 0},
+                                                      {1, 0},
+                                                      {-10, 10},
+                                                      {100, 50},
+                                                      {970, 10},
+                                                      {1070, 60}},
+                                           LayoutCase{"stretched_with_margins",
+                                                      {540, 960},
+                                                      {0, 0},
+                                                      {1, 1},
+                                                      {.5f, .5f},
+                                                      {0, 0},
+                                                      {-100, -200},
+                                                      {25, 50},
+                                                      {515, 910}},
+                                           LayoutCase{"stretched_landscape",
+                                                      {1920, 1080},
+                                                      {0, 0},
+                                                      {1, 0},
+                                                      {.5f, 0},
+                                                      {0, 0},
+                                                      {0, 150},
+                                                      {0, 0},
+                                                      {1920, 150}},
+                                           LayoutCase{"centred_landscape",
+                                                      {1920, 1080},
+                                                      {.5f, .5f},
+                                                      {.5f, .5f},
+                                                      {.5f, .5f},
+                                                      {100, 0},
+                                                      {200, 100},
+                                                      {960, 490},
+                                                      {1160, 590}}),
+                         [](const ::testing::TestParamInfo<LayoutCase>& row) {
+                           return std::string(row.param.what);
+                         });
+
+TEST(Canvas, ScaleBlendsWidthAndHeightInLogSpace) {
+  UiFixture ui({540, 960});
+  EXPECT_FLOAT_EQ(ui.canvas.scaleFactor(), 0.5f);
+  ui.events.SetScreenSize({1920, 1080});
+  EXPECT_NEAR(ui.canvas.scaleFactor(), 1.0f, 1e-5f);
+  ui.canvas.matchWidthOrHeight = 0.0f;
+  EXPECT_NEAR(ui.canvas.scaleFactor(), 1920.0f / 1080.0f, 1e-5f);
+  ui.canvas.matchWidthOrHeight = 1.0f;
+  EXPECT_NEAR(ui.canvas.scaleFactor(), 1080.0f / 1920.0f, 1e-5f);
+}
+
+TEST(RectTransform, ChildrenLayOutInTheParentRectAndFollowItsScale) {
+  UiFixture ui({540, 960});
+  RectTransform& panel = ui.Widget("panel", {0, 0}, {400, 400});
+  RectTransform& child = ui.Widget("child", {0, 0}, {100, 100}, &panel.gameObject());
+  child.anchorMin = child.anchorMax = child.pivot = {0, 0};
+  // Panel: 200 x 200 screen px centred at (270, 480) -> min (170, 380).
+  EXPECT_EQ(child.screenRect().min, glm::vec2(170, 380));
+  EXPECT_EQ(child.screenRect().max, glm::vec2(220, 430));
+  // A punch-scale of the panel grows it about its pivot and carries the child along.
+  panel.transform().SetLocalScale({2, 2, 1});
+  EXPECT_EQ(panel.screenRect().min, glm::vec2(70, 280));
+  EXPECT_EQ(child.screenRect().min, glm::vec2(70, 280));
+  EXPECT_EQ(child.screenRect().max, glm::vec2(170, 380));
+}
+
+TEST(CanvasGroup, AlphaMultipliesDownTheTreeAndInteractableFollows) {
+  UiFixture ui;
+  RectTransform& outer = ui.Widget("outer", {0, 0}, {10, 10});
+  RectTransform& inner = ui.Widget("inner", {0, 0}, {10, 10}, &outer.gameObject());
+  RectTransform& leaf = ui.Widget("leaf", {0, 0}, {10, 10}, &inner.gameObject());
+  auto& a = outer.gameObject().AddComponent<CanvasGroup>();
+  auto& b = inner.gameObject().AddComponent<CanvasGroup>();
+  a.alpha = 0.5f;
+  b.alpha = 0.4f;
+  EXPECT_FLOAT_EQ(CanvasGroup::AlphaOf(leaf.gameObject()), 0.2f);
+  EXPECT_TRUE(CanvasGroup::InteractableOf(leaf.gameObject()));
+  a.interactable = false;
+  EXPECT_FALSE(CanvasGroup::InteractableOf(leaf.gameObject()));
+  b.SetEnabled(false);  // a switched-off group counts for nothing
+  EXPECT_FLOAT_EQ(CanvasGroup::AlphaOf(leaf.gameObject()), 0.5f);
+}
+
+}  // namespace
+}  // namespace whirl
