@@ -17,8 +17,10 @@
 #include "platform/render/gl/RenderTarget.h"
 #include "platform/render/gl/Screenshot.h"
 #include "platform/render/gl/SdlInput.h"
+#include "platform/render/gl/UiRenderer.h"
 #include "platform/render/gl/Window.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/UiEvents.h"
 
 namespace whirl {
 
@@ -33,6 +35,7 @@ struct Graphics {
   std::unique_ptr<Window> window;
   std::unique_ptr<GlRenderer> renderer;
   std::unique_ptr<ImGuiLayer> imgui;
+  std::unique_ptr<UiRenderer> ui;
 
   bool Open(const WindowOptions& options, const std::filesystem::path& assets, std::string& error) {
     window = Window::Open(options, error);
@@ -40,9 +43,12 @@ struct Graphics {
     renderer = GlRenderer::Create(assets / "shaders", error);
     if (!renderer) return false;
     imgui = ImGuiLayer::Create(*window, ImGuiLayer::defaultFontFile, 18.0f, error);
-    return imgui != nullptr;
+    if (!imgui) return false;
+    ui = std::make_unique<UiRenderer>();
+    return true;
   }
   ~Graphics() {
+    ui.reset();
     imgui.reset();
     renderer.reset();
     window.reset();
@@ -63,6 +69,22 @@ void DrawOverlay(const Scene& scene, const RenderStats& stats, float framesPerSe
   const ImVec2 at(12.0f, 10.0f);
   draw->AddText(ImVec2(at.x + 1.0f, at.y + 1.0f), IM_COL32(0, 0, 0, 140), text);
   draw->AddText(at, IM_COL32(240, 244, 250, 230), text);
+}
+
+// The scene's widgets, under the overlay, when the scene has any.
+void DrawUi(Graphics& graphics, Scene& scene, int width, int height) {
+  if (UiEvents* events = scene.GetSystem<UiEvents>())
+    graphics.ui->Draw(*events, *ImGui::GetBackgroundDrawList(), width, height);
+}
+
+// Typed text for the focused input field: SDL sends it apart from the key presses.
+void FeedText(Scene& scene, const SDL_Event& event) {
+  UiEvents* events = scene.GetSystem<UiEvents>();
+  if (!events) return;
+  if (event.type == SDL_TEXTINPUT) events->TypeText(event.text.text);
+  if (event.type != SDL_KEYDOWN) return;
+  if (event.key.keysym.sym == SDLK_BACKSPACE) events->Backspace();
+  if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) events->Submit();
 }
 
 }  // namespace
@@ -91,6 +113,7 @@ int RunWindowed(const Options& options, const std::filesystem::path& assets) {
       if (event.type == SDL_QUIT) running = false;
       const bool captured = graphics.imgui->ProcessEvent(event);
       SdlInput::Feed(input, event, windowSize, pixelSize, captured);
+      if (!captured) FeedText(scene, event);
     }
     const double realSeconds = static_cast<double>(frameStart - last) / static_cast<double>(ticksPerSecond);
     last = frameStart;
@@ -98,12 +121,14 @@ int RunWindowed(const Options& options, const std::filesystem::path& assets) {
       framesPerSecond = framesPerSecond * 0.95f + 0.05f * static_cast<float>(1.0 / realSeconds);
     // Before the frame, so that game code converting screen points sees this frame's size.
     if (Camera* camera = world.mainCamera()) camera->SetPixelSize(pixelSize.x, pixelSize.y);
+    if (UiEvents* ui = scene.GetSystem<UiEvents>()) ui->SetScreenSize(pixelSize);
     scene.Frame(realSeconds);
     if (options.runFor && scene.time().time() >= *options.runFor) running = false;
 
     RenderTarget::BindWindow();
     graphics.renderer->Render(world, pixelSize.x, pixelSize.y);
     graphics.imgui->BeginFrame();
+    DrawUi(graphics, scene, pixelSize.x, pixelSize.y);
     DrawOverlay(scene, graphics.renderer->stats(), framesPerSecond);
     graphics.imgui->EndFrame();
     graphics.window->Swap();
@@ -140,11 +165,13 @@ int RunScreenshot(const Options& options, const std::filesystem::path& assets) {
   Scene scene;
   const TestScene demo = TestScene::Build(scene);
   demo.camera->SetPixelSize(pictureWidth, pictureHeight);
+  if (UiEvents* ui = scene.GetSystem<UiEvents>()) ui->SetScreenSize({pictureWidth, pictureHeight});
   scene.Advance(options.at, 1.0 / 60.0);
 
   target->Bind();
   graphics.renderer->Render(RenderWorld::Of(scene), pictureWidth, pictureHeight);
   graphics.imgui->BeginFrame(pictureWidth, pictureHeight);
+  DrawUi(graphics, scene, pictureWidth, pictureHeight);
   DrawOverlay(scene, graphics.renderer->stats(), -1.0f);
   graphics.imgui->EndFrame();
   const Image image = Screenshot::Capture(pictureWidth, pictureHeight);

@@ -1,4 +1,4 @@
-// The base of widgets that draw (Image, Text): a colour, a tint that a Button drives, and whether
+// The base of widgets that draw (UiImage, Text): a colour, a tint that a Button drives, and whether
 // the pointer stops on it. The rect comes from the RectTransform on the same object.
 #pragma once
 

@@ -1,4 +1,4 @@
-// A named picture for Images: an RGBA texture made in code and, for panels and button
+// A named picture for UiImages: an RGBA texture made in code and, for panels and button
 // backgrounds, the border (texture pixels) that stays unstretched when drawn 9-sliced.
 #pragma once
 

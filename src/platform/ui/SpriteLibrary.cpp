@@ -27,7 +27,7 @@ float Segment(vec2 p, vec2 a, vec2 b, float r) {
   const float h = std::clamp(glm::dot(pa, ba) / glm::dot(ba, ba), 0.0f, 1.0f);
   return glm::length(pa - ba * h) - r;
 }
-// Convex polygon, points counter-clockwise: the largest distance outside any edge's line.
+// Convex polygon, points counter-clockwise (y up): the largest distance outside any edge's line.
 float Convex(vec2 p, std::initializer_list<vec2> points) {
   float d = -1e9f;
   const vec2* v = points.begin();
@@ -72,7 +72,9 @@ std::shared_ptr<const Texture> Paint(const std::string& name, const std::vector<
         const float coverage = std::clamp(0.5f - layer.distance(p), 0.0f, 1.0f) * layer.color.a;
         out = vec4(glm::vec3(layer.color) * coverage, coverage) + out * (1.0f - coverage);
       }
-      const vec4 straight = out.a > 0.0f ? vec4(glm::vec3(out) / out.a, out.a) : vec4(0.0f);
+      // Clear pixels keep the first layer's colour so that filtering at edges does not darken them.
+      const vec4 straight =
+          out.a > 0.0f ? vec4(glm::vec3(out) / out.a, out.a) : vec4(glm::vec3(layers.front().color), 0.0f);
       texture->SetPixel(x, y, glm::u8vec4(glm::clamp(straight, 0.0f, 1.0f) * 255.0f + 0.5f));
     }
   return texture;
@@ -191,7 +193,7 @@ SpriteLibrary::SpriteLibrary() {
                  const float a = glm::radians(90.0f + 72.0f * static_cast<float>(i));
                  const vec2 tip = vec2(std::cos(a), std::sin(a)) * 60.0f;
                  const vec2 side = vec2(-std::sin(a), std::cos(a)) * 18.0f;
-                 d = std::min(d, Convex(k, {tip, -side * 1.3f + tip * 0.12f, side * 1.3f + tip * 0.12f}));
+                 d = std::min(d, Convex(k, {tip, side * 1.3f + tip * 0.12f, -side * 1.3f + tip * 0.12f}));
                }
                return std::min(d, Circle(k, vec2(0.0f), 24.0f));
              },

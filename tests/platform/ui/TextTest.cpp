@@ -3,10 +3,10 @@
 #include "UiFixture.h"
 #include "platform/log/Log.h"
 #include "platform/ui/FontAtlas.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/MarkupText.h"
 #include "platform/ui/SpriteLibrary.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiImage.h"
 
 namespace whirl {
 namespace {
@@ -116,9 +116,9 @@ TEST(Text, ASizeTagGrowsItsLine) {
   EXPECT_NEAR(text.preferredSize().y, 120.0f, 2.0f);
 }
 
-TEST(Image, FillAmountCutsTheRectFromTheChosenEnd) {
+TEST(UiImage, FillAmountCutsTheRectFromTheChosenEnd) {
   UiFixture ui;
-  Image& image = ui.Widget("bar", {0, 0}, {400, 100}).gameObject().AddComponent<Image>();
+  UiImage& image = ui.Widget("bar", {0, 0}, {400, 100}).gameObject().AddComponent<UiImage>();
   glm::vec2 uvMin, uvMax;
   image.fillMethod = FillMethod::Horizontal;
   image.fillAmount = 0.25f;
@@ -136,9 +136,9 @@ TEST(Image, FillAmountCutsTheRectFromTheChosenEnd) {
   EXPECT_FLOAT_EQ(image.FilledRect(uvMin, uvMax).size().y, 100.0f);
 }
 
-TEST(Image, PreserveAspectFitsTheSpriteInsideTheRect) {
+TEST(UiImage, PreserveAspectFitsTheSpriteInsideTheRect) {
   UiFixture ui;
-  Image& image = ui.Widget("icon", {0, 0}, {400, 100}).gameObject().AddComponent<Image>();
+  UiImage& image = ui.Widget("icon", {0, 0}, {400, 100}).gameObject().AddComponent<UiImage>();
   image.sprite = "crown";
   image.preserveAspect = true;
   const UiRect r = image.pictureRect();

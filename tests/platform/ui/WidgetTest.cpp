@@ -3,11 +3,11 @@
 #include "UiFixture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiImage.h"
 
 namespace whirl {
 namespace {
@@ -17,7 +17,7 @@ struct ButtonFixture : UiFixture {
   int clicks = 0;
   Button& MakeButton(const std::string& name, glm::vec2 at, glm::vec2 size, GameObject* parent = nullptr) {
     GameObject& object = Widget(name, at, size, parent).gameObject();
-    object.AddComponent<Image>();
+    object.AddComponent<UiImage>();
     Button& button = object.AddComponent<Button>();
     button.onClick.AddListener([this] { ++clicks; });
     return button;
@@ -56,7 +56,7 @@ TEST(Button, TheTopmostTargetWinsAndInactiveOnesAreNotHit) {
   ui.Tap(ui.centre);
   EXPECT_EQ(below, 1);
   front.gameObject().SetActive(true);
-  front.GetComponent<Image>()->raycastTarget = false;  // lets the pointer through
+  front.GetComponent<UiImage>()->raycastTarget = false;  // lets the pointer through
   ui.Tap(ui.centre);
   EXPECT_EQ(below, 2);
   EXPECT_EQ(ui.clicks, 1);
@@ -96,10 +96,10 @@ TEST(Button, TintsItsGraphicWhilePressed) {
   ButtonFixture ui;
   Button& play = ui.MakeButton("play", {0, 0}, {200, 100});
   ui.Down(ui.centre);
-  EXPECT_EQ(play.GetComponent<Image>()->tint(), play.pressedTint);
+  EXPECT_EQ(play.GetComponent<UiImage>()->tint(), play.pressedTint);
   ui.Up(ui.centre);
   ui.Move({5, 5});
-  EXPECT_EQ(play.GetComponent<Image>()->tint(), play.normalTint);
+  EXPECT_EQ(play.GetComponent<UiImage>()->tint(), play.normalTint);
 }
 
 // A 400-tall viewport at the centre, showing a 1000-tall list anchored to its top.
@@ -108,7 +108,7 @@ struct ScrollFixture : ButtonFixture {
   RectTransform* content = nullptr;
   ScrollFixture() {
     RectTransform& viewport = Widget("viewport", {0, 0}, {400, 400});
-    viewport.gameObject().AddComponent<Image>();
+    viewport.gameObject().AddComponent<UiImage>();
     viewport.gameObject().AddComponent<Mask>();
     content = &Widget("content", {0, 0}, {0, 1000}, &viewport.gameObject());
     content->anchorMin = {0, 1};
@@ -163,7 +163,7 @@ struct InputFixture : UiFixture {
   std::vector<std::string> ended;
   InputFixture() {
     GameObject& object = Widget("name", {0, 0}, {600, 100}).gameObject();
-    object.AddComponent<Image>();
+    object.AddComponent<UiImage>();
     label = &Widget("label", {0, 0}, {600, 100}, &object).gameObject().AddComponent<Text>();
     field = &object.AddComponent<InputField>();
     field->textComponent = label;

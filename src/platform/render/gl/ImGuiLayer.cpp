@@ -7,6 +7,7 @@
 #include <imgui_freetype.h>
 
 #include "platform/render/gl/Window.h"
+#include "platform/ui/GlyphRanges.h"
 
 namespace whirl {
 
@@ -23,14 +24,8 @@ std::unique_ptr<ImGuiLayer> ImGuiLayer::Create(Window& window, const std::filesy
   io.IniFilename = nullptr;  // the game keeps no ImGui settings on disk
   io.LogFilename = nullptr;
 
-  static const ImWchar ranges[] = {
-      0x0020, 0x00FF,  // Basic Latin, Latin-1
-      0x0100, 0x024F,  // Latin Extended-A and B
-      0x0370, 0x03FF,  // Greek
-      0x0400, 0x052F,  // Cyrillic and its supplement
-      0x2000, 0x206F,  // punctuation: dashes, quotes, ellipsis
-      0,
-  };
+  static_assert(sizeof(ImWchar) == sizeof(gameGlyphRanges[0]), "ImWchar is 16 bits in this build");
+  const ImWchar* ranges = gameGlyphRanges;
   io.Fonts->FontBuilderIO = ImGuiFreeType::GetBuilderForFreeType();
   io.Fonts->FontBuilderFlags = ImGuiFreeTypeBuilderFlags_LightHinting;
   if (!std::filesystem::is_regular_file(fontFile)) {

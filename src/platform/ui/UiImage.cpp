@@ -1,4 +1,4 @@
-#include "platform/ui/Image.h"
+#include "platform/ui/UiImage.h"
 
 #include <algorithm>
 
@@ -7,7 +7,7 @@
 
 namespace whirl {
 
-const Sprite* Image::ResolveSprite() const {
+const Sprite* UiImage::ResolveSprite() const {
   if (texture) {
     if (own_.texture != texture) own_ = Sprite{texture->name, texture, glm::vec4(0.0f)};
     return &own_;
@@ -17,7 +17,7 @@ const Sprite* Image::ResolveSprite() const {
   return library ? &library->Get(sprite) : nullptr;
 }
 
-UiRect Image::pictureRect() const {
+UiRect UiImage::pictureRect() const {
   const UiRect rect = screenRect();
   const Sprite* picture = preserveAspect ? ResolveSprite() : nullptr;
   if (!picture || !picture->texture) return rect;
@@ -33,7 +33,7 @@ UiRect Image::pictureRect() const {
   return {low, low + fitted};
 }
 
-UiRect Image::FilledRect(glm::vec2& uvMin, glm::vec2& uvMax) const {
+UiRect UiImage::FilledRect(glm::vec2& uvMin, glm::vec2& uvMax) const {
   UiRect rect = pictureRect();
   uvMin = glm::vec2(0.0f);
   uvMax = glm::vec2(1.0f);

@@ -14,7 +14,7 @@ namespace whirl {
 
 enum class FillMethod { None, Horizontal, Vertical, Radial };
 
-class Image : public Graphic {
+class UiImage : public Graphic {
  public:
   /// The SpriteLibrary name; empty with no texture draws a plain rect of `color`.
   std::string sprite;

@@ -1,0 +1,55 @@
+// Draws the widgets of every active canvas over the 3D picture, through an ImGui draw list of the
+// current ImGui frame: canvases by sort order, objects in hierarchy order (later on top), with
+// canvas-group opacity, fills, 9-sliced sprites and Mask clipping (scissor).
+// Text is crisp because each text is laid out at its exact screen pixel size, baked into the
+// FontAtlas at that size, and its glyphs are put on whole pixels; this renderer uploads the atlas
+// again whenever it was rebuilt.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <GLES3/gl3.h>
+
+#include "platform/render/gl/GlTextureCache.h"
+#include "platform/ui/UiRect.h"
+
+struct ImDrawList;
+
+namespace whirl {
+
+class UiEvents;
+class GameObject;
+class UiImage;
+class Text;
+class FontAtlas;
+
+class UiRenderer {
+ public:
+  /// Needs a current GL context and a running ImGui layer.
+  UiRenderer();
+  ~UiRenderer();
+  UiRenderer(const UiRenderer&) = delete;
+  UiRenderer& operator=(const UiRenderer&) = delete;
+
+  /// Sizes the canvases to a `width` x `height` pixel picture, lays out their texts and adds
+  /// their drawing to `draw` (usually ImGui::GetBackgroundDrawList(), between ImGuiLayer's
+  /// BeginFrame and EndFrame).
+  void Draw(UiEvents& events, ImDrawList& draw, int width, int height);
+
+ private:
+  void LayOutTexts(UiEvents& events, FontAtlas& atlas);
+  void UploadAtlas(FontAtlas& atlas);
+  void DrawTree(GameObject& object, ImDrawList& draw);
+  void DrawImage(UiImage& image, ImDrawList& draw);
+  void DrawText(Text& text, ImDrawList& draw);
+
+  GlTextureCache textures_;
+  GLuint atlasTexture_ = 0;
+  std::uint64_t atlasGeneration_ = 0;
+  FontAtlas* atlas_ = nullptr;  // of the scene being drawn, during Draw
+  float height_ = 0.0f;         // of the picture, to turn y-up screen points into ImGui's y-down
+  std::vector<Text*> texts_;    // scratch of the layout pass, kept to avoid allocating
+};
+
+}  // namespace whirl

@@ -1,0 +1,181 @@
+// The widgets as a player sees them: a canvas with a panel, a button and its label, drawn into an
+// off-screen picture through the real GL layer.
+#include "platform/render/gl/UiRenderer.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include "platform/input/Input.h"
+#include "platform/render/gl/ImGuiLayer.h"
+#include "platform/render/gl/RenderTarget.h"
+#include "platform/render/gl/Screenshot.h"
+#include "platform/render/gl/Window.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiEvents.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiSystems.h"
+
+namespace whirl {
+namespace {
+
+constexpr int width = 540, height = 960;
+
+struct Rgb {
+  int r, g, b;
+};
+
+Rgb At(const Image& picture, int x, int yUp) {
+  const std::size_t row = static_cast<std::size_t>(picture.height - 1 - yUp);
+  const std::uint8_t* p = picture.rgba.data() + (row * static_cast<std::size_t>(picture.width) + x) * 4;
+  return {p[0], p[1], p[2]};
+}
+
+RectTransform& Widget(Scene& scene, const char* name, Transform& parent, glm::vec2 at, glm::vec2 size) {
+  RectTransform& rect = scene.CreateObject(name, &parent).AddComponent<RectTransform>();
+  rect.anchoredPosition = at;
+  rect.sizeDelta = size;
+  return rect;
+}
+
+// A hidden window with ImGui running and an off-screen picture of a phone's shape.
+class UiRendererTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) GTEST_SKIP() << "no X display (./test runs this under xvfb-run)";
+    std::string error;
+    WindowOptions options;
+    options.visible = false;
+    options.vsync = false;
+    window = Window::Open(options, error);
+    ASSERT_TRUE(window) << error;
+    imgui = ImGuiLayer::Create(*window, ImGuiLayer::defaultFontFile, 18.0f, error);
+    ASSERT_TRUE(imgui) << error;
+    target = RenderTarget::Create(width, height, error);
+    ASSERT_TRUE(target) << error;
+    scene.AddSystem<Input>();
+    events = &AddUiSystems(scene);
+    scene.CreateObject("Canvas").AddComponent<Canvas>();
+  }
+
+  Transform& root() { return scene.Find("Canvas")->transform(); }
+
+  /// Draws the canvas and saves the picture as `name`.png in the test folder (to look at).
+  Image Render(const char* name) {
+    UiRenderer renderer;
+    target->Bind();
+    glViewport(0, 0, width, height);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    imgui->BeginFrame(width, height);
+    renderer.Draw(*events, *ImGui::GetBackgroundDrawList(), width, height);
+    imgui->EndFrame();
+    Image picture = Screenshot::Capture(width, height);
+    RenderTarget::BindWindow();
+    std::string error;
+    const std::filesystem::path file =
+        std::filesystem::path(::testing::TempDir()) / (std::string(name) + ".png");
+    EXPECT_TRUE(Screenshot::SavePng(picture, file, error)) << error;
+    std::cout << "picture: " << file.string() << "\n";
+    return picture;
+  }
+
+  std::unique_ptr<Window> window;
+  std::unique_ptr<ImGuiLayer> imgui;
+  std::unique_ptr<RenderTarget> target;
+  Scene scene;
+  UiEvents* events = nullptr;
+};
+
+TEST_F(UiRendererTest, DrawsAButtonWithItsLabelInsideIt) {
+  RectTransform& background = Widget(scene, "background", root(), {0, 0}, {0, 0});
+  background.Stretch();
+  background.gameObject().AddComponent<UiImage>().color = {0.1f, 0.12f, 0.3f, 1.0f};
+  RectTransform& play = Widget(scene, "play", root(), {0, -200}, {640, 220});
+  auto& face = play.gameObject().AddComponent<UiImage>();
+  face.sprite = "button";
+  face.color = {0.2f, 0.75f, 0.3f, 1.0f};
+  play.gameObject().AddComponent<Button>();
+  RectTransform& label = Widget(scene, "label", play.transform(), {0, 0}, {0, 0});
+  label.Stretch();
+  Text& text = label.gameObject().AddComponent<Text>();
+  text.text = "PLAY <color=#FFD400>Ğ</color>";
+  text.fontSize = 110.0f;
+  text.bold = true;
+  RectTransform& crown = Widget(scene, "crown", root(), {0, 400}, {300, 300});
+  crown.gameObject().AddComponent<UiImage>().sprite = "crown";
+  RectTransform& timer = Widget(scene, "timer", root(), {0, 100}, {160, 160});
+  auto& radial = timer.gameObject().AddComponent<UiImage>();
+  radial.sprite = "circle";
+  radial.fillMethod = FillMethod::Radial;
+  radial.fillAmount = 0.7f;
+  scene.Frame(1.0 / 60.0);
+
+  const Image picture = Render("ui-button");
+
+  std::set<int> colours;
+  for (std::size_t i = 0; i < picture.rgba.size(); i += 4 * 53)
+    colours.insert(picture.rgba[i] << 16 | picture.rgba[i + 1] << 8 | picture.rgba[i + 2]);
+  EXPECT_GT(colours.size(), 20u) << "the picture is nearly uniform";
+
+  const Rgb outside = At(picture, 20, 20);
+  EXPECT_NEAR(outside.b, 77, 3) << "the background panel fills the screen";
+  const UiRect button = play.screenRect();
+  int green = 0, light = 0;
+  for (int y = static_cast<int>(button.min.y) + 4; y < static_cast<int>(button.max.y) - 4; ++y)
+    for (int x = static_cast<int>(button.min.x) + 4; x < static_cast<int>(button.max.x) - 4; ++x) {
+      const Rgb c = At(picture, x, y);
+      green += c.g > 150 && c.r < 80;
+      light += c.r > 200 && c.g > 200;
+    }
+  EXPECT_GT(green, 10000) << "the button face";
+  EXPECT_GT(light, 500) << "the label's letters inside the button";
+  // The text's pixels all fall inside the button: none of that light colour just above it.
+  int lightAbove = 0;
+  for (int x = static_cast<int>(button.min.x); x < static_cast<int>(button.max.x); ++x) {
+    const Rgb c = At(picture, x, static_cast<int>(button.max.y) + 6);
+    lightAbove += c.r > 200 && c.g > 200;
+  }
+  EXPECT_EQ(lightAbove, 0);
+  const Rgb crownPixel = At(picture, 270, 480 + 200 - 30);
+  EXPECT_GT(crownPixel.r, 200) << "the gold crown";
+}
+
+TEST_F(UiRendererTest, EveryNamedSpriteShowsInItsCell) {
+  const char* names[] = {"crown",       "sword", "vibrate_on", "vibrate_off", "coin",  "lock",   "arrow_left",
+                         "arrow_right", "bulb",  "star",       "circle",      "panel", "button", "badge"};
+  std::vector<RectTransform*> cells;
+  for (int i = 0; i < 14; ++i) {
+    const glm::vec2 at(-360.0f + 240.0f * static_cast<float>(i % 4),
+                       700.0f - 300.0f * static_cast<float>(i / 4));
+    RectTransform& cell = Widget(scene, names[i], root(), at, {200, 200});
+    cell.gameObject().AddComponent<UiImage>().sprite = names[i];
+    cells.push_back(&cell);
+  }
+  scene.Frame(1.0 / 60.0);
+  const Image picture = Render("ui-sprites");
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    const UiRect r = cells[i]->screenRect();
+    int lit = 0;
+    for (int y = static_cast<int>(r.min.y); y < static_cast<int>(r.max.y); y += 2)
+      for (int x = static_cast<int>(r.min.x); x < static_cast<int>(r.max.x); x += 2) {
+        const Rgb c = At(picture, x, y);
+        lit += c.r + c.g + c.b > 150;
+      }
+    EXPECT_GT(lit, 100) << names[i];
+  }
+}
+
+}  // namespace
+}  // namespace whirl
