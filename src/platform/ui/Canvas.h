@@ -4,7 +4,8 @@
 // Scale rule (the usual one for phone games): the factor blends, in log space, between matching
 // the width (screen.x / ref.x) and the height (screen.y / ref.y) by `matchWidthOrHeight`
 // (0 = width, 1 = height, default 0.5). Log space keeps a window twice as wide and half as tall
-// at factor 1, where a linear blend would grow it.
+// at factor 1, where a linear blend would grow it. A canvas below another canvas is a root of its
+// own: it fills the screen and draws and takes the pointer in its own sort order.
 #pragma once
 
 #include <glm/glm.hpp>

@@ -1,6 +1,7 @@
 // A vertical scroll view: dragging the pointer inside the viewport moves the content, clamped so
 // that the content never leaves a gap at the top or bottom (content shorter than the viewport
-// stays at the top). Put a Mask on the viewport to clip what lies outside.
+// stays at the top). Put a Mask on the viewport to clip what lies outside, and a raycast-target
+// graphic on it so that a drag in the gaps between items reaches the view.
 #pragma once
 
 #include "platform/scene/Component.h"

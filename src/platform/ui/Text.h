@@ -32,6 +32,7 @@ struct PlacedGlyph {
 
 class Text : public Graphic {
  public:
+  /// Labels let the pointer through to the button behind them unless told otherwise.
   Text() { raycastTarget = false; }
 
   /// Markup; escape outside text with MarkupText::Escape before putting it in.

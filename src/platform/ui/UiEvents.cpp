@@ -52,7 +52,8 @@ void UiEvents::Walk(GameObject& object, const UiRect& clip, const glm::vec2& poi
     if (auto* graphic = dynamic_cast<Graphic*>(component.get());
         graphic && graphic->enabled() && graphic->raycastTarget)
       if (inner.Contains(point) && graphic->screenRect().Contains(point)) hit = graphic;
-  for (Transform* child : object.transform().children()) Walk(child->gameObject(), inner, point, hit);
+  for (Transform* child : object.transform().children())
+    if (!child->gameObject().GetComponent<Canvas>()) Walk(child->gameObject(), inner, point, hit);
 }
 
 Graphic* UiEvents::Raycast(const glm::vec2& point) {

@@ -13,8 +13,13 @@ const Sprite* UiImage::ResolveSprite() const {
     return &own_;
   }
   if (sprite.empty()) return nullptr;
+  // The library's sprites never move, so the lookup (and its string key) happens once per name.
+  if (named_ && namedFor_ == sprite) return named_;
   const SpriteLibrary* library = scene().GetSystem<SpriteLibrary>();
-  return library ? &library->Get(sprite) : nullptr;
+  if (!library) return nullptr;
+  named_ = &library->Get(sprite);
+  namedFor_ = sprite;
+  return named_;
 }
 
 UiRect UiImage::pictureRect() const {

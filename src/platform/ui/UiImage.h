@@ -38,7 +38,9 @@ class UiImage : public Graphic {
   UiRect FilledRect(glm::vec2& uvMin, glm::vec2& uvMax) const;
 
  private:
-  mutable Sprite own_;  // wraps `texture` so both paths hand out a Sprite
+  mutable Sprite own_;                     // wraps `texture` so both paths hand out a Sprite
+  mutable const Sprite* named_ = nullptr;  // the library's sprite of `namedFor_`, looked up once
+  mutable std::string namedFor_;
 };
 
 }  // namespace whirl

@@ -116,6 +116,30 @@ TEST(Text, ASizeTagGrowsItsLine) {
   EXPECT_NEAR(text.preferredSize().y, 120.0f, 2.0f);
 }
 
+TEST(Text, AlignsItsLinesInsideTheRect) {
+  UiFixture ui;
+  RectTransform& rect = ui.Widget("label", {0, 0}, {600, 300});
+  Text& text = rect.gameObject().AddComponent<Text>();
+  text.text = "Coins";
+  const UiRect r = rect.screenRect();
+  struct Row {
+    HorizontalAlign horizontal;
+    VerticalAlign vertical;
+    float left;  // where the line starts, as a fraction of the spare width
+    float down;  // how far the block starts below the top, as a fraction of the spare height
+  };
+  for (const Row& row : {Row{HorizontalAlign::Left, VerticalAlign::Top, 0.0f, 0.0f},
+                         Row{HorizontalAlign::Center, VerticalAlign::Middle, 0.5f, 0.5f},
+                         Row{HorizontalAlign::Right, VerticalAlign::Bottom, 1.0f, 1.0f}}) {
+    text.horizontal = row.horizontal;
+    text.vertical = row.vertical;
+    const glm::vec2 size = text.preferredSize();
+    const PlacedGlyph& first = text.glyphs().front();
+    EXPECT_NEAR(first.topLeft.x, r.min.x + (r.size().x - size.x) * row.left, 1.5f);
+    EXPECT_NEAR(first.topLeft.y, r.max.y - (r.size().y - size.y) * row.down, 1.5f);
+  }
+}
+
 TEST(UiImage, FillAmountCutsTheRectFromTheChosenEnd) {
   UiFixture ui;
   UiImage& image = ui.Widget("bar", {0, 0}, {400, 100}).gameObject().AddComponent<UiImage>();

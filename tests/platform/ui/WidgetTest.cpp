@@ -80,6 +80,24 @@ TEST(Button, CanvasGroupsBlockOrPassThePointer) {
   EXPECT_EQ(below, 1);
 }
 
+TEST(Button, ACanvasOfHigherSortOrderLiesOnTopEvenWhenNested) {
+  ButtonFixture ui;
+  int popup = 0;
+  GameObject& overlay = ui.scene.CreateObject("Overlay", &ui.root.transform());
+  overlay.AddComponent<Canvas>().sortOrder = 1;
+  Button& ok = ui.MakeButton("ok", {0, 0}, {200, 200}, &overlay);
+  ok.onClick.RemoveAllListeners();
+  ok.onClick.AddListener([&] { ++popup; });
+  ui.MakeButton("under", {0, 0}, {400, 400});  // made later, but on the lower canvas
+  ui.Tap(ui.centre);
+  EXPECT_EQ(popup, 1);
+  EXPECT_EQ(ui.clicks, 0);
+  overlay.GetComponent<Canvas>()->sortOrder = -1;
+  ui.Tap(ui.centre);
+  EXPECT_EQ(popup, 1);
+  EXPECT_EQ(ui.clicks, 1);
+}
+
 TEST(Button, UninteractableButtonsIgnoreClicksAndPressByNameRespectsIt) {
   ButtonFixture ui;
   Button& play = ui.MakeButton("play", {0, 0}, {200, 100});

@@ -40,12 +40,10 @@ UiRenderer::UiRenderer() { glGenTextures(1, &atlasTexture_); }
 UiRenderer::~UiRenderer() { glDeleteTextures(1, &atlasTexture_); }
 
 void UiRenderer::Draw(UiEvents& events, ImDrawList& draw, int width, int height) {
-  Scene* scene = nullptr;
   events.SetScreenSize(glm::vec2(static_cast<float>(width), static_cast<float>(height)));
   const std::vector<Canvas*>& canvases = events.canvases();
   if (canvases.empty()) return;
-  scene = &canvases.front()->scene();
-  atlas_ = scene->GetSystem<FontAtlas>();
+  atlas_ = canvases.front()->scene().GetSystem<FontAtlas>();
   if (atlas_) {
     LayOutTexts(events, *atlas_);
     UploadAtlas(*atlas_);
@@ -105,7 +103,8 @@ void UiRenderer::DrawTree(GameObject& object, ImDrawList& draw) {
     else if (auto* text = dynamic_cast<Text*>(component.get()))
       DrawText(*text, draw);
   }
-  for (Transform* child : object.transform().children()) DrawTree(child->gameObject(), draw);
+  for (Transform* child : object.transform().children())  // a nested canvas draws in its own turn
+    if (!child->gameObject().GetComponent<Canvas>()) DrawTree(child->gameObject(), draw);
   if (clipped) draw.PopClipRect();
 }
 
