@@ -20,7 +20,9 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiEvents.h"
 #include "platform/ui/UiImage.h"
@@ -174,6 +176,32 @@ TEST_F(UiRendererTest, EveryNamedSpriteShowsInItsCell) {
         lit += c.r + c.g + c.b > 150;
       }
     EXPECT_GT(lit, 100) << names[i];
+  }
+}
+
+TEST_F(UiRendererTest, AMaskedScrollViewShowsOnlyWhatIsInsideItsViewport) {
+  RectTransform& viewport = Widget(scene, "viewport", root(), {0, 0}, {600, 600});
+  viewport.gameObject().AddComponent<UiImage>().color = {0.2f, 0.2f, 0.2f, 1.0f};
+  viewport.gameObject().AddComponent<Mask>();
+  RectTransform& content = Widget(scene, "content", viewport.transform(), {0, 0}, {0, 2000});
+  content.anchorMin = {0, 1};
+  content.anchorMax = {1, 1};
+  content.pivot = {0.5f, 1};
+  auto& list = content.gameObject().AddComponent<UiImage>();
+  list.color = {1.0f, 0.1f, 0.1f, 1.0f};  // a tall red list, far larger than the view
+  auto& scroll = viewport.gameObject().AddComponent<ScrollRect>();
+  scroll.content = &content;
+  scroll.viewport = &viewport;
+  scroll.ScrollBy(100.0f);
+  scene.Frame(1.0 / 60.0);
+  const Image picture = Render("ui-scroll");
+  const UiRect view = viewport.screenRect();
+  const Rgb inside = At(picture, static_cast<int>(view.center().x), static_cast<int>(view.center().y));
+  EXPECT_GT(inside.r, 200);
+  for (const glm::vec2 outside :
+       {glm::vec2(view.center().x, view.max.y + 4), glm::vec2(view.center().x, view.min.y - 4)}) {
+    const Rgb c = At(picture, static_cast<int>(outside.x), static_cast<int>(outside.y));
+    EXPECT_LT(c.r, 20) << "the list shows outside the viewport at y " << outside.y;
   }
 }
 
