@@ -69,8 +69,22 @@ Graphic* UiEvents::Raycast(const glm::vec2& point) {
 
 bool UiEvents::Click(Button& button) { return button.Click(); }
 
-Button* UiEvents::FindButton(std::string_view name) const {
-  GameObject* object = scene_.Find(name);
+GameObject* UiEvents::FindIn(GameObject& object, std::string_view name) {
+  if (!object.activeInHierarchy() || object.destroyPending()) return nullptr;
+  if (object.name == name) return &object;
+  for (Transform* child : object.transform().children())
+    if (GameObject* found = FindIn(child->gameObject(), name)) return found;
+  return nullptr;
+}
+
+GameObject* UiEvents::FindByName(std::string_view name) {
+  for (Canvas* canvas : canvases())
+    if (GameObject* found = FindIn(canvas->gameObject(), name)) return found;
+  return nullptr;
+}
+
+Button* UiEvents::FindButton(std::string_view name) {
+  GameObject* object = FindByName(name);
   return object ? object->GetComponent<Button>() : nullptr;
 }
 

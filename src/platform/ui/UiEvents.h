@@ -46,8 +46,11 @@ class UiEvents : public SceneSystem {
   Graphic* Raycast(const glm::vec2& point);
   /// Clicks `button` as a player would (false when it cannot be clicked now).
   bool Click(Button& button);
-  /// The button on the first live object called `name`, or nullptr.
-  Button* FindButton(std::string_view name) const;
+  /// The first object called `name` that is active under a canvas (canvases in drawing order,
+  /// each depth first), or nullptr. Hidden screens keep their names out of the way this way.
+  GameObject* FindByName(std::string_view name);
+  /// The button of FindByName(name), or nullptr.
+  Button* FindButton(std::string_view name);
   /// Clicks the button of the object called `name`; false when there is none or it is not
   /// clickable.
   bool Press(std::string_view name);
@@ -62,6 +65,7 @@ class UiEvents : public SceneSystem {
  private:
   void Walk(GameObject& object, const UiRect& clip, const glm::vec2& point, Graphic*& hit);
   void SetFocus(InputField* field);
+  static GameObject* FindIn(GameObject& object, std::string_view name);
 
   Scene& scene_;
   glm::vec2 screenSize_{1080.0f, 1920.0f};

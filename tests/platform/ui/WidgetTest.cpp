@@ -110,6 +110,18 @@ TEST(Button, UninteractableButtonsIgnoreClicksAndPressByNameRespectsIt) {
   EXPECT_FALSE(ui.events.Press("nothing"));
 }
 
+TEST(UiEvents, PressByNameFindsTheShownWidgetNotAHiddenNamesake) {
+  ButtonFixture ui;
+  GameObject& hiddenScreen = ui.Widget("store", {0, 0}, {10, 10}).gameObject();
+  int hidden = 0;
+  ui.MakeButton("back", {0, 0}, {10, 10}, &hiddenScreen).onClick.AddListener([&] { ++hidden; });
+  hiddenScreen.SetActive(false);
+  ui.MakeButton("back", {0, 0}, {10, 10});
+  EXPECT_TRUE(ui.events.Press("back"));
+  EXPECT_EQ(hidden, 0);
+  EXPECT_EQ(ui.clicks, 1);
+}
+
 TEST(Button, TintsItsGraphicWhilePressed) {
   ButtonFixture ui;
   Button& play = ui.MakeButton("play", {0, 0}, {200, 100});
