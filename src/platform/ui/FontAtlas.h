@@ -2,7 +2,8 @@
 // pixel sizes the texts ask for, so text is crisp at any window scale and can be measured
 // headless. Sizes and characters are added on demand and the atlas rebuilt once before use;
 // only the characters texts have used are baked (ASCII always), which keeps the atlas small.
-// The GL layer uploads `pixels()` again whenever `generation()` moves.
+// Sizes stay once baked (a resized window adds its sizes). The GL layer uploads `pixels()` again
+// whenever `generation()` moves.
 #pragma once
 
 #include <cstdint>
@@ -36,6 +37,7 @@ class FontAtlas : public SceneSystem {
   void Build();
   /// The baked font of that size, after Build; nullptr when the font files are missing.
   const ImFont* Get(int pixels, bool bold) const;
+  /// The baked size that serves a size in screen pixels: rounded to a whole pixel and clamped.
   static int PixelsFor(float size);
 
   /// Counts rebuilds; layouts made with an older generation must be made again.
