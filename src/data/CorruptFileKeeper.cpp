@@ -1,7 +1,9 @@
 #include "data/CorruptFileKeeper.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <cstdint>
 #include <string_view>
 #include <system_error>
 #include <utility>
@@ -15,29 +17,46 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Orders kept files by their time, then by the number added for a taken name.
-std::pair<std::string, int> AgeKey(std::string_view suffix) {
+/// The number at the front of a kept file's suffix ("12-20261223T064546Z"); 0 for a name of
+/// another form, so that such a file counts as the oldest.
+std::uint64_t Number(std::string_view suffix) {
   const std::size_t dash = suffix.find('-');
-  if (dash == std::string_view::npos) return {std::string(suffix), 1};
-  int number = 0;
-  std::from_chars(suffix.data() + dash + 1, suffix.data() + suffix.size(), number);
-  return {std::string(suffix.substr(0, dash)), number};
+  if (dash == 0 || dash == std::string_view::npos) return 0;
+  std::uint64_t number = 0;
+  const auto [end, error] = std::from_chars(suffix.data(), suffix.data() + dash, number);
+  return error == std::errc() && end == suffix.data() + dash ? number : 0;
 }
 
-void RemoveOldest(const fs::path& folder, const std::string& prefix) {
-  std::vector<std::pair<std::pair<std::string, int>, fs::path>> found;
+struct Kept {
+  std::uint64_t number;
+  fs::path path;
+  bool operator<(const Kept& other) const {
+    return number != other.number ? number < other.number : path < other.path;
+  }
+};
+
+std::vector<Kept> FindKept(const fs::path& folder, const std::string& prefix) {
+  std::vector<Kept> found;
   std::error_code code;
   for (const auto& entry : fs::directory_iterator(folder, code)) {
     const std::string name = entry.path().filename().string();
     if (name.starts_with(prefix))
-      found.emplace_back(AgeKey(std::string_view(name).substr(prefix.size())), entry.path());
+      found.push_back({Number(std::string_view(name).substr(prefix.size())), entry.path()});
   }
-  if (found.size() <= static_cast<std::size_t>(CorruptFileKeeper::kept)) return;
-  std::sort(found.begin(), found.end());
-  for (std::size_t i = 0; i + CorruptFileKeeper::kept < found.size(); ++i) {
+  return found;
+}
+
+/// Removes the oldest kept files but never `moved`, which the caller is about to report.
+void RemoveOldest(const fs::path& folder, const std::string& prefix, const fs::path& moved) {
+  std::vector<Kept> others = FindKept(folder, prefix);
+  std::erase_if(others, [&](const Kept& k) { return k.path == moved; });
+  if (others.size() < static_cast<std::size_t>(CorruptFileKeeper::kept)) return;
+  std::sort(others.begin(), others.end());
+  std::error_code code;
+  for (std::size_t i = 0; i + CorruptFileKeeper::kept - 1 < others.size(); ++i) {
     // remove, not remove_all: a folder someone put in the file's place is left alone.
-    if (!fs::remove(found[i].second, code))
-      Log::Warn("Data", "Could not remove the old kept file {}: {}", found[i].second.string(),
+    if (!fs::remove(others[i].path, code))
+      Log::Warn("Data", "Could not remove the old kept file {}: {}", others[i].path.string(),
                 code.message());
   }
 }
@@ -45,33 +64,23 @@ void RemoveOldest(const fs::path& folder, const std::string& prefix) {
 }  // namespace
 
 std::optional<fs::path> CorruptFileKeeper::MoveAside(const fs::path& file, date::sys_seconds now,
-                                                     std::string& error) {
+                                                     std::string& error, FileSystemCalls& calls) {
   const fs::path folder = file.parent_path();
   const std::string prefix = file.filename().string() + ".corrupt-";
   const std::string stamp = date::format("%Y%m%dT%H%M%SZ", now);
-  fs::path target = folder / (prefix + stamp);
+  std::uint64_t number = 1;
+  for (const Kept& k : FindKept(folder, prefix)) number = std::max(number, k.number + 1);
+  fs::path target = folder / (prefix + std::to_string(number) + "-" + stamp);
   std::error_code code;
-  for (int n = 2; fs::exists(fs::symlink_status(target, code)); ++n)
-    target = folder / (prefix + stamp + "-" + std::to_string(n));
-  fs::rename(file, target, code);
-  if (code) {
-    error = code.message();
+  // Only a name someone made by hand can be taken; rename would replace it.
+  while (fs::exists(fs::symlink_status(target, code)))
+    target = folder / (prefix + std::to_string(++number) + "-" + stamp);
+  if (calls.Rename(file.c_str(), target.c_str()) != 0) {
+    error = std::generic_category().message(errno);
     return std::nullopt;
   }
-  RemoveOldest(folder, prefix);
+  RemoveOldest(folder, prefix, target);
   return target;
-}
-
-void CorruptFileKeeper::RemoveStaleTemporaries(const fs::path& file) {
-  const std::string prefix = file.filename().string() + ".tmp-";
-  std::error_code code;
-  std::vector<fs::path> stale;
-  for (const auto& entry : fs::directory_iterator(file.parent_path(), code)) {
-    const std::string name = entry.path().filename().string();
-    if (name.size() == prefix.size() + 6 && name.starts_with(prefix) && entry.is_regular_file(code))
-      stale.push_back(entry.path());
-  }
-  for (const fs::path& path : stale) fs::remove(path, code);
 }
 
 }  // namespace whirl

@@ -52,22 +52,27 @@ void DataManager::LoadGameData() { StartRoutine(LoadGameDataAsync()); }
 void DataManager::LoadRecord() {
   const Device& device = Device::Of(scene());
   filePath_ = device.paths.dataDir().string() + "/" + originName;
-  sourcePath_ = AssetPath::Join(device.paths.assetsDir(), originName)->string();
+  if (const auto source = AssetPath::Join(device.paths.assetsDir(), originName)) {
+    sourcePath_ = source->string();
+  } else {
+    Log::Error(tag, "The shipped record has no path inside {}", device.paths.assetsDir().string());
+    sourcePath_.clear();  // reads as missing, so the game starts on built-in values
+  }
   const fs::path record = filePath_;
   const fs::path backup = filePath_ + backupSuffix;
   recordBlocked_ = backupBlocked_ = false;
-  CorruptFileKeeper::RemoveStaleTemporaries(record);
-  CorruptFileKeeper::RemoveStaleTemporaries(backup);
+  AtomicFile::RemoveLeftovers(record);
+  AtomicFile::RemoveLeftovers(backup);
 
   if (Exists(record)) {
     Log::Info(tag, "File Exists");
     const FileRead read = GetPersistendData(record);
     if (read.parse.record) {
       Use(read);
-      if (!backupBlocked_) WriteCopy(backup, read.text);
+      WriteCopy(backup, read.text);
       return;
     }
-    recordBlocked_ = !KeepAside(record, read.problem);
+    recordBlocked_ = !KeepAside(record, read);
   } else {
     Log::Info(tag, "File is not Exist");
   }
@@ -80,7 +85,7 @@ void DataManager::LoadRecord() {
       if (!recordBlocked_) WriteCopy(record, read.text);
       return;
     }
-    backupBlocked_ = !KeepAside(backup, read.problem);
+    backupBlocked_ = !KeepAside(backup, read);
   }
   GetDataForAndroid();
 }
@@ -123,9 +128,11 @@ DataManager::FileRead DataManager::GetPersistendData(const fs::path& path) const
       return read;
     }
   }
-  const TextFileResult file = TextFile::Read(path);
+  const TextFileResult file = readFile(path);
   if (!file.ok()) {
     read.problem = file.message;
+    // Missing (a broken link) or not a regular file is something else in the record's place.
+    read.readFailed = file.error == FileError::Unreadable;
     return read;
   }
   read.text = file.text;
@@ -143,16 +150,22 @@ void DataManager::Use(const FileRead& read) {
     Log::Warn(tag, "The stored date-time \"{}\" does not parse; it is read as empty", key);
 }
 
-bool DataManager::KeepAside(const fs::path& path, std::string_view problem) {
+bool DataManager::KeepAside(const fs::path& path, const FileRead& read) {
+  if (read.readFailed) {
+    // Its bytes may be a good record that a later run can read: neither moved nor written over.
+    Log::Error(tag, "{} could not be read ({}); it is left untouched and not saved over this run",
+               path.string(), read.problem);
+    return false;
+  }
   const auto now = std::chrono::floor<std::chrono::seconds>(Device::Of(scene()).clock.UtcNow());
   std::string error;
-  if (const auto moved = CorruptFileKeeper::MoveAside(path, now, error)) {
-    Log::Error(tag, "{} would not load ({}); kept aside as {}", path.filename().string(), problem,
+  if (const auto moved = CorruptFileKeeper::MoveAside(path, now, error, *fileSystemCalls)) {
+    Log::Error(tag, "{} would not load ({}); kept aside as {}", path.filename().string(), read.problem,
                moved->filename().string());
     return true;
   }
   Log::Error(tag, "{} would not load ({}) and could not be moved aside ({}); it is left untouched",
-             path.string(), problem, error);
+             path.string(), read.problem, error);
   return false;
 }
 

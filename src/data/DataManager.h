@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,7 @@
 #include "data/PlayerDataJson.h"
 #include "data/TournamentDataChange.h"
 #include "platform/files/FileSystemCalls.h"
+#include "platform/files/TextFile.h"
 
 namespace whirl {
 
@@ -60,6 +62,9 @@ class DataManager : public Singleton<DataManager>, public IManager {
     std::string text;
     /// Why there is no record ("larger than 256 KiB", "not valid JSON at byte 3").
     std::string problem;
+    /// The bytes could not be read at all (no permission, no descriptor left, a disk error), so
+    /// nothing is known about them: the file may well hold a good record.
+    bool readFailed = false;
   };
   /// Reads and checks the save file at `path`; a file over PlayerDataJson::maxBytes is refused
   /// unread.
@@ -206,8 +211,12 @@ class DataManager : public Singleton<DataManager>, public IManager {
   /// The skin catalogue, for the default skin's index and the checks at start. Not owned; must
   /// outlive the manager. Without it the catalogue counts as empty (logged).
   const SpinnerMarketList* spinnerMarketList = nullptr;
-  /// The file calls saves go through; tests put in one that fails on purpose. Not owned.
+  /// The file calls saves and the moves aside go through; tests put in one that fails on purpose.
+  /// Not owned.
   FileSystemCalls* fileSystemCalls = &FileSystemCalls::System();
+  /// How the load reads a save file; tests put in one that fails on purpose. Set it before the
+  /// manager wakes.
+  std::function<TextFileResult(const std::filesystem::path&)> readFile = &TextFile::Read;
   /// Raised by the day change when this start began a new day; the menu shows the daily bonus
   /// and clears it.
   bool newDayBegan = false;
@@ -218,8 +227,9 @@ class DataManager : public Singleton<DataManager>, public IManager {
  private:
   void LoadRecord();
   void Use(const FileRead& read);
-  /// Moves a file that would not load out of the way; false when it could not be moved.
-  bool KeepAside(const std::filesystem::path& path, std::string_view problem);
+  /// Moves a file whose contents were refused out of the way. False when the file is still in its
+  /// place (it could not be read, or not be moved), so that it must not be written this run.
+  bool KeepAside(const std::filesystem::path& path, const FileRead& read);
   /// Writes a copy of loaded bytes (the backup, or the record restored from it).
   void WriteCopy(const std::filesystem::path& path, std::string_view text);
   void Save();
@@ -239,8 +249,9 @@ class DataManager : public Singleton<DataManager>, public IManager {
   std::string result_;
   bool isReady_ = false;
   bool lastSaveOk_ = true;
-  /// A record that would not load and could not be moved aside: saving would destroy it.
+  /// A record that would not load is still in its place: saving would destroy it.
   bool recordBlocked_ = false;
+  /// The same for the backup.
   bool backupBlocked_ = false;
 };
 

@@ -1,10 +1,12 @@
 // One run of the game as far as the player record goes: a fresh scene with its device services on
 // a given data folder and the source tree's assets, a DataManager that loads when it wakes, and
 // the boot's start-of-run bookkeeping. Several runs on one folder are several starts.
+// `beforeLoad` may put test seams into the manager before it wakes and loads.
 #pragma once
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include <date/date.h>
@@ -35,13 +37,18 @@ class DataRun {
  public:
   explicit DataRun(const std::filesystem::path& dataDir, Clock::Utc now = MorningOfTheTenth(),
                    SpinnerMarketList catalogue = SpinnerMarketList::Load(AppPaths::SourceAssetsDir()).list,
-                   const std::filesystem::path& assetsDir = AppPaths::SourceAssetsDir())
+                   const std::filesystem::path& assetsDir = AppPaths::SourceAssetsDir(),
+                   const std::function<void(DataManager&)>& beforeLoad = {})
       : catalogue_(std::move(catalogue)) {
     device_ = &scene_.AddSystem<Device>(AppPaths::Resolve(dataDir, assetsDir), 1u);
     device_->clock.SetNow(now);
     device_->clock.SetZone("Etc/UTC");  // local days begin where the texts of the tests say
-    data_ = &scene_.CreateObject("DataManager").AddComponent<DataManager>();
+    GameObject& object = scene_.CreateObject("DataManager");
+    object.SetActive(false);  // it wakes, and loads, when switched on
+    data_ = &object.AddComponent<DataManager>();
     data_->spinnerMarketList = &catalogue_;
+    if (beforeLoad) beforeLoad(*data_);
+    object.SetActive(true);
     scene_.Advance(0.1);  // frames for the load routine
   }
 

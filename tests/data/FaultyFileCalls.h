@@ -1,9 +1,11 @@
 // The real file calls, except that one chosen step of an atomic write fails, writes can be cut
-// short, and every temporary created is counted (one per file write).
+// short, the renames of one chosen file fail, and every temporary created is counted (one per
+// file write).
 #pragma once
 
 #include <cerrno>
 #include <cstddef>
+#include <filesystem>
 #include <limits>
 
 #include "platform/files/AtomicFile.h"
@@ -15,6 +17,8 @@ class FaultyFileCalls final : public FileSystemCalls {
  public:
   AtomicWriteStep failAt = AtomicWriteStep::None;
   std::size_t maxChunk = std::numeric_limits<std::size_t>::max();
+  /// Renames of this file fail (EACCES), whatever `failAt` says; a move aside is one.
+  std::filesystem::path failRenamesOf;
   /// Atomic writes begun.
   int writesBegun = 0;
 
@@ -37,6 +41,7 @@ class FaultyFileCalls final : public FileSystemCalls {
     return rc;
   }
   int Rename(const char* from, const char* to) override {
+    if (!failRenamesOf.empty() && std::filesystem::path(from) == failRenamesOf) return Fail(EACCES);
     if (failAt == AtomicWriteStep::Rename) return Fail(EXDEV);
     return real_.Rename(from, to);
   }

@@ -1,13 +1,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "../platform/files/TempFolder.h"
 #include "DataRun.h"
 #include "FaultyFileCalls.h"
 #include "data/DisplayName.h"
 #include "data/PlayerDataJson.h"
+#include "platform/files/TextFile.h"
 #include "platform/log/Log.h"
 
 namespace whirl {
@@ -17,7 +20,7 @@ namespace fs = std::filesystem;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-constexpr const char* aside = "playerData.json.corrupt-20260310T073000Z";  // at MorningOfTheTenth()
+constexpr const char* aside = "playerData.json.corrupt-1-20260310T073000Z";  // at MorningOfTheTenth()
 
 /// A good record that differs from the shipped one everywhere a test looks.
 PlayerData Played() {
@@ -91,7 +94,7 @@ TEST_P(SaveFileRecovery, ABadBackupIsKeptAsideToo) {
   folder.WriteFile("playerData.json.bak", GetParam().text);
   DataRun run(folder.path());
   EXPECT_EQ(folder.ReadFile(aside), GetParam().text);
-  EXPECT_EQ(folder.ReadFile("playerData.json.bak.corrupt-20260310T073000Z"), GetParam().text);
+  EXPECT_EQ(folder.ReadFile("playerData.json.bak.corrupt-1-20260310T073000Z"), GetParam().text);
   EXPECT_FALSE(run.data().playerData().firstOpen);  // the shipped record
   EXPECT_EQ(folder.ReadFile("playerData.json.bak"), run.data().result());
 }
@@ -133,17 +136,34 @@ TEST(SaveFileRecoveryAtStart, OnlyTheThreeNewestKeptFilesStay) {
     folder.WriteFile("playerData.json", "broken " + std::to_string(start));
     DataRun run(folder.path(), MorningOfTheTenth() + std::chrono::hours{start});
   }
-  // Two more within one second take the same time with a number added.
+  // Two more within one second differ by their number only.
   for (int start = 5; start < 7; ++start) {
     folder.WriteFile("playerData.json", "broken " + std::to_string(start));
     DataRun run(folder.path(), MorningOfTheTenth() + std::chrono::hours{4});
   }
   EXPECT_THAT(folder.Names(), ElementsAre("playerData.json", "playerData.json.bak",
-                                          "playerData.json.corrupt-20260310T113000Z",
-                                          "playerData.json.corrupt-20260310T113000Z-2",
-                                          "playerData.json.corrupt-20260310T113000Z-3"));
-  EXPECT_EQ(folder.ReadFile("playerData.json.corrupt-20260310T113000Z"), "broken 4");
-  EXPECT_EQ(folder.ReadFile("playerData.json.corrupt-20260310T113000Z-3"), "broken 6");
+                                          "playerData.json.corrupt-5-20260310T113000Z",
+                                          "playerData.json.corrupt-6-20260310T113000Z",
+                                          "playerData.json.corrupt-7-20260310T113000Z"));
+  EXPECT_EQ(folder.ReadFile("playerData.json.corrupt-5-20260310T113000Z"), "broken 4");
+  EXPECT_EQ(folder.ReadFile("playerData.json.corrupt-7-20260310T113000Z"), "broken 6");
+}
+
+TEST(SaveFileRecoveryAtStart, AClockSetBackNeverRemovesTheFileJustKeptAside) {
+  TempFolder folder;
+  for (int day = 1; day <= 3; ++day) {
+    folder.WriteFile("playerData.json", "broken on day " + std::to_string(day));
+    DataRun run(folder.path(), MorningOfTheTenth() + date::days{day});
+  }
+  folder.WriteFile("playerData.json", "broken after the clock went back");
+  LogCapture log;
+  DataRun run(folder.path(), MorningOfTheTenth());
+  EXPECT_EQ(LinesContaining(log, "kept aside as playerData.json.corrupt-4-20260310T073000Z"), 1);
+  EXPECT_EQ(folder.ReadFile("playerData.json.corrupt-4-20260310T073000Z"), "broken after the clock went back");
+  EXPECT_THAT(folder.Names(), ElementsAre("playerData.json", "playerData.json.bak",
+                                          "playerData.json.corrupt-2-20260312T073000Z",
+                                          "playerData.json.corrupt-3-20260313T073000Z",
+                                          "playerData.json.corrupt-4-20260310T073000Z"));
 }
 
 TEST(SaveFileRecoveryAtStart, AFolderInTheRecordsPlaceIsMovedAsideWithItsContents) {
@@ -178,6 +198,85 @@ TEST(SaveFileRecoveryAtStart, TemporariesOfAnInterruptedSaveAreCleared) {
   DataRun run(folder.path());
   EXPECT_THAT(folder.Names(),
               ElementsAre("playerData.json", "playerData.json.bak", "playerData.json.tmp-notours"));
+}
+
+// ---- files that cannot be read or moved -------------------------------------------------------
+
+/// A read seam for which the named files fail as a permission error does; the others are read.
+auto Unreadable(std::vector<fs::path> paths) {
+  return [paths = std::move(paths)](DataManager& data) {
+    data.readFile = [paths](const fs::path& path) {
+      if (std::find(paths.begin(), paths.end(), path) == paths.end()) return TextFile::Read(path);
+      return TextFileResult{.text = {}, .error = FileError::Unreadable,
+                            .message = "cannot open " + path.string() + ": Permission denied"};
+    };
+  };
+}
+
+struct UnreadableCase {
+  const char* name;
+  bool backupUnreadable;
+  bool fromBackup;  // else the shipped record
+};
+
+void PrintTo(const UnreadableCase& c, std::ostream* os) { *os << c.name; }
+
+class UnreadableFiles : public ::testing::TestWithParam<UnreadableCase> {};
+
+TEST_P(UnreadableFiles, AreNeitherMovedNorSavedOverAndTheGameRunsOnTheNextSource) {
+  const UnreadableCase& c = GetParam();
+  TempFolder folder;
+  PlayerData older = Played();
+  older.coin = 12;
+  const std::string record = PlayerDataJson::ToText(Played());
+  const std::string backup = PlayerDataJson::ToText(older);
+  folder.WriteFile("playerData.json", record);
+  folder.WriteFile("playerData.json.bak", backup);
+  std::vector<fs::path> unreadable = {folder.path() / "playerData.json"};
+  if (c.backupUnreadable) unreadable.push_back(folder.path() / "playerData.json.bak");
+
+  LogCapture log;
+  DataRun run(folder.path(), MorningOfTheTenth(), SpinnerMarketList::Load(AppPaths::SourceAssetsDir()).list,
+              AppPaths::SourceAssetsDir(), Unreadable(unreadable));
+  ASSERT_TRUE(run.data().GetIsDone());
+  EXPECT_EQ(LinesContaining(log, "could not be read"), c.backupUnreadable ? 2 : 1);
+  if (c.fromBackup)
+    EXPECT_EQ(run.data().playerData(), older);
+  else
+    EXPECT_FALSE(run.data().playerData().firstOpen);  // the shipped record
+  run.Boot();
+  run.data().SetCoinCount(500);
+
+  EXPECT_FALSE(run.data().lastSaveOk());
+  EXPECT_EQ(run.data().GetCoinCount(), 500);
+  EXPECT_EQ(folder.ReadFile("playerData.json"), record);
+  EXPECT_EQ(folder.ReadFile("playerData.json.bak"), backup);
+  EXPECT_THAT(folder.Names(), ElementsAre("playerData.json", "playerData.json.bak"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnreadableFiles,
+                         ::testing::Values(UnreadableCase{"Record", false, true},
+                                           UnreadableCase{"RecordAndBackup", true, false}),
+                         Named);
+
+TEST(SaveFileRecoveryAtStart, ARecordThatCannotBeMovedAsideIsNeverSavedOver) {
+  TempFolder folder;
+  folder.WriteFile("playerData.json", "{\"coin\": ");
+  folder.WriteFile("playerData.json.bak", PlayerDataJson::ToText(Played()));
+  FaultyFileCalls calls;
+  calls.failRenamesOf = folder.path() / "playerData.json";
+  LogCapture log;
+  DataRun run(folder.path(), MorningOfTheTenth(), SpinnerMarketList::Load(AppPaths::SourceAssetsDir()).list,
+              AppPaths::SourceAssetsDir(), [&](DataManager& data) { data.fileSystemCalls = &calls; });
+
+  EXPECT_EQ(LinesContaining(log, "could not be moved aside"), 1);
+  EXPECT_EQ(run.data().playerData(), Played());
+  run.Boot();
+  run.data().SetCoinCount(500);
+
+  EXPECT_FALSE(run.data().lastSaveOk());
+  EXPECT_EQ(folder.ReadFile("playerData.json"), "{\"coin\": ");
+  EXPECT_THAT(folder.Names(), ElementsAre("playerData.json", "playerData.json.bak"));
 }
 
 // ---- failed saves ------------------------------------------------------------------------------

@@ -2,6 +2,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <system_error>
+#include <vector>
 
 namespace whirl {
 
@@ -28,6 +30,10 @@ std::string_view ToString(AtomicWriteStep step) {
 }
 
 namespace {
+
+/// A temporary is the target's name, this, and the six characters mkstemp puts in place of XXXXXX.
+constexpr std::string_view temporaryMark = ".tmp-";
+constexpr std::string_view randomPart = "XXXXXX";
 
 AtomicWriteResult Failure(AtomicWriteStep step, int errorNumber, const std::filesystem::path& path) {
   AtomicWriteResult result;
@@ -71,7 +77,8 @@ AtomicWriteResult AtomicFile::Write(const std::filesystem::path& path, std::stri
   const std::filesystem::path folder =
       path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
   // Beside the target, so that the rename stays inside one file system and is atomic.
-  std::string temporary = path.string() + ".tmp-XXXXXX";
+  std::string temporary = path.string();
+  temporary.append(temporaryMark).append(randomPart);
 
   const int fd = calls.MakeTemp(temporary.data());
   if (fd < 0) return Failure(AtomicWriteStep::CreateTemporary, errno, path);
@@ -99,6 +106,21 @@ AtomicWriteResult AtomicFile::Write(const std::filesystem::path& path, std::stri
   }
   calls.Close(folderFd);
   return {};
+}
+
+void AtomicFile::RemoveLeftovers(const std::filesystem::path& path) {
+  const std::string prefix = path.filename().string().append(temporaryMark);
+  const std::filesystem::path folder =
+      path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+  std::error_code code;
+  std::vector<std::filesystem::path> leftovers;  // collected first: removing while iterating is unspecified
+  for (const auto& entry : std::filesystem::directory_iterator(folder, code)) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() == prefix.size() + randomPart.size() && name.starts_with(prefix) &&
+        entry.is_regular_file(code))
+      leftovers.push_back(entry.path());
+  }
+  for (const std::filesystem::path& leftover : leftovers) std::filesystem::remove(leftover, code);
 }
 
 }  // namespace whirl

@@ -36,6 +36,11 @@ class AtomicFile {
   /// durability is not confirmed. The file is created readable by its owner only.
   static AtomicWriteResult Write(const std::filesystem::path& path, std::string_view bytes,
                                  FileSystemCalls& calls = FileSystemCalls::System());
+
+  /// Removes the temporaries that writes of `path` left beside it when they were cut off (a crash,
+  /// a kill) before their rename. Call it only while no write of `path` is under way, at start.
+  /// Anything else in the folder, a folder with a temporary's name included, is left alone.
+  static void RemoveLeftovers(const std::filesystem::path& path);
 };
 
 }  // namespace whirl

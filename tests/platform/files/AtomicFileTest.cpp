@@ -22,6 +22,8 @@ class FaultyCalls final : public FileSystemCalls {
   std::size_t maxChunk = std::numeric_limits<std::size_t>::max();
   int interruptsLeft = 0;
   bool writeTakesNothing = false;
+  /// A crash: the clean-up of a failed write never runs, so its temporary stays.
+  bool keepTemporaries = false;
   int writeCalls = 0;
 
   int MakeTemp(char* pathTemplate) override {
@@ -53,7 +55,7 @@ class FaultyCalls final : public FileSystemCalls {
     if (failAt == AtomicWriteStep::Rename) return Fail();
     return real_.Rename(from, to);
   }
-  int Unlink(const char* path) override { return real_.Unlink(path); }
+  int Unlink(const char* path) override { return keepTemporaries ? 0 : real_.Unlink(path); }
   int OpenFolder(const char* path) override {
     if (failAt == AtomicWriteStep::OpenFolder) return Fail();
     folderFd_ = real_.OpenFolder(path);
@@ -153,6 +155,29 @@ TEST(AtomicFile, AMissingFolderFailsAtCreatingTheTemporary) {
   const auto result = AtomicFile::Write(folder.path() / "absent" / "f", "x");
   EXPECT_EQ(result.failedStep, AtomicWriteStep::CreateTemporary);
   EXPECT_EQ(result.errorNumber, ENOENT);
+}
+
+TEST(AtomicFile, LeftoversOfCutOffWritesAreRemovedAndNothingElse) {
+  TempFolder folder;
+  folder.WriteFile("save.json", "old");
+  folder.WriteFile("save.json.tmp-mine", "not a temporary of ours");
+  std::filesystem::create_directory(folder.path() / "save.json.tmp-ABCDEF");
+  FaultyCalls crash;
+  crash.failAt = AtomicWriteStep::Rename;
+  crash.keepTemporaries = true;
+  for (const char* name : {"save.json", "save.json", "save.json.bak"})
+    ASSERT_FALSE(AtomicFile::Write(folder.path() / name, "half", crash).ok());
+  ASSERT_EQ(folder.Names().size(), 6u);
+
+  AtomicFile::RemoveLeftovers(folder.path() / "save.json");
+
+  const auto names = folder.Names();
+  ASSERT_EQ(names.size(), 4u);
+  EXPECT_EQ(names[0], "save.json");
+  EXPECT_THAT(names[1], ::testing::StartsWith("save.json.bak.tmp-"));  // another file's
+  EXPECT_EQ(names[2], "save.json.tmp-ABCDEF");
+  EXPECT_EQ(names[3], "save.json.tmp-mine");
+  EXPECT_EQ(folder.ReadFile("save.json"), "old");
 }
 
 }  // namespace whirl
