@@ -1,7 +1,5 @@
 #include "progression/RemoteManager.h"
 
-#include <cassert>
-
 #include "platform/log/Log.h"
 #include "progression/DifficultyLevels.h"
 #include "progression/SettingsManager.h"
@@ -22,7 +20,6 @@ void RemoteManager::Init() {
   for (const std::string& part : parts) arenaPartsPercentages.push_back(Tovo::ParseDecimal(part).value_or(0));
 
   SettingsManager* settings = SettingsManager::Instance;
-  assert(settings && "RemoteManager::Init needs the SettingsManager in the scene");
   if (!settings) {
     Log::Error("Tuning", "No SettingsManager to configure; the game keeps its built-in settings");
     return;

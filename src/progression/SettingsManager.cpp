@@ -1,7 +1,6 @@
 #include "progression/SettingsManager.h"
 
 #include <algorithm>
-#include <cassert>
 #include <ranges>
 #include <utility>
 
@@ -38,7 +37,6 @@ void SettingsManager::InitWith(int& playerCount, int difficultyLevel) {
 
 void SettingsManager::SetCurrentDifficultyLevelSettings(int level) {
   const RemoteManager* remote = RemoteManager::Instance;
-  assert(remote && "the AI mix comes from RemoteManager's stages");
   if (!remote || remote->difficultyPercentages.empty()) {
     Log::Error("Settings", "No difficulty stages loaded; the AI mix stays as it is");
     return;
@@ -80,23 +78,24 @@ void SettingsManager::SetPercentages() {
 
 void SettingsManager::SetArenaPartsPercentages() {
   const RemoteManager* remote = RemoteManager::Instance;
-  assert(remote && "the arena-parts weights come from RemoteManager");
   if (!remote) {
+    Log::Error("Settings", "No RemoteManager; the arena-parts draw always gives 0");
+    arenaPartsWeights_.clear();
     arenaPartsPercentagesList.clear();
     return;
   }
-  arenaPartsPercentagesList = Tovo::SetPercentagesList(remote->arenaPartsPercentages);
+  arenaPartsWeights_ = remote->arenaPartsPercentages;
+  arenaPartsPercentagesList = Tovo::SetPercentagesList(arenaPartsWeights_);
   CheckDrawList("The arena-parts draw", remote->arenaPartsPercentages, arenaPartsPercentagesList.empty());
 }
 
-int SettingsManager::GetRandomAITYPE() { return Draw(percentagesList); }
+int SettingsManager::GetRandomAITYPE() {
+  return Tovo::GetRandomNumberWithPercentageFromZeroWithDictionary(intDictionaryWithID,
+                                                                   Device::Of(scene()).random);
+}
 
-int SettingsManager::GetRandomArenaPartsOnOff() { return Draw(arenaPartsPercentagesList); }
-
-int SettingsManager::Draw(const std::vector<int>& list) {
-  if (list.empty()) return 0;
-  const int index = Device::Of(scene()).random.Index(static_cast<int>(list.size()));
-  return list[static_cast<std::size_t>(index)];
+int SettingsManager::GetRandomArenaPartsOnOff() {
+  return Tovo::GetRandomNumberWithPercantageFromZero(arenaPartsWeights_, Device::Of(scene()).random);
 }
 
 void SettingsManager::SetDictionaryValueWithID(int id, int value) {

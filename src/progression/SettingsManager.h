@@ -83,7 +83,8 @@ class SettingsManager : public Singleton<SettingsManager> {
 
   /// The current stage text split at ",".
   std::vector<std::string> currentDifficultyRawList;
-  /// The expanded AI mix that GetRandomAITYPE draws from.
+  /// The expanded AI mix. GetRandomAITYPE draws from the weights it was built from, with the same
+  /// outcome as a uniform index into it.
   std::vector<int> percentagesList;
   /// Position -> weight / 100. Positions are never removed: a stage with fewer weights than the
   /// one before leaves the later positions at their earlier weights.
@@ -92,11 +93,12 @@ class SettingsManager : public Singleton<SettingsManager> {
   IdMap<float> orderedDictionary;
   /// Position -> weight.
   IdMap<int> intDictionaryWithID;
-  /// The expanded arena-parts weights that GetRandomArenaPartsOnOff draws from.
+  /// The expanded arena-parts weights, drawn from as the AI mix is.
   std::vector<int> arenaPartsPercentagesList;
 
  private:
-  int Draw(const std::vector<int>& list);
+  /// The weights arenaPartsPercentagesList was built from, as RemoteManager had them then.
+  std::vector<int> arenaPartsWeights_;
 };
 
 }  // namespace whirl

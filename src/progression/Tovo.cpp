@@ -137,7 +137,8 @@ int Tovo::GetRemoteValueWithId(int id, const std::vector<int>& currentStageRemot
 glm::vec4 Tovo::DarkColor(const glm::vec4& getColor, int percantage) {
   glm::vec3 hsv = ColorHsv::FromRgb(glm::vec3(getColor));
   if (hsv.z < 0.001f) return getColor;
-  hsv.z *= 1.0f - Fraction(percantage);
+  // A negative percentage brightens; the value still ends within [0, 1].
+  hsv.z = std::clamp(hsv.z * (1.0f - Fraction(percantage)), 0.0f, 1.0f);
   return Opaque(hsv);
 }
 

@@ -58,7 +58,8 @@ class Tovo {
 
   // Colours are RGBA with every part in [0, 1]; results have alpha 1 unless returned unchanged.
 
-  /// HSV value lowered by `percantage` percent; a colour that is (nearly) black comes back as it is.
+  /// HSV value lowered by `percantage` percent (raised when negative), kept within [0, 1]; a colour
+  /// that is (nearly) black comes back as it is.
   static glm::vec4 DarkColor(const glm::vec4& getColor, int percantage);
   /// Saturation lowered by `percantage` percent; a grey comes back as it is.
   static glm::vec4 DeSaturateColor(const glm::vec4& getColor, int percantage);

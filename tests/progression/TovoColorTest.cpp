@@ -28,6 +28,8 @@ TEST(TovoColor, TweaksHueSaturationOrValueAndMakesTheResultOpaque) {
   const std::array cases{
       Case{"black stays as it is", dark20, {0, 0, 0, 0.5f}, {0, 0, 0, 0.5f}},
       Case{"value 0.5 less 20% is 0.4", dark20, {0.5f, 0.25f, 0, 0.3f}, {0.4f, 0.2f, 0, 1}},
+      Case{"darkening by a negative percentage stops at full value",
+           [](const glm::vec4& c) { return Tovo::DarkColor(c, -50); }, {0.8f, 0.4f, 0, 0}, {1, 0.5f, 0, 1}},
       Case{"a grey stays as it is", desaturate50, {0.6f, 0.6f, 0.6f, 0.2f}, {0.6f, 0.6f, 0.6f, 0.2f}},
       Case{"saturation 0.5 less 50% is 0.25", desaturate50, {1, 0.5f, 0.5f, 0}, {1, 0.75f, 0.75f, 1}},
       Case{"full saturation stays as it is", saturate(50), {1, 0, 0, 0.4f}, {1, 0, 0, 0.4f}},
