@@ -120,6 +120,9 @@ class ProductReader {
 std::string CheckRules(const SpinnerProduct& product, const std::string& where) {
   if (product.costType == CostType::premium && product.need != 1)
     return fmt::format("{}: a premium skin needs exactly 1, not {}", where, product.need);
+  // Progress counts only toward a named total, so without one the skin could never unlock.
+  if (product.costType == CostType::challenge && product.challengeType == ChallengeType::none)
+    return fmt::format("{}: a challenge skin needs a \"challengeType\" other than none", where);
   if (product.costType == CostType::free && product.own < product.need)
     return fmt::format("{}: a free skin must own at least its need ({} < {})", where, product.own,
                        product.need);
