@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/log/Log.h"
+
 namespace whirl {
 
 namespace {
@@ -20,10 +22,7 @@ LanguageTableResult Failure(std::string why) {
 std::string Readable(std::string_view message) {
   const std::size_t end = message.find("] ");
   if (message.starts_with('[') && end != std::string_view::npos) message.remove_prefix(end + 2);
-  std::string shown(message);
-  for (char& c : shown)
-    if (c < ' ' || c > '~') c = '?';
-  return shown;
+  return Log::Printable(message, 200);
 }
 
 bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }

@@ -20,14 +20,8 @@ constexpr std::array<std::string_view, 40> isoCodes{
     "RU", "SH", "SK", "SL", "ES", "SV", "TH", "TR", "UK", "VI",  // 30 to 39
 };
 
-/// A code from outside, fit for a log line: printable ASCII only, and short.
-std::string Printable(std::string_view text) {
-  constexpr std::size_t maxShown = 16;
-  std::string shown;
-  for (char c : text.substr(0, maxShown)) shown += (c >= ' ' && c <= '~') ? c : '?';
-  if (text.size() > maxShown) shown += "...";
-  return shown;
-}
+/// A code from outside as a log line shows it: a real one is two letters.
+std::string Printable(std::string_view text) { return Log::Printable(text, 16); }
 
 /// A table that was read and parsed, or why not. `missing` tells a table that is simply not
 /// shipped (a normal case) from one that is there but unusable.

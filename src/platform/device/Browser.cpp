@@ -24,15 +24,6 @@ bool SdlOpen(const std::string& url) {
   return false;
 }
 
-/// The address as a log line may show it: no control characters, not too long.
-std::string Printable(std::string_view url) {
-  std::string shown(url.substr(0, 200));
-  for (char& c : shown)
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
-  if (url.size() > shown.size()) shown += "...";
-  return shown;
-}
-
 }  // namespace
 
 Browser::Browser() : opener_(SdlOpen) {}
@@ -58,7 +49,7 @@ bool Browser::IsOpenable(std::string_view url) {
 
 bool Browser::OpenUrl(std::string_view url) {
   if (!IsOpenable(url)) {
-    Log::Warn("Device", "Refused to open \"{}\": only http and https addresses are opened", Printable(url));
+    Log::Warn("Device", "Refused to open \"{}\": only http and https addresses are opened", Log::Printable(url, 200));
     return false;
   }
   return opener_(std::string(url));

@@ -49,6 +49,16 @@ void Log::Write(LogLevel level, std::string_view tag, std::string_view message) 
 
 void Log::SetConsoleLevel(LogLevel level) { Console().set_level(ToSpd(level)); }
 
+std::string Log::Printable(std::string_view text, std::size_t maxLength) {
+  std::string shown(text.substr(0, maxLength));
+  for (char& c : shown) {
+    const auto byte = static_cast<unsigned char>(c);  // char may be signed or not
+    if (byte < 0x20 || byte > 0x7e) c = '?';
+  }
+  if (text.size() > shown.size()) shown += "...";
+  return shown;
+}
+
 LogCapture::LogCapture() { Captures().push_back(this); }
 
 LogCapture::~LogCapture() { std::erase(Captures(), this); }

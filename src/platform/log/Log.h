@@ -2,6 +2,7 @@
 // "[Data] File Exists". While a LogCapture is alive it also records every line, for tests.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -35,6 +36,11 @@ template <class... Args>
 void Error(std::string_view tag, fmt::format_string<Args...> format, Args&&... args) {
   Write(LogLevel::Error, tag, fmt::format(format, std::forward<Args>(args)...));
 }
+
+/// Text from outside (a file, the system, a command line) made fit for one log line: every byte
+/// that is not printable ASCII becomes '?', so no line break, escape sequence or broken UTF-8
+/// reaches the console, and text past `maxLength` bytes is cut off and marked with "...".
+std::string Printable(std::string_view text, std::size_t maxLength);
 
 /// Lowest level printed to the console (lines below it are still captured). Default: Info.
 void SetConsoleLevel(LogLevel level);
