@@ -42,13 +42,20 @@ function(whirl_platform_service service)
   target_link_libraries(${target} PUBLIC ${arg_DEPS})
 endfunction()
 
-# whirl_test(<name> SOURCES <files>... DEPS <targets>...): a GoogleTest binary run through ctest.
+# whirl_test(<name> [USES_GL] SOURCES <files>... DEPS <targets>...): a GoogleTest binary run
+# through ctest. USES_GL: the tests bring up the system's GL driver, whose own allocations outlive
+# the process's last report and cannot be named once the driver is unloaded, so leak checking is
+# off for them in sanitizer builds (address errors are still caught).
 function(whirl_test name)
-  cmake_parse_arguments(arg "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(arg "USES_GL" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${arg_SOURCES})
   whirl_target(${name})
   target_link_libraries(${name} PRIVATE ${arg_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  set(properties TIMEOUT 300)
+  if(arg_USES_GL)
+    list(APPEND properties ENVIRONMENT ASAN_OPTIONS=detect_leaks=0)
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
 endfunction()
 
 # The game's folders: one library each (so that a folder builds and tests on its own), all under
