@@ -16,6 +16,7 @@
 #include "TableCheck.h"
 #include "localization/LanguageTable.h"
 #include "platform/files/TextFile.h"
+#include "platform/ui/GlyphRanges.h"
 
 namespace whirl {
 namespace {
@@ -131,9 +132,7 @@ TEST(ShippedTables, EveryTableHoldsTheDefaultTablesIdsWithTheSamePlaceholders) {
 }
 
 TEST(ShippedTables, EveryCharacterIsOneTheGameFontDraws) {
-  // The ranges the UI's font atlas loads, and the font it loads them from.
-  const std::pair<char32_t, char32_t> atlasRanges[] = {
-      {0x0020, 0x00FF}, {0x0100, 0x024F}, {0x0370, 0x03FF}, {0x0400, 0x052F}, {0x2000, 0x206F}};
+  // The ranges the UI's font atlas loads come from the one list; this is the font it loads them from.
   const char* fontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
   FT_Library library = nullptr;
@@ -145,9 +144,7 @@ TEST(ShippedTables, EveryCharacterIsOneTheGameFontDraws) {
     for (const LocalizedStrings& entry : table.localizedStrings) {
       for (char32_t point : CodePoints(entry.value)) {
         if (point == U'\n') continue;
-        bool inAtlas = false;
-        for (const auto& [first, last] : atlasRanges) inAtlas |= point >= first && point <= last;
-        if (!inAtlas || FT_Get_Char_Index(face, point) == 0) missing.insert(point);
+        if (!InGameGlyphRanges(point) || FT_Get_Char_Index(face, point) == 0) missing.insert(point);
       }
     }
     std::string listed;
