@@ -1,8 +1,8 @@
 #include "content/TuningAsset.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <initializer_list>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -39,25 +39,25 @@ std::string CheckWeights(std::string_view text) {
   return {};
 }
 
-/// Reads the keys of one manager's object; the first problem found is kept in `error`.
+/// Reads the keys of one manager's object; the first problem found is kept in `error`. The keys
+/// it was asked for are the known ones: Finish refuses any other.
 class SectionReader {
  public:
-  SectionReader(const Json& root, const char* name, std::initializer_list<std::string_view> keys)
-      : name_(name) {
+  SectionReader(const Json& root, const char* name) : name_(name) {
     const auto found = root.find(name);
     if (found == root.end() || !found->is_object()) {
       Fail(fmt::format("the tuning has no \"{}\" object", name_));
       return;
     }
     section_ = &*found;
-    for (const auto& [key, value] : section_->items()) {
-      bool known = false;
-      for (std::string_view expected : keys) known = known || key == expected;
-      if (!known) {
-        Fail(fmt::format("\"{}\" has an unknown key \"{}\"", name_, key));
-        return;
-      }
-    }
+  }
+
+  /// Refuses a key that no read asked for (a misspelt key must not go unnoticed).
+  void Finish() {
+    if (!error.empty()) return;
+    for (const auto& [key, value] : section_->items())
+      if (std::find(asked_.begin(), asked_.end(), key) == asked_.end())
+        return Fail(fmt::format("\"{}\" has an unknown key \"{}\"", name_, key));
   }
 
   void Flag(const char* key, bool& out) {
@@ -121,6 +121,7 @@ class SectionReader {
 
  private:
   const Json* Find(const char* key) {
+    asked_.emplace_back(key);
     if (!error.empty()) return nullptr;
     const auto found = section_->find(key);
     if (found == section_->end()) {
@@ -136,6 +137,7 @@ class SectionReader {
 
   const char* name_;
   const Json* section_ = nullptr;
+  std::vector<std::string_view> asked_;
 };
 
 TuningAssetResult Failure(std::string message) {
@@ -164,9 +166,7 @@ TuningAssetResult TuningAsset::Parse(std::string_view text) {
 
   TuningAssetResult result;
   TuningAsset& tuning = result.tuning;
-  SectionReader remote(json, "RemoteManager",
-                       {"difficultyRaw", "arenaPartsRaw", "arenaShrink", "rageOn", "physicsChange",
-                        "rageSpeed", "rageForce", "rageHapticHash", "normalModeReviveOn", "joystickOn"});
+  SectionReader remote(json, "RemoteManager");
   remote.Stages("difficultyRaw", tuning.difficultyRaw);
   remote.Weights("arenaPartsRaw", tuning.arenaPartsRaw);
   remote.Flag("arenaShrink", tuning.arenaShrink);
@@ -178,12 +178,14 @@ TuningAssetResult TuningAsset::Parse(std::string_view text) {
                tuning.rageHapticHash);
   remote.Flag("normalModeReviveOn", tuning.normalModeReviveOn);
   remote.Flag("joystickOn", tuning.joystickOn);
+  remote.Finish();
   if (!remote.error.empty()) return Failure(std::move(remote.error));
 
-  SectionReader settings(json, "SettingsManager", {"use", "useRevive", "oponnentCount"});
+  SectionReader settings(json, "SettingsManager");
   settings.Flag("use", tuning.use);
   settings.Flag("useRevive", tuning.useRevive);
   settings.Whole("oponnentCount", 0, maxOpponentCount, tuning.oponnentCount);
+  settings.Finish();
   if (!settings.error.empty()) return Failure(std::move(settings.error));
   return result;
 }
