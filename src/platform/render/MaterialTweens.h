@@ -1,4 +1,4 @@
-// Tweens of a renderer's own material: scrolling and stretching its main texture (a conveyor
+// Tweens of a renderer's own materials: scrolling and stretching a main texture (a conveyor
 // floor, a pulsing ring). Each tween targets the renderer's object, so it dies with it.
 #pragma once
 
@@ -11,9 +11,12 @@ namespace whirl {
 class MeshRenderer;
 class TweenSystem;
 
-/// Moves `material.mainTextureOffset` from its value when the delay ends to `end`.
-Tween TweenTextureOffset(TweenSystem& tweens, MeshRenderer& renderer, const glm::vec2& end, double seconds);
-/// Moves `material.mainTextureScale` (the tiling) from its value when the delay ends to `end`.
-Tween TweenTextureTiling(TweenSystem& tweens, MeshRenderer& renderer, const glm::vec2& end, double seconds);
+/// Moves `mainTextureOffset` of material `materialIndex` from its value when the delay ends to
+/// `end`. The index picks a material as drawing does: past the end means the last one.
+Tween TweenTextureOffset(TweenSystem& tweens, MeshRenderer& renderer, const glm::vec2& end, double seconds,
+                         int materialIndex = 0);
+/// Moves `mainTextureScale` (the tiling) of material `materialIndex` the same way.
+Tween TweenTextureTiling(TweenSystem& tweens, MeshRenderer& renderer, const glm::vec2& end, double seconds,
+                         int materialIndex = 0);
 
 }  // namespace whirl

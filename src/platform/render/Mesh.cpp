@@ -1,5 +1,7 @@
 #include "platform/render/Mesh.h"
 
+#include <cassert>
+
 namespace whirl {
 
 Bounds Mesh::bounds() const {
@@ -12,11 +14,22 @@ Bounds Mesh::bounds() const {
   return box;
 }
 
+SubMesh Mesh::submesh(std::size_t i) const {
+  if (submeshes.empty()) return {0, static_cast<std::uint32_t>(indices.size())};
+  assert(i < submeshes.size());
+  return submeshes[i];
+}
+
 bool Mesh::IsValid() const {
   const std::size_t n = positions.size();
   if (normals.size() != n || uvs.size() != n || indices.size() % 3 != 0) return false;
   for (std::uint32_t index : indices)
     if (index >= n) return false;
+  for (const SubMesh& part : submeshes) {
+    // Widened, so that a huge first index cannot wrap around and pass.
+    const std::uint64_t end = std::uint64_t{part.firstIndex} + part.indexCount;
+    if (part.firstIndex % 3 != 0 || part.indexCount % 3 != 0 || end > indices.size()) return false;
+  }
   return true;
 }
 

@@ -1,5 +1,6 @@
-// CPU vertex data of one shape: positions, normals, uvs and triangle indices. Renderers share a
-// mesh through a shared_ptr; the GL layer uploads it once and again only when its version moves.
+// CPU vertex data of one shape: positions, normals, uvs, triangle indices and the submeshes that
+// split the indices between materials. Renderers share a mesh through a shared_ptr; the GL layer
+// uploads it once and again only when its version moves.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +19,13 @@ struct Bounds {
   glm::vec3 size() const { return max - min; }
 };
 
+/// A run of `indices` drawn with one material: `indexCount` indices from `firstIndex` on.
+struct SubMesh {
+  std::uint32_t firstIndex = 0;
+  std::uint32_t indexCount = 0;
+  friend bool operator==(const SubMesh&, const SubMesh&) = default;
+};
+
 class Mesh {
  public:
   std::string name;
@@ -27,6 +35,9 @@ class Mesh {
   std::vector<glm::vec2> uvs;
   /// Three per triangle, wound so that cross(b - a, c - a) points out of the surface.
   std::vector<std::uint32_t> indices;
+  /// Submesh i is drawn with the renderer's material i (the last one past the end). Empty means
+  /// the whole index list is one submesh.
+  std::vector<SubMesh> submeshes;
 
   /// Call after editing the arrays of a mesh that has been drawn, so that it is uploaded again.
   void MarkModified() { ++version_; }
@@ -36,7 +47,12 @@ class Mesh {
   std::size_t triangleCount() const { return indices.size() / 3; }
   /// Box around every position (all zero for an empty mesh).
   Bounds bounds() const;
-  /// Attribute arrays of one length, whole triangles, every index inside the vertex range.
+  /// Submeshes as drawn: `submeshes`, or the whole index list when that is empty.
+  std::size_t submeshCount() const { return submeshes.empty() ? 1 : submeshes.size(); }
+  /// Submesh `i` (below submeshCount()).
+  SubMesh submesh(std::size_t i) const;
+  /// Attribute arrays of one length, whole triangles, every index inside the vertex range, every
+  /// submesh whole triangles inside the index list.
   bool IsValid() const;
 
  private:

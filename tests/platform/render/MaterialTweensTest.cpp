@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/log/Log.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/tween/TweenSystem.h"
@@ -19,17 +20,31 @@ struct TweenContext {
 TEST(MaterialTweens, OffsetAndTilingMoveOnlyThisRenderersMaterial) {
   TweenContext c;
   MeshRenderer& other = c.scene.CreateObject("other").AddComponent<MeshRenderer>();
-  c.renderer.material.mainTextureOffset = {1.0f, 0.0f};
+  c.renderer.material().mainTextureOffset = {1.0f, 0.0f};
   TweenTextureOffset(c.tweens, c.renderer, {3.0f, 2.0f}, 1.0).SetEase(Ease::Linear);
   TweenTextureTiling(c.tweens, c.renderer, {4.0f, 4.0f}, 2.0).SetEase(Ease::Linear);
   c.scene.Advance(0.5);
-  EXPECT_NEAR(c.renderer.material.mainTextureOffset.x, 2.0f, 1e-4f);
-  EXPECT_NEAR(c.renderer.material.mainTextureOffset.y, 1.0f, 1e-4f);
-  EXPECT_NEAR(c.renderer.material.mainTextureScale.x, 1.75f, 1e-4f);
+  EXPECT_NEAR(c.renderer.material().mainTextureOffset.x, 2.0f, 1e-4f);
+  EXPECT_NEAR(c.renderer.material().mainTextureOffset.y, 1.0f, 1e-4f);
+  EXPECT_NEAR(c.renderer.material().mainTextureScale.x, 1.75f, 1e-4f);
   c.scene.Advance(1.5);
-  EXPECT_EQ(c.renderer.material.mainTextureOffset, glm::vec2(3.0f, 2.0f));
-  EXPECT_EQ(c.renderer.material.mainTextureScale, glm::vec2(4.0f, 4.0f));
-  EXPECT_EQ(other.material.mainTextureOffset, glm::vec2(0.0f));
+  EXPECT_EQ(c.renderer.material().mainTextureOffset, glm::vec2(3.0f, 2.0f));
+  EXPECT_EQ(c.renderer.material().mainTextureScale, glm::vec2(4.0f, 4.0f));
+  EXPECT_EQ(other.material().mainTextureOffset, glm::vec2(0.0f));
+}
+
+TEST(MaterialTweens, AMaterialIndexPicksTheMaterialAsDrawingDoes) {
+  TweenContext c;
+  c.renderer.materials.resize(2);
+  TweenTextureOffset(c.tweens, c.renderer, {1.0f, 0.0f}, 1.0, 1);
+  LogCapture capture;
+  TweenTextureTiling(c.tweens, c.renderer, {3.0f, 3.0f}, 1.0, 5);  // past the end: the last one
+  EXPECT_EQ(capture.lines().size(), 1u);
+  c.scene.Advance(1.0);
+  EXPECT_EQ(c.renderer.materials[0].mainTextureOffset, glm::vec2(0.0f));
+  EXPECT_EQ(c.renderer.materials[0].mainTextureScale, glm::vec2(1.0f));
+  EXPECT_EQ(c.renderer.materials[1].mainTextureOffset, glm::vec2(1.0f, 0.0f));
+  EXPECT_EQ(c.renderer.materials[1].mainTextureScale, glm::vec2(3.0f, 3.0f));
 }
 
 TEST(MaterialTweens, ATweenDiesWithTheRenderersObject) {

@@ -49,6 +49,8 @@ void GlMeshCache::Upload(const Mesh& mesh, Copy& copy) {
   glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(6 * sizeof(float)));
   glBindVertexArray(0);
   gl.indexCount = static_cast<GLsizei>(mesh.indices.size());
+  gl.submeshes.clear();
+  for (std::size_t i = 0; i < mesh.submeshCount(); ++i) gl.submeshes.push_back(mesh.submesh(i));
 }
 
 void GlMeshCache::Free(GlMesh& gl) {

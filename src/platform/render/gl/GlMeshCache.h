@@ -1,6 +1,6 @@
-// GPU copies of meshes: one vertex array, vertex buffer and index buffer per mesh, made on first
-// draw and remade when the mesh's version moves. Buffers of meshes no one holds any more are
-// freed by Collect.
+// GPU copies of meshes: one vertex array, vertex buffer and index buffer per mesh, and its
+// submesh ranges, made on first draw and remade when the mesh's version moves. Buffers of meshes no one holds
+// any more are freed by Collect.
 #pragma once
 
 #include <cstddef>
@@ -19,6 +19,9 @@ struct GlMesh {
   GLuint vertexBuffer = 0;
   GLuint indexBuffer = 0;
   GLsizei indexCount = 0;
+  /// As uploaded, at least one: drawing reads these rather than the mesh, so a mesh edited
+  /// without MarkModified never draws past its buffers.
+  std::vector<SubMesh> submeshes;
 };
 
 class GlMeshCache {

@@ -1,6 +1,7 @@
 #include "platform/render/gl/GlRenderer.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -20,7 +21,11 @@ constexpr int shadowTextureUnit = 1;
 // Frames between sweeps of the GPU caches for meshes and textures that died.
 constexpr unsigned long long collectEvery = 300;
 
-bool IsBlended(const MeshRenderer& renderer) { return renderer.material.color().a < 0.999f; }
+bool IsBlended(const Material& material) { return material.color().a < 0.999f; }
+
+const void* IndexOffset(const SubMesh& part) {
+  return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(part.firstIndex) * sizeof(std::uint32_t));
+}
 
 }  // namespace
 
@@ -107,21 +112,30 @@ void GlRenderer::Render(const RenderWorld& world, int width, int height) {
 
   blended_.clear();
   for (const MeshRenderer* renderer : world.renderers()) {
-    if (IsBlended(*renderer))
-      blended_.push_back(renderer);
-    else
-      Draw(*renderer, world, shadowsOn);
+    const GlMesh* mesh = meshes_.Get(renderer->mesh);
+    if (!mesh) continue;
+    for (std::size_t i = 0; i < mesh->submeshes.size(); ++i) {
+      const Material* material = renderer->MaterialFor(i);
+      if (!material) break;
+      if (IsBlended(*material)) {
+        const glm::vec3 away = renderer->transform().position() - cameraPosition_;
+        blended_.push_back({renderer, mesh, i, glm::dot(away, away)});
+      } else {
+        Draw(*renderer, *mesh, i, *material, world, shadowsOn);
+      }
+    }
   }
   if (!blended_.empty()) {
-    const glm::vec3 eye = cameraPosition_;
-    std::sort(blended_.begin(), blended_.end(), [&eye](const MeshRenderer* a, const MeshRenderer* b) {
-      const glm::vec3 da = a->transform().position() - eye, db = b->transform().position() - eye;
-      return glm::dot(da, da) > glm::dot(db, db);
+    // Far to near; parts of one renderer keep their submesh order.
+    std::stable_sort(blended_.begin(), blended_.end(), [](const BlendedPart& a, const BlendedPart& b) {
+      return a.distanceSquared > b.distanceSquared;
     });
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (const MeshRenderer* renderer : blended_) Draw(*renderer, world, shadowsOn);
+    for (const BlendedPart& part : blended_)
+      Draw(*part.renderer, *part.mesh, part.submesh, *part.renderer->MaterialFor(part.submesh), world,
+           shadowsOn);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
   }
@@ -148,13 +162,23 @@ void GlRenderer::DrawShadows(const RenderWorld& world, const ShadowProjection& p
   const GlProgram::Uniforms& u = shadowProgram_->uniforms();
   glUniformMatrix4fv(u.lightViewProjection, 1, GL_FALSE, glm::value_ptr(projection.viewProjection));
   for (const MeshRenderer* renderer : world.renderers()) {
-    if (!renderer->castShadows || IsBlended(*renderer)) continue;
+    if (!renderer->castShadows) continue;
     const GlMesh* mesh = meshes_.Get(renderer->mesh);
     if (!mesh) continue;
-    glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(renderer->transform().localToWorld()));
-    glBindVertexArray(mesh->vertexArray);
-    glDrawElements(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr);
-    ++stats_.shadowDrawCalls;
+    bool bound = false;
+    for (std::size_t i = 0; i < mesh->submeshes.size(); ++i) {
+      const Material* material = renderer->MaterialFor(i);
+      if (!material) break;
+      if (IsBlended(*material)) continue;  // see-through parts cast nothing
+      if (!bound) {
+        glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(renderer->transform().localToWorld()));
+        glBindVertexArray(mesh->vertexArray);
+        bound = true;
+      }
+      const SubMesh& part = mesh->submeshes[i];
+      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(part.indexCount), GL_UNSIGNED_INT, IndexOffset(part));
+      ++stats_.shadowDrawCalls;
+    }
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
 }
@@ -178,10 +202,11 @@ void GlRenderer::SetFrameUniforms(GlProgram& program, const RenderWorld& world, 
   glUniform2f(u.shadowFade, shadowFadeStart_, shadowFadeEnd_);
 }
 
-void GlRenderer::Draw(const MeshRenderer& renderer, const RenderWorld& world, bool shadowsOn) {
-  const GlMesh* mesh = meshes_.Get(renderer.mesh);
-  if (!mesh) return;
-  GlProgram& program = *ProgramFor(renderer.material.shader());
+void GlRenderer::Draw(const MeshRenderer& renderer, const GlMesh& mesh, std::size_t submesh,
+                      const Material& material, const RenderWorld& world, bool shadowsOn) {
+  const SubMesh& part = mesh.submeshes[submesh];
+  if (part.indexCount == 0) return;
+  GlProgram& program = *ProgramFor(material.shader());
   glUseProgram(program.id());
   if (program.frameStamp != frame_) SetFrameUniforms(program, world, shadowsOn);
   const GlProgram::Uniforms& u = program.uniforms();
@@ -189,17 +214,16 @@ void GlRenderer::Draw(const MeshRenderer& renderer, const RenderWorld& world, bo
   const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
   glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(model));
   glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-  const Material& material = renderer.material;
   glUniform4fv(u.color, 1, glm::value_ptr(material.color()));
   glUniform4f(u.textureTiling, material.mainTextureScale.x, material.mainTextureScale.y,
               material.mainTextureOffset.x, material.mainTextureOffset.y);
   glUniform1i(u.receiveShadows, renderer.receiveShadows ? 1 : 0);
   glActiveTexture(GL_TEXTURE0 + mainTextureUnit);
   glBindTexture(GL_TEXTURE_2D, textures_->Get(material.mainTexture));
-  glBindVertexArray(mesh->vertexArray);
-  glDrawElements(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+  glBindVertexArray(mesh.vertexArray);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(part.indexCount), GL_UNSIGNED_INT, IndexOffset(part));
   ++stats_.drawCalls;
-  stats_.triangles += mesh->indexCount / 3;
+  stats_.triangles += part.indexCount / 3;
 }
 
 }  // namespace whirl

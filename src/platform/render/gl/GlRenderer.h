@@ -1,5 +1,5 @@
 // Draws a scene's render world through its main camera into the bound framebuffer: a shadow pass
-// from the main light, the opaque renderers, then the see-through ones from far to near. GPU
+// from the main light, the opaque submeshes, then the see-through ones from far to near. GPU
 // copies of meshes and textures are cached, so a steady frame allocates nothing.
 #pragma once
 
@@ -21,6 +21,7 @@ namespace whirl {
 
 class RenderWorld;
 class MeshRenderer;
+class Material;
 class Light;
 
 /// What the last frame cost.
@@ -51,7 +52,8 @@ class GlRenderer {
   GlRenderer() = default;
   GlProgram* ProgramFor(const std::string& shader);
   void DrawShadows(const RenderWorld& world, const ShadowProjection& projection);
-  void Draw(const MeshRenderer& renderer, const RenderWorld& world, bool shadowsOn);
+  void Draw(const MeshRenderer& renderer, const GlMesh& mesh, std::size_t submesh, const Material& material,
+            const RenderWorld& world, bool shadowsOn);
   void SetFrameUniforms(GlProgram& program, const RenderWorld& world, bool shadowsOn);
 
   std::filesystem::path shaderFolder_;
@@ -61,7 +63,13 @@ class GlRenderer {
   std::unique_ptr<ShadowMap> shadowMap_;
   GlMeshCache meshes_;
   std::unique_ptr<GlTextureCache> textures_;
-  std::vector<const MeshRenderer*> blended_;  // see-through renderers of this frame, reused
+  struct BlendedPart {
+    const MeshRenderer* renderer;
+    const GlMesh* mesh;
+    std::size_t submesh;
+    float distanceSquared;  // of the renderer from the camera
+  };
+  std::vector<BlendedPart> blended_;  // see-through submeshes of this frame, reused
   RenderStats stats_;
   unsigned long long frame_ = 0;
   // This frame's camera and light values, for the per-frame uniforms.

@@ -1,0 +1,87 @@
+// The 3D picture as a player sees it, drawn through the real GL layer into an off-screen target.
+#include "platform/render/gl/GlRenderer.h"
+
+#include <memory>
+
+#include "GlPicture.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderWorld.h"
+#include "platform/scene/Scene.h"
+
+namespace whirl {
+namespace {
+
+// Two quads side by side in the XZ plane facing +Y, left (x < 0) then right, one submesh each.
+std::shared_ptr<Mesh> TwoQuads() {
+  auto mesh = std::make_shared<Mesh>();
+  for (float x0 : {-2.0f, 0.0f}) {
+    const auto base = static_cast<std::uint32_t>(mesh->positions.size());
+    const float x1 = x0 + 2.0f;
+    for (const glm::vec3& p :
+         {glm::vec3(x0, 0, -1), glm::vec3(x0, 0, 1), glm::vec3(x1, 0, 1), glm::vec3(x1, 0, -1)}) {
+      mesh->positions.push_back(p);
+      mesh->normals.emplace_back(0, 1, 0);
+      mesh->uvs.emplace_back(0, 0);
+    }
+    mesh->submeshes.push_back({static_cast<std::uint32_t>(mesh->indices.size()), 6});
+    mesh->indices.insert(mesh->indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+  }
+  return mesh;
+}
+
+class GlRendererTest : public GlPictureTest {
+ protected:
+  void SetUp() override {
+    GlPictureTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    GameObject& eye = scene.CreateObject("camera");
+    eye.transform().SetPosition({0, 14, 0});
+    eye.transform().SetEulerAngles({90, 0, 0});  // looking down, +X to the right, +Z up the picture
+    camera = &eye.AddComponent<Camera>();
+    camera->SetPixelSize(width, height);
+    camera->backgroundColor = {0, 0, 0, 1};
+  }
+
+  Image Render(const char* name) {
+    target->Bind();
+    renderer->Render(RenderWorld::Of(scene), width, height);
+    Image picture = Capture(name);
+    RenderTarget::BindWindow();
+    return picture;
+  }
+
+  /// The picture's pixel where a world point lands.
+  static Rgb At(const Image& picture, const Camera& camera, const glm::vec3& world) {
+    const glm::vec3 p = camera.WorldToScreenPoint(world);
+    return PixelAt(picture, static_cast<int>(p.x), static_cast<int>(p.y));
+  }
+
+  Scene scene;
+  Camera* camera = nullptr;
+};
+
+TEST_F(GlRendererTest, EachSubmeshIsDrawnWithItsOwnMaterial) {
+  GameObject& object = scene.CreateObject("two");
+  auto& parts = object.AddComponent<MeshRenderer>(
+      TwoQuads(), std::vector<Material>{Material("unlit", {1, 0, 0, 1}), Material("unlit", {0, 1, 0, 1})});
+  // A third submesh has no material of its own: it takes the last, and is drawn too.
+  auto three = std::make_shared<Mesh>(*parts.mesh);
+  three->submeshes = {{0, 3}, {6, 6}, {3, 3}};  // left quad split across the first and last
+  GameObject& other = scene.CreateObject("three");
+  other.transform().SetPosition({0, 0, 3});
+  other.AddComponent<MeshRenderer>(
+      three, std::vector<Material>{Material("unlit", {0, 0, 1, 1}), Material("unlit", {1, 1, 0, 1})});
+  const Image picture = Render("render-submeshes");
+
+  EXPECT_EQ(At(picture, *camera, {-1, 0, 0}), (Rgb{255, 0, 0}));
+  EXPECT_EQ(At(picture, *camera, {1, 0, 0}), (Rgb{0, 255, 0}));
+  EXPECT_EQ(At(picture, *camera, {1, 0, 3}), (Rgb{255, 255, 0}));
+  // The left quad of the second object: its first triangle blue, its second yellow (the last).
+  EXPECT_EQ(At(picture, *camera, {-1.7f, 0, 3.5f}), (Rgb{0, 0, 255}));
+  EXPECT_EQ(At(picture, *camera, {-0.3f, 0, 2.5f}), (Rgb{255, 255, 0}));
+  EXPECT_EQ(renderer->stats().drawCalls, 5);
+}
+
+}  // namespace
+}  // namespace whirl
