@@ -58,7 +58,7 @@ TestScene TestScene::Build(Scene& scene) {
   sun.transform().SetEulerAngles({42.0f, 60.0f, 0.0f});
   built.light = &sun.AddComponent<Light>();
   built.light->intensity = 0.9f;
-  built.light->shadowDistance = 30.0f;
+  world.shadowDistance = 30.0f;
   return built;
 }
 

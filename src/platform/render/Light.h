@@ -1,5 +1,6 @@
 // A directional light, like the sun: it shines along its object's forward (+Z) axis, and the
-// first enabled one lights the lit shader and casts the shadows.
+// first enabled one lights the lit shader and casts the shadows (as far as the render world's
+// shadow distance reaches).
 #pragma once
 
 #include <glm/glm.hpp>
@@ -19,8 +20,6 @@ class Light : public Component {
   /// Multiplies the colour.
   float intensity = 1.0f;
   LightShadows shadows = LightShadows::Soft;
-  /// How far from the camera shadows are drawn, in metres; beyond it nothing is shadowed.
-  float shadowDistance = 40.0f;
   /// How dark a shadow is: 0 none, 1 the light is fully blocked.
   float shadowStrength = 0.8f;
 

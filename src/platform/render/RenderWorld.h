@@ -23,6 +23,10 @@ class RenderWorld : public SceneSystem {
 
   /// Light that reaches every surface from all sides (rgb; alpha unused).
   glm::vec4 ambientColor{0.35f, 0.38f, 0.45f, 1.0f};
+  /// How far from the camera shadows are drawn, in metres; beyond it nothing is shadowed, and 0
+  /// or less turns shadows off. An engine-wide quality setting: the game shortens it where the
+  /// view is close.
+  float shadowDistance = 40.0f;
 
   /// Enabled renderers on active objects, in the order they were enabled.
   const std::vector<MeshRenderer*>& renderers() const { return renderers_; }

@@ -85,11 +85,11 @@ void GlRenderer::Render(const RenderWorld& world, int width, int height) {
   light_ = world.mainLight();
 
   const bool shadowsOn = shadowMap_ && light_ && light_->shadows != LightShadows::None &&
-                         light_->shadowDistance > 0.0f && light_->shadowStrength > 0.0f;
+                         world.shadowDistance > 0.0f && light_->shadowStrength > 0.0f;
   if (shadowsOn) {
-    shadow_ = ShadowProjection::Fit(*camera, light_->direction(), light_->shadowDistance, shadowMap_->size());
+    shadow_ = ShadowProjection::Fit(*camera, light_->direction(), world.shadowDistance, shadowMap_->size());
     // Shadows thin out over the last fifth of their distance instead of ending in a line.
-    shadowFadeEnd_ = std::min(light_->shadowDistance, camera->farClipPlane);
+    shadowFadeEnd_ = std::min(world.shadowDistance, camera->farClipPlane);
     shadowFadeStart_ = shadowFadeEnd_ * 0.8f;
     DrawShadows(world, shadow_);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));

@@ -5,7 +5,9 @@
 
 #include "GlPicture.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Primitives.h"
 #include "platform/render/RenderWorld.h"
 #include "platform/scene/Scene.h"
 
@@ -81,6 +83,30 @@ TEST_F(GlRendererTest, EachSubmeshIsDrawnWithItsOwnMaterial) {
   EXPECT_EQ(At(picture, *camera, {-1.7f, 0, 3.5f}), (Rgb{0, 0, 255}));
   EXPECT_EQ(At(picture, *camera, {-0.3f, 0, 2.5f}), (Rgb{255, 255, 0}));
   EXPECT_EQ(renderer->stats().drawCalls, 5);
+}
+
+// The render world's shadow distance is how far from the camera shadows reach: the floor 14 m
+// below the camera is shadowed with the default 40 m and not with 10 m.
+TEST_F(GlRendererTest, ShadowsReachAsFarAsTheWorldsShadowDistance) {
+  scene.CreateObject("floor").AddComponent<MeshRenderer>(std::make_shared<Mesh>(MakePlane(30, 30)),
+                                                         Material("lit", {1, 1, 1, 1}));
+  GameObject& sun = scene.CreateObject("sun");
+  sun.transform().SetEulerAngles({90, 0, 0});  // straight down
+  sun.AddComponent<Light>().shadows = LightShadows::Hard;
+  // Above the camera, so the picture shows only its shadow, straight below it.
+  GameObject& caster = scene.CreateObject("caster");
+  caster.transform().SetPosition({0, 16, 0});
+  caster.AddComponent<MeshRenderer>(std::make_shared<Mesh>(MakeBox({4, 0.5f, 4})), Material("lit"));
+
+  RenderWorld& world = RenderWorld::Of(scene);
+  ASSERT_EQ(world.shadowDistance, 40.0f);
+  const Image near = Render("render-shadow-40m");
+  const Rgb shadowed = At(near, *camera, {0, 0, 0}), lit = At(near, *camera, {3.5f, 0, 6});
+  EXPECT_LT(shadowed.g + 60, lit.g) << "the shadow below the caster";
+
+  world.shadowDistance = 10.0f;
+  const Image short_ = Render("render-shadow-10m");
+  EXPECT_NEAR(At(short_, *camera, {0, 0, 0}).g, At(short_, *camera, {3.5f, 0, 6}).g, 3);
 }
 
 }  // namespace
