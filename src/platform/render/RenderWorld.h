@@ -1,6 +1,6 @@
-// What a renderer needs to draw one scene: the enabled mesh renderers, cameras and lights, kept
-// up to date by those components as they are enabled and disabled, and the ambient colour. It
-// draws nothing itself, so headless scenes carry it at no cost.
+// What a renderer needs to draw one scene: the enabled mesh renderers, trails, cameras and lights,
+// kept up to date by those components as they are enabled and disabled, the ambient colour and
+// the shadow distance. It draws nothing itself, so headless scenes carry it at no cost.
 #pragma once
 
 #include <vector>
@@ -13,6 +13,7 @@ namespace whirl {
 
 class Scene;
 class MeshRenderer;
+class TrailRenderer;
 class Camera;
 class Light;
 
@@ -30,6 +31,7 @@ class RenderWorld : public SceneSystem {
 
   /// Enabled renderers on active objects, in the order they were enabled.
   const std::vector<MeshRenderer*>& renderers() const { return renderers_; }
+  const std::vector<TrailRenderer*>& trails() const { return trails_; }
   const std::vector<Camera*>& cameras() const { return cameras_; }
   const std::vector<Light*>& lights() const { return lights_; }
   /// The camera the game view is drawn with: the first enabled one, or null.
@@ -40,6 +42,8 @@ class RenderWorld : public SceneSystem {
   // Called by the components from OnEnable and OnDisable.
   void Add(MeshRenderer& renderer) { renderers_.push_back(&renderer); }
   void Remove(MeshRenderer& renderer) { Erase(renderers_, &renderer); }
+  void Add(TrailRenderer& trail) { trails_.push_back(&trail); }
+  void Remove(TrailRenderer& trail) { Erase(trails_, &trail); }
   void Add(Camera& camera) { cameras_.push_back(&camera); }
   void Remove(Camera& camera) { Erase(cameras_, &camera); }
   void Add(Light& light) { lights_.push_back(&light); }
@@ -50,6 +54,7 @@ class RenderWorld : public SceneSystem {
   static void Erase(std::vector<T*>& list, T* item);
 
   std::vector<MeshRenderer*> renderers_;
+  std::vector<TrailRenderer*> trails_;
   std::vector<Camera*> cameras_;
   std::vector<Light*> lights_;
 };

@@ -39,6 +39,8 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(const std::filesystem::path& shad
   renderer->programs_.emplace("lit", std::move(lit));
   renderer->shadowProgram_ = GlProgram::Load(shaderFolder, "shadow", error);
   if (!renderer->shadowProgram_) return nullptr;
+  renderer->effects_ = EffectRenderer::Create(shaderFolder, error);
+  if (!renderer->effects_) return nullptr;
   std::string shadowError;
   renderer->shadowMap_ = ShadowMap::Create(shadowMapSize, shadowError);
   if (!renderer->shadowMap_) Log::Warn("Render", "No shadows: {}", shadowError);
@@ -139,6 +141,7 @@ void GlRenderer::Render(const RenderWorld& world, int width, int height) {
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
   }
+  stats_.drawCalls += effects_->Draw(world, viewProjection_, cameraPosition_, *textures_);
   glBindVertexArray(0);
   glActiveTexture(GL_TEXTURE0 + shadowTextureUnit);
   glBindTexture(GL_TEXTURE_2D, 0);

@@ -1,5 +1,6 @@
 // Draws a scene's render world through its main camera into the bound framebuffer: a shadow pass
-// from the main light, the opaque submeshes, then the see-through ones from far to near. GPU
+// from the main light, the opaque submeshes, the see-through ones from far to near, then the
+// effects (trails). GPU
 // copies of meshes and textures are cached, so a steady frame allocates nothing.
 #pragma once
 
@@ -12,6 +13,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/render/ShadowProjection.h"
+#include "platform/render/gl/EffectRenderer.h"
 #include "platform/render/gl/GlMeshCache.h"
 #include "platform/render/gl/GlProgram.h"
 #include "platform/render/gl/GlTextureCache.h"
@@ -33,7 +35,7 @@ struct RenderStats {
 
 class GlRenderer {
  public:
-  /// Loads the "lit" shader and the shadow pass from `shaderFolder`. Needs a current GL ES 3.0
+  /// Loads the "lit", "shadow" and "effect" shaders from `shaderFolder`. Needs a current GL ES 3.0
   /// context; null with the reason in `error` when a shader does not build.
   static std::unique_ptr<GlRenderer> Create(const std::filesystem::path& shaderFolder, std::string& error);
   ~GlRenderer();
@@ -61,6 +63,7 @@ class GlRenderer {
   GlProgram* lit_ = nullptr;
   std::unique_ptr<GlProgram> shadowProgram_;
   std::unique_ptr<ShadowMap> shadowMap_;
+  std::unique_ptr<EffectRenderer> effects_;
   GlMeshCache meshes_;
   std::unique_ptr<GlTextureCache> textures_;
   struct BlendedPart {
