@@ -7,6 +7,7 @@
 #include <imgui.h>
 #include <glm/gtc/constants.hpp>
 
+#include "platform/render/RenderWorld.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -43,10 +44,17 @@ void UiRenderer::Draw(UiEvents& events, ImDrawList& draw, int width, int height)
   events.SetScreenSize(glm::vec2(static_cast<float>(width), static_cast<float>(height)));
   const std::vector<Canvas*>& canvases = events.canvases();
   if (canvases.empty()) return;
-  atlas_ = canvases.front()->scene().GetSystem<FontAtlas>();
+  Scene& scene = canvases.front()->scene();
+  atlas_ = scene.GetSystem<FontAtlas>();
+  const RenderWorld* world = scene.GetSystem<RenderWorld>();
   if (atlas_) {
+    // Labels ask first: a rebuild after the texts were laid out would make their layout stale.
+    if (world) overlay_.RequestGlyphs(*world, *atlas_, width, height);
+    atlas_->Build();
     LayOutTexts(events, *atlas_);
     UploadAtlas(*atlas_);
+    if (world && atlas_->pixels())
+      overlay_.Draw(*world, *atlas_, TextureId(atlasTexture_), draw, width, height);
   }
   height_ = static_cast<float>(height);
   for (Canvas* canvas : canvases)

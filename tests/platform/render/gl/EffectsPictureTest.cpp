@@ -1,12 +1,20 @@
 // The game's effects as a player sees them, drawn through the real GL layer into an off-screen
-// picture: a spinner's trail. Not pixel-exact: each effect shows where it should.
+// picture: a spinner's trail and a name label. Not pixel-exact: each effect shows where it should.
 #include <memory>
 
+#include <imgui.h>
+
 #include "GlPicture.h"
+#include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderWorld.h"
+#include "platform/render/TextLabel.h"
 #include "platform/render/TrailRenderer.h"
+#include "platform/render/gl/UiRenderer.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UiEvents.h"
+#include "platform/ui/UiSystems.h"
 
 namespace whirl {
 namespace {
@@ -28,6 +36,22 @@ class EffectsPictureTest : public GlPictureTest {
     camera = &eye.AddComponent<Camera>();
     camera->SetPixelSize(width, height);
     camera->backgroundColor = {background.r / 255.0f, background.g / 255.0f, background.b / 255.0f, 1};
+    scene.AddSystem<Input>();
+    events = &AddUiSystems(scene);
+    scene.CreateObject("Canvas").AddComponent<Canvas>();  // labels go with the scene's UI
+  }
+
+  /// The 3D picture, then the ImGui layer with the labels and the (empty) canvas.
+  Image Render(const char* name) {
+    UiRenderer ui;
+    target->Bind();
+    renderer->Render(RenderWorld::Of(scene), width, height);
+    imgui->BeginFrame(width, height);
+    ui.Draw(*events, *ImGui::GetBackgroundDrawList(), width, height);
+    imgui->EndFrame();
+    Image picture = Capture(name);
+    RenderTarget::BindWindow();
+    return picture;
   }
 
   Rgb At(const Image& picture, const glm::vec3& world) const {
@@ -35,11 +59,23 @@ class EffectsPictureTest : public GlPictureTest {
     return PixelAt(picture, static_cast<int>(p.x), static_cast<int>(p.y));
   }
 
+  glm::ivec2 Screen(const glm::vec3& world) const { return glm::ivec2(camera->WorldToScreenPoint(world)); }
+
+  /// Pixels of the box [from, to] (screen pixels, y up, ends included) that pass `test`.
+  template <class Test>
+  static int CountIn(const Image& picture, glm::ivec2 from, glm::ivec2 to, Test test) {
+    int count = 0;
+    for (int y = from.y; y <= to.y; ++y)
+      for (int x = from.x; x <= to.x; ++x) count += test(PixelAt(picture, x, y)) ? 1 : 0;
+    return count;
+  }
+
   Scene scene;
   Camera* camera = nullptr;
+  UiEvents* events = nullptr;
 };
 
-TEST_F(EffectsPictureTest, TrailsShowWhereTheyShould) {
+TEST_F(EffectsPictureTest, TrailsAndLabelsShowWhereTheyShould) {
   // A trail drawn from x = -3 to x = 3 along z = 4, fading toward its start.
   GameObject& streak = scene.CreateObject("streak");
   streak.transform().SetPosition({-3, 0, 4});
@@ -47,15 +83,19 @@ TEST_F(EffectsPictureTest, TrailsShowWhereTheyShould) {
   trail.time = 1.0f;
   trail.startWidth = trail.endWidth = 0.8f;
   trail.material.SetColor({1.0f, 0.9f, 0.2f, 1.0f});
+  // A white name with a dark rim over the point (0, 0, -2), and one behind the camera.
+  TextLabel& name = scene.CreateObject("name").AddComponent<TextLabel>();
+  name.gameObject().transform().SetPosition({0, 0, -2});
+  name.text = "NAME";
+  TextLabel& behind = scene.CreateObject("behind").AddComponent<TextLabel>();
+  behind.gameObject().transform().SetPosition({0, 20, -2});
+  behind.text = "HIDDEN";
   for (int frame = 0; frame <= 30; ++frame) {
     streak.transform().SetPosition({-3.0f + 0.2f * static_cast<float>(frame), 0, 4});
     scene.Frame(0.02);
   }
 
-  target->Bind();
-  renderer->Render(RenderWorld::Of(scene), width, height);
-  const Image picture = Capture("effects");
-  RenderTarget::BindWindow();
+  const Image picture = Render("effects");
 
   const Rgb head = At(picture, {2.8f, 0, 4}), middle = At(picture, {0, 0, 4}),
             tail = At(picture, {-2.6f, 0, 4});
@@ -64,6 +104,16 @@ TEST_F(EffectsPictureTest, TrailsShowWhereTheyShould) {
   EXPECT_GT(Difference(tail, background), 10);
   EXPECT_EQ(At(picture, {0, 0, 5}), background) << "no wider than its width";
   EXPECT_EQ(renderer->stats().drawCalls, 1);
+
+  const auto white = [](const Rgb& c) { return c.r > 220 && c.g > 220 && c.b > 220; };
+  const auto dark = [](const Rgb& c) { return c.r + c.g + c.b < 30; };
+  const glm::ivec2 at = Screen({0, 0, -2});
+  const int left = CountIn(picture, at - glm::ivec2(150, 40), at + glm::ivec2(-1, 40), white);
+  const int right = CountIn(picture, at - glm::ivec2(0, 40), at + glm::ivec2(150, 40), white);
+  EXPECT_GT(left + right, 1000) << "the label's letters";
+  EXPECT_LT(std::abs(left - right), (left + right) / 3) << "centred on its point";
+  EXPECT_GT(CountIn(picture, at - glm::ivec2(150, 40), at + glm::ivec2(150, 40), dark), 300) << "their rim";
+  EXPECT_EQ(CountIn(picture, {0, 0}, {width - 1, height - 1}, white), left + right) << "no other label drawn";
 }
 
 }  // namespace

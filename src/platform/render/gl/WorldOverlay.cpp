@@ -1,0 +1,92 @@
+#include "platform/render/gl/WorldOverlay.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <imgui_internal.h>
+
+#include "platform/render/Camera.h"
+#include "platform/render/RenderWorld.h"
+#include "platform/ui/FontAtlas.h"
+
+namespace whirl {
+
+namespace {
+
+// DejaVu Sans capitals stand this fraction of the font's pixel size.
+constexpr float capHeightOfSize = 0.73f;
+
+float FontPixels(const TextLabel::Placement& placement) { return placement.capPixels / capHeightOfSize; }
+
+int BakedSizeFor(float pixels) {
+  for (int size : WorldOverlay::bakedSizes)
+    if (static_cast<float>(size) >= pixels) return size;
+  return WorldOverlay::bakedSizes[std::size(WorldOverlay::bakedSizes) - 1];
+}
+
+ImU32 Color(const glm::vec4& c) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a)); }
+
+}  // namespace
+
+void WorldOverlay::PlaceLabels(const RenderWorld& world, int width, int height) {
+  placed_.clear();
+  const Camera* camera = world.mainCamera();
+  if (!camera) return;
+  const glm::vec2 picture(static_cast<float>(width), static_cast<float>(height));
+  for (const TextLabel* label : world.labels()) {
+    Placed entry{label, {}};
+    if (!label->text.empty() && label->color.a > 0.0f && label->PlaceOn(*camera, picture, entry.placement))
+      placed_.push_back(entry);
+  }
+  std::stable_sort(placed_.begin(), placed_.end(),
+                   [](const Placed& a, const Placed& b) { return a.placement.depth > b.placement.depth; });
+}
+
+void WorldOverlay::RequestGlyphs(const RenderWorld& world, FontAtlas& atlas, int width, int height) {
+  PlaceLabels(world, width, height);
+  for (const Placed& entry : placed_) {
+    atlas.Request(BakedSizeFor(FontPixels(entry.placement)), true);
+    const std::string& text = entry.label->text;
+    const char* at = text.data();
+    const char* end = at + text.size();
+    while (at < end) {
+      unsigned int codepoint = 0;
+      at += ImTextCharFromUtf8(&codepoint, at, end);
+      atlas.RequestChar(codepoint);
+    }
+  }
+}
+
+void WorldOverlay::Draw(const RenderWorld& world, const FontAtlas& atlas, ImTextureID texture,
+                        ImDrawList& draw, int width, int height) {
+  PlaceLabels(world, width, height);
+  if (placed_.empty()) return;
+  const float pictureHeight = static_cast<float>(height);
+  draw.PushTextureID(texture);
+  for (const Placed& entry : placed_) {
+    const float pixels = FontPixels(entry.placement);
+    const ImFont* font = atlas.Get(BakedSizeFor(pixels), true);
+    if (!font) continue;
+    const TextLabel& label = *entry.label;
+    const char* begin = label.text.data();
+    const char* end = begin + label.text.size();
+    const ImVec2 size = font->CalcTextSizeA(pixels, 1e9f, 0.0f, begin, end);
+    // ImGui's y runs down from the top; whole pixels keep the letters crisp.
+    const ImVec2 at(std::round(entry.placement.centre.x - size.x * 0.5f),
+                    std::round(pictureHeight - entry.placement.centre.y - size.y * 0.5f));
+    if (label.outline) {
+      const float rim = std::max(1.0f, std::round(pixels / 16.0f));
+      const ImU32 dark = Color({0.0f, 0.0f, 0.0f, label.color.a * 0.85f});
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+          if (dx || dy)
+            draw.AddText(font, pixels,
+                         ImVec2(at.x + rim * static_cast<float>(dx), at.y + rim * static_cast<float>(dy)),
+                         dark, begin, end);
+    }
+    draw.AddText(font, pixels, at, Color(label.color), begin, end);
+  }
+  draw.PopTextureID();
+}
+
+}  // namespace whirl
