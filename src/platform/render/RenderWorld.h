@@ -1,6 +1,7 @@
-// What a renderer needs to draw one scene: the enabled mesh renderers, effects, labels, cameras
-// and lights, kept up to date by those components as they are enabled and disabled, the ambient
-// colour and the shadow distance. It draws nothing itself, so headless scenes carry it at no cost.
+// What a renderer needs to draw one scene: the enabled mesh renderers, effects, labels,
+// off-screen indicators, cameras and lights, kept up to date by those components as they are
+// enabled and disabled, the ambient colour and the shadow distance. It draws nothing itself, so
+// headless scenes carry it at no cost.
 #pragma once
 
 #include <vector>
@@ -15,6 +16,7 @@ class Scene;
 class MeshRenderer;
 class TrailRenderer;
 class TextLabel;
+class OffScreenIndicator;
 class Camera;
 class Light;
 
@@ -34,6 +36,7 @@ class RenderWorld : public SceneSystem {
   const std::vector<MeshRenderer*>& renderers() const { return renderers_; }
   const std::vector<TrailRenderer*>& trails() const { return trails_; }
   const std::vector<TextLabel*>& labels() const { return labels_; }
+  const std::vector<OffScreenIndicator*>& indicators() const { return indicators_; }
   const std::vector<Camera*>& cameras() const { return cameras_; }
   const std::vector<Light*>& lights() const { return lights_; }
   /// The camera the game view is drawn with: the first enabled one, or null.
@@ -48,6 +51,8 @@ class RenderWorld : public SceneSystem {
   void Remove(TrailRenderer& trail) { Erase(trails_, &trail); }
   void Add(TextLabel& label) { labels_.push_back(&label); }
   void Remove(TextLabel& label) { Erase(labels_, &label); }
+  void Add(OffScreenIndicator& indicator) { indicators_.push_back(&indicator); }
+  void Remove(OffScreenIndicator& indicator) { Erase(indicators_, &indicator); }
   void Add(Camera& camera) { cameras_.push_back(&camera); }
   void Remove(Camera& camera) { Erase(cameras_, &camera); }
   void Add(Light& light) { lights_.push_back(&light); }
@@ -60,6 +65,7 @@ class RenderWorld : public SceneSystem {
   std::vector<MeshRenderer*> renderers_;
   std::vector<TrailRenderer*> trails_;
   std::vector<TextLabel*> labels_;
+  std::vector<OffScreenIndicator*> indicators_;
   std::vector<Camera*> cameras_;
   std::vector<Light*> lights_;
 };

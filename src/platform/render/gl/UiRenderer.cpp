@@ -54,8 +54,9 @@ void UiRenderer::Draw(UiEvents& events, ImDrawList& draw, int width, int height)
     LayOutTexts(events, *atlas_);
     UploadAtlas(*atlas_);
     if (world && atlas_->pixels())
-      overlay_.Draw(*world, *atlas_, TextureId(atlasTexture_), draw, width, height);
+      overlay_.DrawLabels(*world, *atlas_, TextureId(atlasTexture_), draw, width, height);
   }
+  if (world) WorldOverlay::DrawIndicators(*world, draw, width, height);
   height_ = static_cast<float>(height);
   for (Canvas* canvas : canvases)
     if (canvas->isActiveAndEnabled()) DrawTree(canvas->gameObject(), draw);

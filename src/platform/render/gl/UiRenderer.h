@@ -1,7 +1,7 @@
 // Draws the widgets of every active canvas over the 3D picture, through an ImGui draw list of the
 // current ImGui frame: canvases by sort order, objects in hierarchy order (later on top), with
 // canvas-group opacity, fills, 9-sliced sprites and Mask clipping (scissor). Under them go the
-// scene's 3D text labels (WorldOverlay), in the same font.
+// scene's 3D text labels, in the same font, and its off-screen arrows (WorldOverlay).
 // Text is crisp because each text is laid out at its exact screen pixel size, baked into the
 // FontAtlas at that size, and its glyphs are put on whole pixels; this renderer uploads the atlas
 // again whenever it was rebuilt.
@@ -36,8 +36,8 @@ class UiRenderer {
 
   /// Sizes the canvases to a `width` x `height` pixel picture, lays out their texts and adds
   /// their drawing to `draw` (usually ImGui::GetBackgroundDrawList(), between ImGuiLayer's
-  /// BeginFrame and EndFrame), after the labels of the canvases' scene. A scene without a canvas
-  /// draws nothing.
+  /// BeginFrame and EndFrame), after the labels and arrows of the canvases' scene. A scene
+  /// without a canvas draws nothing.
   void Draw(UiEvents& events, ImDrawList& draw, int width, int height);
 
  private:

@@ -6,7 +6,9 @@
 #include <imgui_internal.h>
 
 #include "platform/render/Camera.h"
+#include "platform/render/OffScreenIndicator.h"
 #include "platform/render/RenderWorld.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/FontAtlas.h"
 
 namespace whirl {
@@ -57,8 +59,8 @@ void WorldOverlay::RequestGlyphs(const RenderWorld& world, FontAtlas& atlas, int
   }
 }
 
-void WorldOverlay::Draw(const RenderWorld& world, const FontAtlas& atlas, ImTextureID texture,
-                        ImDrawList& draw, int width, int height) {
+void WorldOverlay::DrawLabels(const RenderWorld& world, const FontAtlas& atlas, ImTextureID texture,
+                              ImDrawList& draw, int width, int height) {
   PlaceLabels(world, width, height);
   if (placed_.empty()) return;
   const float pictureHeight = static_cast<float>(height);
@@ -87,6 +89,32 @@ void WorldOverlay::Draw(const RenderWorld& world, const FontAtlas& atlas, ImText
     draw.AddText(font, pixels, at, Color(label.color), begin, end);
   }
   draw.PopTextureID();
+}
+
+void WorldOverlay::DrawIndicators(const RenderWorld& world, ImDrawList& draw, int width, int height) {
+  const Camera* camera = world.mainCamera();
+  if (!camera) return;
+  const glm::vec2 picture(static_cast<float>(width), static_cast<float>(height));
+  // ImGui's y runs down from the top.
+  const auto flip = [&](const glm::vec2& p) { return ImVec2(p.x, picture.y - p.y); };
+  for (const OffScreenIndicator* indicator : world.indicators()) {
+    const ImU32 color = Color(indicator->color);
+    const float size = indicator->arrowSize;
+    for (const ObjectRef& ref : indicator->targets()) {
+      const GameObject* target = ref.Get();
+      if (!target || !target->activeInHierarchy()) continue;
+      const OffScreenIndicator::Placement place =
+          OffScreenIndicator::Place(*camera, target->transform().position(), picture, indicator->edgeMargin);
+      if (place.onScreen) continue;
+      const float angle = glm::radians(place.angle);
+      const glm::vec2 along(std::cos(angle), std::sin(angle)), across(-along.y, along.x);
+      const glm::vec2 tip = place.position + along * (size * 0.6f);
+      const glm::vec2 back = place.position - along * (size * 0.4f);
+      // Counter-clockwise on ImGui's y-down screen, which its anti-aliased fill expects.
+      draw.AddTriangleFilled(flip(tip), flip(back - across * (size * 0.45f)),
+                             flip(back + across * (size * 0.45f)), color);
+    }
+  }
 }
 
 }  // namespace whirl

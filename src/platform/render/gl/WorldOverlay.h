@@ -1,7 +1,7 @@
 // What lies over the 3D picture and under the widgets, on the UI's ImGui draw list: the scene's
-// text labels, in the UI's font (bold DejaVu from the scene's FontAtlas), far ones first so
-// that nearer names cover them. Label sizes are baked in a few steps and scaled between them, so
-// a label moving in depth never rebuilds the atlas again and again.
+// text labels, in the UI's font (bold DejaVu from the scene's FontAtlas), far ones first so that
+// nearer names cover them, then the off-screen indicators' arrows. Label sizes are baked in a few
+// steps and scaled between them, so a label moving in depth does not rebuild the atlas each time.
 #pragma once
 
 #include <vector>
@@ -25,8 +25,11 @@ class WorldOverlay {
   void RequestGlyphs(const RenderWorld& world, FontAtlas& atlas, int width, int height);
   /// Adds the labels to `draw` for a `width` x `height` picture; `texture` holds `atlas`'s
   /// pixels. Draws nothing without a main camera.
-  void Draw(const RenderWorld& world, const FontAtlas& atlas, ImTextureID texture, ImDrawList& draw,
-            int width, int height);
+  void DrawLabels(const RenderWorld& world, const FontAtlas& atlas, ImTextureID texture, ImDrawList& draw,
+                  int width, int height);
+  /// Adds a filled triangle for each live, active, off-screen target of each indicator. `draw`
+  /// must have ImGui's own font texture current (it has, outside any pushed texture).
+  static void DrawIndicators(const RenderWorld& world, ImDrawList& draw, int width, int height);
 
  private:
   struct Placed {

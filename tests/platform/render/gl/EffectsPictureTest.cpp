@@ -1,5 +1,7 @@
 // The game's effects as a player sees them, drawn through the real GL layer into an off-screen
-// picture: a spinner's trail and a name label. Not pixel-exact: each effect shows where it should.
+// picture: a spinner's trail, a name label and an off-screen arrow. Not pixel-exact: each effect
+// shows where it should.
+#include <algorithm>
 #include <memory>
 
 #include <imgui.h>
@@ -7,6 +9,7 @@
 #include "GlPicture.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
+#include "platform/render/OffScreenIndicator.h"
 #include "platform/render/RenderWorld.h"
 #include "platform/render/TextLabel.h"
 #include "platform/render/TrailRenderer.h"
@@ -75,7 +78,7 @@ class EffectsPictureTest : public GlPictureTest {
   UiEvents* events = nullptr;
 };
 
-TEST_F(EffectsPictureTest, TrailsAndLabelsShowWhereTheyShould) {
+TEST_F(EffectsPictureTest, TrailsLabelsAndArrowsShowWhereTheyShould) {
   // A trail drawn from x = -3 to x = 3 along z = 4, fading toward its start.
   GameObject& streak = scene.CreateObject("streak");
   streak.transform().SetPosition({-3, 0, 4});
@@ -90,6 +93,14 @@ TEST_F(EffectsPictureTest, TrailsAndLabelsShowWhereTheyShould) {
   TextLabel& behind = scene.CreateObject("behind").AddComponent<TextLabel>();
   behind.gameObject().transform().SetPosition({0, 20, -2});
   behind.text = "HIDDEN";
+  // A magenta arrow toward an object far to the right; none for the one in view.
+  auto& indicator = scene.CreateObject("hud").AddComponent<OffScreenIndicator>();
+  indicator.color = {1, 0, 1, 1};
+  indicator.edgeMargin = 40.0f;
+  GameObject& away = scene.CreateObject("away");
+  away.transform().SetPosition({40, 0, 0});
+  indicator.AddTarget(&away);
+  indicator.AddTarget(&name.gameObject());
   for (int frame = 0; frame <= 30; ++frame) {
     streak.transform().SetPosition({-3.0f + 0.2f * static_cast<float>(frame), 0, 4});
     scene.Frame(0.02);
@@ -114,6 +125,20 @@ TEST_F(EffectsPictureTest, TrailsAndLabelsShowWhereTheyShould) {
   EXPECT_LT(std::abs(left - right), (left + right) / 3) << "centred on its point";
   EXPECT_GT(CountIn(picture, at - glm::ivec2(150, 40), at + glm::ivec2(150, 40), dark), 300) << "their rim";
   EXPECT_EQ(CountIn(picture, {0, 0}, {width - 1, height - 1}, white), left + right) << "no other label drawn";
+
+  const auto magenta = [](const Rgb& c) { return c.r > 200 && c.b > 200 && c.g < 60; };
+  const int arrow = CountIn(picture, {width - 70, 480 - 30}, {width - 10, 480 + 30}, magenta);
+  EXPECT_GT(arrow, 300) << "the arrow at the right edge, level with the target";
+  EXPECT_EQ(CountIn(picture, {0, 0}, {width - 1, height - 1}, magenta), arrow) << "and no other";
+  // It points right: its tip reaches farther right of its centre than its back does left.
+  int back = width, tip = 0;
+  for (int x = width - 80; x < width; ++x)
+    if (magenta(PixelAt(picture, x, 480))) {
+      back = std::min(back, x);
+      tip = std::max(tip, x);
+    }
+  const int centre = width - 40;
+  EXPECT_GT(tip - centre, centre - back + 4);
 }
 
 }  // namespace
