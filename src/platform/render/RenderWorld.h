@@ -17,6 +17,7 @@ class MeshRenderer;
 class TrailRenderer;
 class TextLabel;
 class OffScreenIndicator;
+class ParticleSystem;
 class Camera;
 class Light;
 
@@ -35,6 +36,7 @@ class RenderWorld : public SceneSystem {
   /// Enabled renderers on active objects, in the order they were enabled.
   const std::vector<MeshRenderer*>& renderers() const { return renderers_; }
   const std::vector<TrailRenderer*>& trails() const { return trails_; }
+  const std::vector<ParticleSystem*>& particleSystems() const { return particleSystems_; }
   const std::vector<TextLabel*>& labels() const { return labels_; }
   const std::vector<OffScreenIndicator*>& indicators() const { return indicators_; }
   const std::vector<Camera*>& cameras() const { return cameras_; }
@@ -49,6 +51,8 @@ class RenderWorld : public SceneSystem {
   void Remove(MeshRenderer& renderer) { Erase(renderers_, &renderer); }
   void Add(TrailRenderer& trail) { trails_.push_back(&trail); }
   void Remove(TrailRenderer& trail) { Erase(trails_, &trail); }
+  void Add(ParticleSystem& system) { particleSystems_.push_back(&system); }
+  void Remove(ParticleSystem& system) { Erase(particleSystems_, &system); }
   void Add(TextLabel& label) { labels_.push_back(&label); }
   void Remove(TextLabel& label) { Erase(labels_, &label); }
   void Add(OffScreenIndicator& indicator) { indicators_.push_back(&indicator); }
@@ -64,6 +68,7 @@ class RenderWorld : public SceneSystem {
 
   std::vector<MeshRenderer*> renderers_;
   std::vector<TrailRenderer*> trails_;
+  std::vector<ParticleSystem*> particleSystems_;
   std::vector<TextLabel*> labels_;
   std::vector<OffScreenIndicator*> indicators_;
   std::vector<Camera*> cameras_;

@@ -6,6 +6,8 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "platform/render/Camera.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderWorld.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/render/gl/GlTextureCache.h"
@@ -34,13 +36,20 @@ std::unique_ptr<EffectRenderer> EffectRenderer::Create(const std::filesystem::pa
   return renderer;
 }
 
-int EffectRenderer::Draw(const RenderWorld& world, const glm::mat4& viewProjection,
-                         const glm::vec3& cameraPosition, GlTextureCache& textures) {
+int EffectRenderer::Draw(const RenderWorld& world, const Camera& camera, const glm::mat4& viewProjection,
+                         GlTextureCache& textures) {
   EffectBatch& batch = *batch_;
   batch.Clear();
+  const Transform& eye = camera.transform();
   for (const TrailRenderer* trail : world.trails()) {
     batch.UseTexture(textures.Get(trail->material.mainTexture));
-    AddTrail(*trail, cameraPosition);
+    AddTrail(*trail, eye.position());
+  }
+  const glm::vec3 right = eye.right(), up = eye.up();
+  for (const ParticleSystem* system : world.particleSystems()) {
+    if (system->aliveCount() == 0) continue;
+    batch.UseTexture(textures.Get(system->texture));
+    AddParticles(*system, right, up);
   }
   if (batch.empty()) return 0;
 
@@ -88,6 +97,28 @@ void EffectRenderer::AddTrail(const TrailRenderer& trail, const glm::vec3& camer
     batch_->AddVertex(p + side * halfWidth, {u, 1.0f}, faded);
     if (i > 0) batch_->AddQuad(previous, left, left + 1, previous + 1);
     previous = left;
+  }
+}
+
+void EffectRenderer::AddParticles(const ParticleSystem& system, const glm::vec3& right, const glm::vec3& up) {
+  const glm::mat4 toWorld = system.particleToWorld();
+  for (int i = 0; i < system.aliveCount(); ++i) {
+    const ParticleSystem::Particle& p = system.particle(i);
+    const glm::vec3 centre = glm::vec3(toWorld * glm::vec4(p.position, 1.0f));
+    const float half = 0.5f * p.size;
+    glm::vec3 across = right * half, upward = up * half;
+    if (p.rotation != 0.0f) {
+      const float c = std::cos(glm::radians(p.rotation)), s = std::sin(glm::radians(p.rotation));
+      across = (right * c + up * s) * half;
+      upward = (up * c - right * s) * half;
+    }
+    glm::vec4 color = p.color;
+    if (system.fadeOut && p.lifetime > 0.0f) color.a *= 1.0f - std::clamp(p.age / p.lifetime, 0.0f, 1.0f);
+    const std::uint32_t a = batch_->AddVertex(centre - across - upward, {0, 0}, color);
+    batch_->AddVertex(centre + across - upward, {1, 0}, color);
+    batch_->AddVertex(centre + across + upward, {1, 1}, color);
+    batch_->AddVertex(centre - across + upward, {0, 1}, color);
+    batch_->AddQuad(a, a + 1, a + 2, a + 3);
   }
 }
 

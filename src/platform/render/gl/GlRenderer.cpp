@@ -141,7 +141,7 @@ void GlRenderer::Render(const RenderWorld& world, int width, int height) {
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
   }
-  stats_.drawCalls += effects_->Draw(world, viewProjection_, cameraPosition_, *textures_);
+  stats_.drawCalls += effects_->Draw(world, *camera, viewProjection_, *textures_);
   glBindVertexArray(0);
   glActiveTexture(GL_TEXTURE0 + shadowTextureUnit);
   glBindTexture(GL_TEXTURE_2D, 0);

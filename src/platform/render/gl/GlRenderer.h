@@ -1,7 +1,7 @@
 // Draws a scene's render world through its main camera into the bound framebuffer: a shadow pass
 // from the main light, the opaque submeshes, the see-through ones from far to near, then the
-// effects (trails). GPU copies of meshes and textures are cached, so a steady frame allocates
-// nothing.
+// effects (trails, particles). GPU copies of meshes and textures are cached, so a steady frame
+// allocates nothing.
 #pragma once
 
 #include <filesystem>

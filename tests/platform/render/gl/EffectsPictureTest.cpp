@@ -1,5 +1,5 @@
 // The game's effects as a player sees them, drawn through the real GL layer into an off-screen
-// picture: a spinner's trail, a name label and an off-screen arrow. Not pixel-exact: each effect
+// picture: a spinner's trail, a name label, particles and an off-screen arrow. Not pixel-exact: each effect
 // shows where it should.
 #include <algorithm>
 #include <memory>
@@ -10,6 +10,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/OffScreenIndicator.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderWorld.h"
 #include "platform/render/TextLabel.h"
 #include "platform/render/TrailRenderer.h"
@@ -78,7 +79,7 @@ class EffectsPictureTest : public GlPictureTest {
   UiEvents* events = nullptr;
 };
 
-TEST_F(EffectsPictureTest, TrailsLabelsAndArrowsShowWhereTheyShould) {
+TEST_F(EffectsPictureTest, TrailsLabelsParticlesAndArrowsShowWhereTheyShould) {
   // A trail drawn from x = -3 to x = 3 along z = 4, fading toward its start.
   GameObject& streak = scene.CreateObject("streak");
   streak.transform().SetPosition({-3, 0, 4});
@@ -93,6 +94,18 @@ TEST_F(EffectsPictureTest, TrailsLabelsAndArrowsShowWhereTheyShould) {
   TextLabel& behind = scene.CreateObject("behind").AddComponent<TextLabel>();
   behind.gameObject().transform().SetPosition({0, 20, -2});
   behind.text = "HIDDEN";
+  // A still cloud of cyan squares 1.5 m around (0, 0, -6).
+  GameObject& cloud = scene.CreateObject("cloud");
+  cloud.transform().SetPosition({0, 0, -6});
+  ParticleSystem& dust = cloud.AddComponent<ParticleSystem>();
+  dust.burstCount = 40;
+  dust.startSpeed = 0.0f;
+  dust.shapeRadius = 1.5f;
+  dust.startSize = 0.5f;
+  dust.startLifetime = 5.0f;
+  dust.fadeOut = false;
+  dust.spinSpeed = 90.0f;
+  dust.colors = {{0, 1, 1, 1}};
   // A magenta arrow toward an object far to the right; none for the one in view.
   auto& indicator = scene.CreateObject("hud").AddComponent<OffScreenIndicator>();
   indicator.color = {1, 0, 1, 1};
@@ -114,7 +127,7 @@ TEST_F(EffectsPictureTest, TrailsLabelsAndArrowsShowWhereTheyShould) {
   EXPECT_GT(Difference(middle, background), Difference(tail, background)) << "fading toward the old end";
   EXPECT_GT(Difference(tail, background), 10);
   EXPECT_EQ(At(picture, {0, 0, 5}), background) << "no wider than its width";
-  EXPECT_EQ(renderer->stats().drawCalls, 1);
+  EXPECT_EQ(renderer->stats().drawCalls, 1) << "the trail and the particles share one batch";
 
   const auto white = [](const Rgb& c) { return c.r > 220 && c.g > 220 && c.b > 220; };
   const auto dark = [](const Rgb& c) { return c.r + c.g + c.b < 30; };
@@ -125,6 +138,12 @@ TEST_F(EffectsPictureTest, TrailsLabelsAndArrowsShowWhereTheyShould) {
   EXPECT_LT(std::abs(left - right), (left + right) / 3) << "centred on its point";
   EXPECT_GT(CountIn(picture, at - glm::ivec2(150, 40), at + glm::ivec2(150, 40), dark), 300) << "their rim";
   EXPECT_EQ(CountIn(picture, {0, 0}, {width - 1, height - 1}, white), left + right) << "no other label drawn";
+
+  const auto cyan = [](const Rgb& c) { return c.r < 60 && c.g > 200 && c.b > 200; };
+  const glm::ivec2 cloudAt = Screen({0, 0, -6});
+  const int particles = CountIn(picture, cloudAt - glm::ivec2(120), cloudAt + glm::ivec2(120), cyan);
+  EXPECT_GT(particles, 600) << "the particles around their emitter";
+  EXPECT_EQ(CountIn(picture, {0, 0}, {width - 1, height - 1}, cyan), particles) << "and nowhere else";
 
   const auto magenta = [](const Rgb& c) { return c.r > 200 && c.b > 200 && c.g < 60; };
   const int arrow = CountIn(picture, {width - 70, 480 - 30}, {width - 10, 480 + 30}, magenta);
