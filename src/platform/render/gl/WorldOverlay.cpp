@@ -53,7 +53,7 @@ void WorldOverlay::RequestGlyphs(const RenderWorld& world, FontAtlas& atlas, int
     const char* end = at + text.size();
     while (at < end) {
       unsigned int codepoint = 0;
-      at += ImTextCharFromUtf8(&codepoint, at, end);
+      at += std::max(1, ImTextCharFromUtf8(&codepoint, at, end));  // never stuck on a bad byte
       atlas.RequestChar(codepoint);
     }
   }

@@ -94,6 +94,10 @@ TEST_F(EffectsPictureTest, TrailsLabelsParticlesAndArrowsShowWhereTheyShould) {
   TextLabel& behind = scene.CreateObject("behind").AddComponent<TextLabel>();
   behind.gameObject().transform().SetPosition({0, 20, -2});
   behind.text = "HIDDEN";
+  // A player's name is outside text: broken UTF-8 must neither hang nor break the frame.
+  TextLabel& odd = scene.CreateObject("odd").AddComponent<TextLabel>();
+  odd.gameObject().transform().SetPosition({30, 0, -2});  // in front, beyond the right edge
+  odd.text = "\xff\xfe\xc3";
   // A still cloud of cyan squares 1.5 m around (0, 0, -6).
   GameObject& cloud = scene.CreateObject("cloud");
   cloud.transform().SetPosition({0, 0, -6});
