@@ -1,0 +1,119 @@
+// The screens of a match: the pre-game screen (count-down, joined line, tip) and the HUD (timer,
+// kills, the King's name, the rage gauge, the arena-shrinking notice, the touch joystick). They lie
+// over the 3D picture, so nothing on them stops the pointer.
+#include "content/ui/ScreenParts.h"
+#include "content/ui/ScreenStyle.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiImage.h"
+#include "ui/MenuManager.h"
+
+namespace whirl {
+namespace {
+
+namespace style = screen_style;
+
+UiImage& Decor(UiBuilder& ui, const char* name, Transform& parent, const Place& place, const char* sprite,
+               const glm::vec4& colour) {
+  UiImage& image = ui.Image(name, parent, place, sprite, colour);
+  image.raycastTarget = false;
+  return image;
+}
+
+}  // namespace
+
+void BuildPreGameScreen(ScreenBuild& build) {
+  UiBuilder& ui = build.ui;
+  MenuManager& menu = build.menu;
+  CanvasGroup& screen = ui.Screen("PreGameScreen", build.root);
+  screen.blocksRaycasts = false;
+  menu.preGameCanvas = &screen;
+  Transform& t = screen.gameObject().transform();
+
+  UiImage& joined = Decor(ui, "JoinedLine", t, Place::At({0.5f, 1.0f}, {0.0f, -300.0f}, {820.0f, 96.0f}),
+                          "button", style::pill);
+  menu.joinedText = &ui.Label("JoinedText", joined.gameObject().transform(),
+                              Place::Fill({24.0f, 0.0f, 24.0f, 0.0f}), "", 44.0f);
+  menu.countDownText =
+      &ui.ShadowedLabel("CountDownText", t, Place::Centre({0.0f, 160.0f}, {700.0f, 360.0f}), "3", 240.0f);
+  menu.countDownText->wrap = false;
+
+  UiImage& tip = Decor(ui, "Tip", t, Place::At({0.5f, 0.0f}, {0.0f, 260.0f}, {940.0f, 230.0f}), "panel",
+                       style::cardLight);
+  Transform& tipT = tip.gameObject().transform();
+  // The tip's text must stay its first child: the pre-game opening looks it up there.
+  Text& text =
+      ui.Label("TipText", tipT, Place::Fill({190.0f, 20.0f, 40.0f, 20.0f}),
+               "Drag anywhere to steer, and ram your rivals off the arena!", 40.0f, style::ink, false);
+  text.horizontal = HorizontalAlign::Left;
+  menu.tipObject = &tip.gameObject();
+  UiImage& bulb =
+      ui.Icon("LightBulb", tipT, Place::At({0.0f, 0.5f}, {40.0f, 0.0f}, {130.0f, 130.0f}), "bulb");
+  menu.lightBulp = &bulb.gameObject();
+}
+
+void BuildHud(ScreenBuild& build) {
+  UiBuilder& ui = build.ui;
+  MenuManager& menu = build.menu;
+  CanvasGroup& screen = ui.Screen("InGameScreen", build.root);
+  screen.blocksRaycasts = false;  // the whole screen steers
+  menu.inGameCanvas = &screen;
+  Transform& t = screen.gameObject().transform();
+  const float top = -style::topMargin;
+
+  menu.killCountText =
+      &ui.Pill("KillCounter", t, Place::At({0.0f, 1.0f}, {style::sideMargin + 20.0f, top}, {300.0f, 92.0f}),
+               "sword", "Kills : 0", 40.0f);
+
+  UiImage& timer =
+      Decor(ui, "Timer", t, Place::At({0.5f, 1.0f}, {0.0f, top}, {280.0f, 120.0f}), "button", style::pill);
+  menu.timerObject = &timer.gameObject();
+  menu.inGameTimerText =
+      &ui.Label("TimerText", timer.gameObject().transform(), Place::Fill(), "01:00", 70.0f);
+  menu.inGameTimerText->wrap = false;
+
+  UiImage& king = Decor(ui, "KingDisplay", t, Place::At({0.5f, 1.0f}, {0.0f, top - 140.0f}, {560.0f, 96.0f}),
+                        "button", style::pill);
+  menu.kingDisplayerObject = &king.gameObject();
+  Transform& kingT = king.gameObject().transform();
+  ui.Icon("Crown", kingT, Place::At({0.0f, 0.5f}, {-20.0f, 6.0f}, {120.0f, 120.0f}), "crown");
+  // The name has a holder of its own: the King's change shakes the name's parent.
+  GameObject& holder = ui.Object("KingNameHolder", kingT, Place::Fill({100.0f, 0.0f, 30.0f, 0.0f}));
+  menu.kingText = &ui.Label("KingText", holder.transform(), Place::Fill(), "N/A", 44.0f, style::gold);
+  menu.kingText->wrap = false;
+
+  // Pulses in rage from its middle.
+  GameObject& rage =
+      ui.Object("RageDisplay", t,
+                Place::At({1.0f, 1.0f}, {-style::sideMargin - 10.0f, top}, {160.0f, 160.0f}).CentredPivot());
+  menu.rageDisplay = &rage;
+  Transform& rageT = rage.transform();
+  Decor(ui, "Back", rageT, Place::Fill(), "circle", style::pill);
+  UiImage& filler = Decor(ui, "RageFiller", rageT, Place::Fill(4.0f), "circle", style::rageFill);
+  filler.fillMethod = FillMethod::Radial;
+  filler.fillAmount = 0.0f;
+  menu.rageFiller = &filler;
+  UiImage& inside = Decor(ui, "RageInside", rageT, Place::Fill(22.0f), "circle", menu.rageOffColor);
+  menu.rageInside = &inside;
+  ui.Label("RageLabel", inside.gameObject().transform(), Place::Fill(), "RAGE", 30.0f, style::ink);
+
+  UiImage& shrink = Decor(ui, "ArenaShrinking", t, Place::Centre({0.0f, 470.0f}, {760.0f, 230.0f}), "panel",
+                          glm::vec4(0.85f, 0.12f, 0.2f, 0.82f));
+  menu.arenaShrinkingDisplay = &shrink.gameObject();
+  menu.arenaShrinkingText =
+      &ui.Label("ArenaShrinkingText", shrink.gameObject().transform(), Place::Fill(12.0f),
+                "Arena shrinking! \n<size=70><color=yellow>10</color></size>", 50.0f);
+  shrink.gameObject().SetActive(false);
+
+  UiImage& ring = Decor(ui, "Joystick", t, Place::At({0.5f, 0.0f}, {0.0f, 300.0f}, {320.0f, 320.0f}),
+                        "circle", glm::vec4(1.0f, 1.0f, 1.0f, 0.22f));
+  menu.joyHolder = &ring.gameObject();
+  UiImage& knob =
+      Decor(ui, "JoystickKnob", ring.gameObject().transform(), Place::Centre({0.0f, 0.0f}, {140.0f, 140.0f}),
+            "circle", glm::vec4(1.0f, 1.0f, 1.0f, 0.8f));
+  menu.joyMid = &knob.gameObject();
+  ring.gameObject().SetActive(false);
+}
+
+}  // namespace whirl

@@ -1,0 +1,204 @@
+// The main menu: the header with level, wins, coins and crowns, the display name, the side
+// buttons, the skin arrows and the play button, with the middle of the screen left clear for the
+// spinner on its stage; the new-skin notification and the tuning panel live on it too.
+#include "content/ui/ScreenParts.h"
+#include "content/ui/ScreenStyle.h"
+#include "data/DisplayName.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiImage.h"
+#include "ui/MenuManager.h"
+
+namespace whirl {
+namespace {
+
+namespace style = screen_style;
+
+const glm::vec2 topLeft{0.0f, 1.0f}, topRight{1.0f, 1.0f}, left{0.0f, 0.5f}, right{1.0f, 0.5f};
+
+void BuildHeader(ScreenBuild& build, Transform& screen) {
+  UiBuilder& ui = build.ui;
+  MenuManager& menu = build.menu;
+  Place band;
+  band.anchorMin = {0.0f, 1.0f};
+  band.anchorMax = {1.0f, 1.0f};
+  band.pivot = {0.5f, 0.5f};
+  band.size = {-2.0f * style::sideMargin, 250.0f};
+  band.position = {0.0f, -style::topMargin - 125.0f};
+  GameObject& header = ui.Object("MenuHeader", screen, band);
+  build.out.menuHeader = header.GetComponent<RectTransform>();
+  Transform& h = header.transform();
+
+  // The experience bar runs out from under the level badge.
+  UiImage& bar =
+      ui.Image("RankBar", h, Place::At(left, {150.0f, 30.0f}, {330.0f, 52.0f}), "button", style::pill);
+  bar.raycastTarget = false;
+  UiImage& fill = ui.Image("RankFiller", bar.gameObject().transform(),
+                           Place::Fill({40.0f, 9.0f, 12.0f, 9.0f}), "white", style::rankFill);
+  fill.fillMethod = FillMethod::Horizontal;
+  fill.fillAmount = 0.0f;
+  fill.raycastTarget = false;
+  menu.rankFiller = &fill;
+  menu.totalWinCountText =
+      &ui.Pill("WinCounter", h, Place::At(left, {215.0f, -48.0f}, {230.0f, 70.0f}), "star", "0", 40.0f);
+
+  UiImage& badge =
+      ui.Image("LevelBadge", h, Place::At(left, {0.0f, 20.0f}, {190.0f, 190.0f}), "circle", style::white);
+  badge.raycastTarget = false;
+  UiImage& disc =
+      ui.Image("Disc", badge.gameObject().transform(), Place::Fill(12.0f), "circle", style::purple);
+  disc.raycastTarget = false;
+  Text& level = ui.Label("PlayerLevelText", disc.gameObject().transform(), Place::Fill(),
+                         "<size=75>1</size>\nLvl", 34.0f);
+  level.wrap = false;
+  menu.playerLevelText = &level;
+
+  menu.coinCountText =
+      &ui.Pill("CoinCounter", h, Place::At(right, {0.0f, 58.0f}, {300.0f, 92.0f}), "coin", "0");
+  menu.crownCountText =
+      &ui.Pill("CrownCounter", h, Place::At(right, {0.0f, -58.0f}, {300.0f, 92.0f}), "crown", "0");
+}
+
+void BuildNameField(ScreenBuild& build, Transform& screen) {
+  UiBuilder& ui = build.ui;
+  UiImage& back =
+      ui.Image("DisplayNameField", screen, Place::At({0.5f, 1.0f}, {0.0f, -400.0f}, {620.0f, 104.0f}),
+               "button", style::cardLight);
+  InputField& field = back.gameObject().AddComponent<InputField>();
+  field.characterLimit = DisplayName::maxLength;
+  Transform& t = back.gameObject().transform();
+  Text& text = ui.Label("Text", t, Place::Fill({30.0f, 0.0f, 30.0f, 0.0f}), "", 50.0f, style::ink);
+  text.wrap = false;
+  Text& hint = ui.Label("Placeholder", t, Place::Fill({30.0f, 0.0f, 30.0f, 0.0f}), "Your name", 46.0f,
+                        style::Shade(style::grey, 1.1f), false);
+  ui.Localize(hint, "your_name");
+  field.textComponent = &text;
+  field.placeholder = &hint;
+  build.menu.displayField = &field;
+}
+
+/// A square side button with an icon two levels under its face (the dimmed look takes the face's
+/// colour) and a caption under it; returns the icon.
+UiImage& SideButton(ScreenBuild& build, Transform& screen, const char* name, glm::vec2 anchor, glm::vec2 at,
+                    const glm::vec4& colour, const char* sprite, const char* caption, const char* id,
+                    Button*& out) {
+  UiBuilder& ui = build.ui;
+  ButtonParts parts = ui.MakeButton(name, screen, Place::At(anchor, at, {170.0f, 170.0f}), colour);
+  out = parts.button;
+  GameObject& holder = ui.Object("IconHolder", *parts.content, Place::Fill(24.0f));
+  UiImage& icon = ui.Icon("Icon", holder.transform(), Place::Fill(), sprite);
+  if (*caption) {
+    Text& label = ui.ShadowedLabel("Label", parts.button->gameObject().transform(),
+                                   Place::At({0.5f, 0.0f}, {0.0f, -50.0f}, {260.0f, 50.0f}), caption, 34.0f);
+    if (*id) ui.Localize(label, id);
+  }
+  return icon;
+}
+
+/// A red dot on the top-right corner of `parent`, hidden until something new waits there.
+GameObject& Bubble(UiBuilder& ui, Transform& parent, const char* name) {
+  UiImage& dot = ui.Image(name, parent, Place::At({1.0f, 1.0f}, {14.0f, 14.0f}, {58.0f, 58.0f}), "badge");
+  dot.raycastTarget = false;
+  ui.Label("Mark", dot.gameObject().transform(), Place::Fill(), "!", 36.0f);
+  dot.gameObject().SetActive(false);
+  return dot.gameObject();
+}
+
+void BuildSideButtons(ScreenBuild& build, Transform& screen) {
+  MenuManager& menu = build.menu;
+  ScreenButtons& out = build.out;
+  const float x = style::sideMargin;
+  SideButton(build, screen, "TournamentButton", topLeft, {x, -500.0f}, style::purple, "trophy", "Tournament",
+             "tournament", out.tournamentEnter);
+  SideButton(build, screen, "StoreButton", topLeft, {x, -740.0f}, style::pink, "star", "Skins", "skins",
+             out.store);
+  menu.store2NotifyBubble = &Bubble(build.ui, out.store->gameObject().transform(), "Store2NotifyBubble");
+
+  menu.colorPaletImage = &SideButton(build, screen, "ColorButton", topRight, {-x, -500.0f}, style::blue,
+                                     "palette", "", "", out.colour);
+  menu.colorPaletButton = out.colour;
+  menu.vibrateButtonImage = &SideButton(build, screen, "VibrateButton", topRight, {-x, -740.0f},
+                                        style::orange, "vibrate_on", "", "", out.vibrate);
+}
+
+void BuildArrows(ScreenBuild& build, Transform& screen) {
+  UiBuilder& ui = build.ui;
+  const glm::vec4 glass{0.06f, 0.08f, 0.2f, 0.5f};  // dark, so the arrows read over a bright floor
+  const auto arrow = [&](const char* name, glm::vec2 anchor, float x, const char* sprite) {
+    ButtonParts parts =
+        ui.MakeButton(name, screen, Place::At(anchor, {x, -140.0f}, {150.0f, 150.0f}), glass, "circle");
+    ui.Icon("Icon", *parts.content, Place::Fill(30.0f), sprite);
+    return parts.button;
+  };
+  build.out.leftArrow = arrow("LeftArrowButton", left, style::sideMargin - 10.0f, "arrow_left");
+  build.out.rightArrow = arrow("RightArrowButton", right, -style::sideMargin + 10.0f, "arrow_right");
+  build.menu.notifyBubble = &Bubble(ui, build.out.rightArrow->gameObject().transform(), "NotifyBubble");
+}
+
+void BuildPlayButton(ScreenBuild& build, Transform& screen) {
+  UiBuilder& ui = build.ui;
+  MenuManager& menu = build.menu;
+  ButtonParts play = ui.MakeButton("PlayButton", screen,
+                                   Place::At({0.5f, 0.0f}, {0.0f, 230.0f}, {640.0f, 200.0f}), style::green);
+  menu.playButton = play.button;
+  GameObject& caption = ui.Object("PlayButtonText", *play.content, Place::Fill());
+  ui.Localize(ui.ShadowedLabel("Caption", caption.transform(), Place::Fill(), "Play", 96.0f), "play");
+  menu.playButtonTextObject = &caption;
+  UiImage& lock =
+      ui.Icon("PlayButtonLock", *play.content, Place::Centre({0.0f, 0.0f}, {120.0f, 120.0f}), "lock");
+  lock.gameObject().SetActive(false);
+  menu.playButtonLockImageObject = &lock.gameObject();
+}
+
+void BuildNotification(ScreenBuild& build, Transform& screen) {
+  UiBuilder& ui = build.ui;
+  UiImage& panel =
+      ui.Image("NotificationPanel", screen, Place::At({0.5f, 1.0f}, {0.0f, -40.0f}, {780.0f, 190.0f}),
+               "panel", style::cardLight);
+  GameObject& object = panel.gameObject();
+  // Waits above the screen's top edge; the opening slide brings it down by 250 and back.
+  object.transform().SetLocalPosition(glm::vec3(0.0f, 250.0f, 0.0f));
+  Button& button = object.AddComponent<Button>();
+  build.out.notification = &button;
+  UiImage& frame = ui.Image("IconFrame", object.transform(),
+                            Place::At({0.0f, 0.5f}, {24.0f, 0.0f}, {150.0f, 150.0f}), "circle", style::blue);
+  frame.raycastTarget = false;
+  build.menu.notificationImage =
+      &ui.Icon("NotificationImage", frame.gameObject().transform(), Place::Fill(16.0f), "star");
+  Text& text = ui.Label("Message", object.transform(), Place::Fill({200.0f, 10.0f, 30.0f, 10.0f}),
+                        "New skin unlocked!", 46.0f, style::ink);
+  ui.Localize(text, "new_skin");
+  object.SetActive(false);
+  build.menu.notificationPanel = &object;
+}
+
+void BuildTuningToggle(ScreenBuild& build, Transform& screen) {
+  // Unmarked and out of the way: testers know the corner.
+  ButtonParts toggle =
+      build.ui.MakeButton("QozToggleButton", screen, Place::At({0.0f, 0.0f}, {0.0f, 0.0f}, {110.0f, 110.0f}),
+                          glm::vec4(1.0f, 1.0f, 1.0f, 0.0f), "white", false);
+  toggle.button->normalTint = toggle.button->hoverTint = toggle.button->pressedTint = glm::vec4(1.0f);
+  build.out.qozToggle = toggle.button;
+}
+
+}  // namespace
+
+void BuildMenuScreen(ScreenBuild& build) {
+  CanvasGroup& screen = build.ui.Screen("MenuScreen", build.root);
+  build.menu.menuCanvas = &screen;
+  Transform& t = screen.gameObject().transform();
+  BuildTuningToggle(build, t);
+  BuildHeader(build, t);
+  BuildNameField(build, t);
+  BuildSideButtons(build, t);
+  BuildArrows(build, t);
+  BuildPlayButton(build, t);
+  BuildNotification(build, t);
+  BuildTuningPanel(build, t);
+}
+
+}  // namespace whirl

@@ -1,0 +1,181 @@
+// The screens that open over the others: the tournament screen (a frame that the tournament
+// fills), and the level-up, daily bonus, revive, rate-us and tournament reward popups, each a dim
+// backdrop under a card.
+#include <string>
+#include <utility>
+
+#include "content/ui/ScreenParts.h"
+#include "content/ui/ScreenStyle.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiImage.h"
+#include "ui/MenuManager.h"
+
+namespace whirl {
+namespace {
+
+namespace style = screen_style;
+
+const glm::vec2 top{0.5f, 1.0f}, bottom{0.5f, 0.0f};
+
+struct Popup {
+  CanvasGroup* screen;
+  Transform* card;  // the card's frame (the object that pops)
+  Transform* inner;
+};
+
+/// A screen with a backdrop and a centred card of `size` titled `title` (localized from `id`).
+Popup MakePopup(UiBuilder& ui, Transform& root, std::string name, glm::vec2 size, const char* title,
+                const char* id) {
+  CanvasGroup& screen = ui.Screen(name + "Screen", root);
+  Transform& t = screen.gameObject().transform();
+  ui.Backdrop(t);
+  GameObject& inner = ui.Card(name + "Card", t, Place::Centre({0.0f, 60.0f}, size));
+  Text& heading =
+      ui.ShadowedLabel("Title", inner.transform(), Place::At(top, {0.0f, -30.0f}, {size.x - 80.0f, 170.0f}),
+                       title, 64.0f, style::gold);
+  ui.Localize(heading, id);
+  return {&screen, inner.transform().parent(), &inner.transform()};
+}
+
+void BuildTournament(ScreenBuild& build) {
+  UiBuilder& ui = build.ui;
+  CanvasGroup& screen = ui.Screen("TournamentScreen", build.root);
+  build.menu.tournamentCanvas = &screen;
+  Transform& t = screen.gameObject().transform();
+  ui.Image("Backdrop", t, Place::Fill(), "white", style::Shade(style::cardFill, 0.8f));
+  ui.Icon("TournamentIcon", t, Place::At(top, {0.0f, -style::topMargin - 20.0f}, {220.0f, 220.0f}), "trophy");
+  ui.Localize(ui.ShadowedLabel("Title", t, Place::At(top, {0.0f, -320.0f}, {900.0f, 120.0f}), "Tournament",
+                               90.0f, style::gold),
+              "tournament");
+  // The rounds, timers and buttons of the tournament go in here.
+  UiImage& content =
+      ui.Image("TournamentContent", t, Place::Fill({style::sideMargin, 260.0f, style::sideMargin, 470.0f}),
+               "panel", glm::vec4(1.0f, 1.0f, 1.0f, 0.12f));
+  content.raycastTarget = false;
+  ButtonParts close =
+      ui.MakeButton("TournamentCloseButton", t,
+                    Place::At({1.0f, 1.0f}, {-style::sideMargin, -style::topMargin}, {130.0f, 130.0f}),
+                    style::pink, "circle");
+  ui.Label("Cross", *close.content, Place::Fill(), "\xC3\x97", 90.0f);  // U+00D7, the multiplication sign
+  build.out.tournamentClose = close.button;
+}
+
+void BuildLevelUp(ScreenBuild& build) {
+  UiBuilder& ui = build.ui;
+  Popup popup = MakePopup(ui, build.root, "LevelUp", {820.0f, 760.0f}, "Level up!", "level_up");
+  build.menu.levelUpHolder = popup.screen;
+  UiImage& badge =
+      ui.Image("LevelUpBadge", *popup.inner, Place::Centre({0.0f, 20.0f}, {300.0f, 300.0f}), "star");
+  badge.raycastTarget = false;
+  build.levelUpBadge = &badge.gameObject().transform();
+  build.out.levelUpText = &ui.ShadowedLabel("LevelUpText", badge.gameObject().transform(),
+                                            Place::Fill({0.0f, 20.0f, 0.0f, 0.0f}), "2", 110.0f);
+  build.out.levelUpClose =
+      ui.CaptionButton("LevelUpOkButton", *popup.inner, Place::At(bottom, {0.0f, 50.0f}, {420.0f, 150.0f}),
+                       style::green, "OK", "ok")
+          .button;
+}
+
+void BuildDailyBonus(ScreenBuild& build) {
+  UiBuilder& ui = build.ui;
+  Popup popup = MakePopup(ui, build.root, "DailyBonus", {820.0f, 820.0f}, "Daily bonus", "daily_bonus");
+  build.menu.dailyBonusBackground = popup.screen;
+  // Waits below the screen; the opening slide brings it up by 1500.
+  popup.card->SetLocalPosition(glm::vec3(0.0f, -1500.0f, 0.0f));
+  build.out.dailyBonusPopUp = &popup.card->gameObject();
+  ui.Icon("Coins", *popup.inner, Place::Centre({0.0f, 90.0f}, {240.0f, 240.0f}), "coin");
+  ui.ShadowedLabel("Amount", *popup.inner, Place::Centre({0.0f, -100.0f}, {600.0f, 110.0f}), "+1000", 90.0f,
+                   style::gold);
+  build.out.dailyBonusCollect =
+      ui.CaptionButton("DailyBonusCollectButton", *popup.inner,
+                       Place::At(bottom, {0.0f, 50.0f}, {480.0f, 150.0f}), style::green, "Collect", "collect")
+          .button;
+}
+
+void BuildRevive(ScreenBuild& build) {
+  UiBuilder& ui = build.ui;
+  Popup popup = MakePopup(ui, build.root, "Revive", {820.0f, 900.0f}, "Second chance", "second_chance");
+  build.menu.reviveCanvas = popup.screen;
+  UiImage& heart =
+      ui.Icon("ReviveHeart", *popup.inner, Place::Centre({0.0f, 110.0f}, {260.0f, 260.0f}), "heart");
+  build.reviveHeart = &heart.gameObject().transform();
+
+  UiImage& bar = ui.Image("ReviveBar", *popup.inner, Place::Centre({0.0f, -80.0f}, {600.0f, 50.0f}), "button",
+                          style::pill);
+  bar.raycastTarget = false;
+  UiImage& filler =
+      ui.Image("ReviveFiller", bar.gameObject().transform(), Place::Fill(9.0f), "white", style::pink);
+  filler.fillMethod = FillMethod::Horizontal;
+  filler.raycastTarget = false;
+  build.out.reviveFiller = &filler;
+
+  const Place button = Place::At(bottom, {0.0f, 150.0f}, {520.0f, 160.0f});
+  build.out.reviveWatchLater =
+      ui.CaptionButton("ReviveButton", *popup.inner, button, style::green, "Revive", "revive").button;
+  ButtonParts noAds =
+      ui.CaptionButton("ReviveNoAdsButton", *popup.inner, button, style::purple, "Revive", "revive");
+  noAds.button->gameObject().SetActive(false);
+  build.out.reviveNoAds = noAds.button;
+  Text& refuse =
+      ui.Label("Caption",
+               ui.Object("ReviveCloseButton", *popup.inner, Place::At(bottom, {0.0f, 30.0f}, {400.0f, 90.0f}))
+                   .transform(),
+               Place::Fill(), "No, thanks", 44.0f, glm::vec4(1.0f, 1.0f, 1.0f, 0.75f), false);
+  ui.Localize(refuse, "no_thanks");
+  // A text link: the label's own rect takes the tap.
+  refuse.raycastTarget = true;
+  build.out.reviveClose = &refuse.transform().parent()->gameObject().AddComponent<Button>();
+  build.out.reviveClose->targetGraphic = &refuse;
+}
+
+void BuildRateUs(ScreenBuild& build) {
+  UiBuilder& ui = build.ui;
+  // The question is the title: it wraps over two lines.
+  Popup popup =
+      MakePopup(ui, build.root, "RateUs", {860.0f, 760.0f}, "Enjoying the game? Rate us!", "rate_us");
+  build.menu.rateUsCanvas = popup.screen;
+  build.rateUsCard = popup.card;
+  GameObject& stars = ui.Object("Stars", *popup.inner, Place::Centre({0.0f, 20.0f}, {700.0f, 130.0f}));
+  for (int i = 0; i < 5; ++i)
+    ui.Icon("Star" + std::to_string(i + 1), stars.transform(),
+            Place::Centre({-260.0f + 130.0f * static_cast<float>(i), 0.0f}, {120.0f, 120.0f}), "star");
+  build.out.rateUsClose = ui.CaptionButton("RateUsLaterButton", *popup.inner,
+                                           Place::At({0.0f, 0.0f}, {50.0f, 50.0f}, {350.0f, 140.0f}),
+                                           style::grey, "Later", "later", 54.0f)
+                              .button;
+  build.out.rateUsRate = ui.CaptionButton("RateUsRateButton", *popup.inner,
+                                          Place::At({1.0f, 0.0f}, {-50.0f, 50.0f}, {350.0f, 140.0f}),
+                                          style::green, "Rate", "rate", 54.0f)
+                             .button;
+}
+
+void BuildTournamentReward(ScreenBuild& build) {
+  UiBuilder& ui = build.ui;
+  Popup popup = MakePopup(ui, build.root, "TournamentReward", {820.0f, 780.0f}, "Reward", "reward");
+  build.menu.tournamentRewardPopUp = popup.screen;
+  build.tournamentRewardCard = popup.card;
+  ui.Icon("Coins", *popup.inner, Place::Centre({0.0f, 70.0f}, {240.0f, 240.0f}), "coin");
+  build.menu.tournamentRewardCoinText =
+      &ui.ShadowedLabel("TournamentRewardCoinText", *popup.inner,
+                        Place::Centre({0.0f, -120.0f}, {600.0f, 110.0f}), "<color=yellow>+0</color>", 90.0f);
+  build.out.tournamentRewardOk =
+      ui.CaptionButton("TournamentRewardOkButton", *popup.inner,
+                       Place::At(bottom, {0.0f, 50.0f}, {420.0f, 150.0f}), style::green, "OK", "ok")
+          .button;
+}
+
+}  // namespace
+
+void BuildPopups(ScreenBuild& build) {
+  BuildTournament(build);
+  BuildLevelUp(build);
+  BuildDailyBonus(build);
+  BuildRevive(build);
+  BuildRateUs(build);
+  BuildTournamentReward(build);
+}
+
+}  // namespace whirl

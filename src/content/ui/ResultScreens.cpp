@@ -1,0 +1,128 @@
+// The two screens that end a match for the player: the defeat screen (who knocked the player out,
+// the rank) and the end screen (the winner, the icon, the kills), each with the coins earned, a
+// reward button carrying the multiplier badge, and a button back to the menu.
+#include "content/ui/ScreenParts.h"
+#include "content/ui/ScreenStyle.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiImage.h"
+#include "ui/MenuManager.h"
+
+namespace whirl {
+namespace {
+
+namespace style = screen_style;
+
+/// The reward button: a coin and its caption, with the multiplier badge (a disc and its shadow)
+/// on its top-right corner. Returns the button; its object is the one MenuManager shows.
+Button& RewardButton(ScreenBuild& build, Transform& parent, glm::vec2 at) {
+  UiBuilder& ui = build.ui;
+  MenuManager& menu = build.menu;
+  ButtonParts parts =
+      ui.MakeButton("RewardButton", parent, Place::Centre(at, {600.0f, 170.0f}), style::orange);
+  ui.Icon("Coin", *parts.content, Place::At({0.0f, 0.5f}, {40.0f, 0.0f}, {110.0f, 110.0f}), "coin");
+  Text& caption =
+      ui.ShadowedLabel("Caption", *parts.content, Place::Fill({150.0f, 0.0f, 90.0f, 0.0f}), "Reward", 64.0f);
+  ui.Localize(caption, "reward");
+
+  Transform& root = parts.button->gameObject().transform();
+  GameObject& badge =
+      ui.Object("MultiplierBadge", root, Place::At({1.0f, 1.0f}, {40.0f, 50.0f}, {150.0f, 150.0f}));
+  UiImage& shadow = ui.Image("Shadow", badge.transform(), Place::Fill({0.0f, 0.0f, 0.0f, 12.0f}), "circle",
+                             style::Shade(style::badgeRed, 0.8f));
+  UiImage& main =
+      ui.Image("Main", badge.transform(), Place::Fill({0.0f, 12.0f, 0.0f, 0.0f}), "circle", style::badgeRed);
+  shadow.raycastTarget = main.raycastTarget = false;
+  Text& multiplier =
+      ui.ShadowedLabel("MultiplierText", main.gameObject().transform(), Place::Fill(), "x2", 60.0f);
+  multiplier.wrap = false;
+  menu.rewardedButtonMainImages.push_back(&main);
+  menu.rewardedButtonShadowImages.push_back(&shadow);
+  menu.endGameRewardedMultiplierText.push_back(&multiplier);
+  return *parts.button;
+}
+
+/// A coin and the "coins earned" line, in one row.
+void CoinLine(ScreenBuild& build, Transform& parent, glm::vec2 at) {
+  UiBuilder& ui = build.ui;
+  GameObject& row = ui.Object("CoinsEarned", parent, Place::At({0.5f, 1.0f}, at, {720.0f, 100.0f}));
+  UiImage& back = row.AddComponent<UiImage>();
+  back.sprite = "button";
+  back.color = glm::vec4(0.0f, 0.0f, 0.0f, 0.25f);
+  back.raycastTarget = false;
+  ui.Icon("Coin", row.transform(), Place::At({0.0f, 0.5f}, {14.0f, 0.0f}, {80.0f, 80.0f}), "coin");
+  Text& text = ui.Label("CoinsEarnedText", row.transform(), Place::Fill({100.0f, 0.0f, 20.0f, 0.0f}),
+                        "Coins earned: 0", 46.0f, style::gold);
+  text.wrap = false;
+  build.menu.endGameCoinEarnedTexts.push_back(&text);
+}
+
+Button& ContinueButton(ScreenBuild& build, Transform& parent) {
+  return *build.ui
+              .CaptionButton("ContinueButton", parent,
+                             Place::At({0.5f, 0.0f}, {0.0f, 170.0f}, {520.0f, 150.0f}), style::blue,
+                             "Continue", "continue", 60.0f)
+              .button;
+}
+
+}  // namespace
+
+void BuildDefeatScreen(ScreenBuild& build) {
+  UiBuilder& ui = build.ui;
+  MenuManager& menu = build.menu;
+  CanvasGroup& screen = ui.Screen("DefeatScreen", build.root);
+  menu.playerDiesInstantCanvas = &screen;
+  Transform& t = screen.gameObject().transform();
+  ui.Backdrop(t);
+
+  GameObject& card = ui.Card("DefeatCard", t, Place::Centre({0.0f, 220.0f}, {920.0f, 720.0f}));
+  Transform& c = card.transform();
+  UiImage& disc = ui.Image("IconDisc", c, Place::At({0.5f, 1.0f}, {0.0f, 110.0f}, {230.0f, 230.0f}), "circle",
+                           style::Shade(style::pink, 0.95f));
+  disc.raycastTarget = false;
+  ui.Icon("Icon", disc.gameObject().transform(), Place::Fill(36.0f), "sword");
+  menu.playerDiesInstantHeader = &ui.Label(
+      "DefeatHeader", c, Place::At({0.5f, 1.0f}, {0.0f, -140.0f}, {840.0f, 170.0f}), "Knocked out", 60.0f);
+  menu.playerDiesInstantRankText =
+      &ui.Label("DefeatRankText", c, Place::At({0.5f, 1.0f}, {0.0f, -310.0f}, {800.0f, 110.0f}), "Rank : -",
+                84.0f, style::gold);
+  menu.playerDiesInstantEndKillText = &ui.Label(
+      "DefeatKillText", c, Place::At({0.5f, 1.0f}, {0.0f, -430.0f}, {800.0f, 80.0f}), "Kills : 0", 50.0f);
+  CoinLine(build, c, {0.0f, -550.0f});
+
+  Button& reward = RewardButton(build, t, {0.0f, -400.0f});
+  build.out.defeatReward = &reward;
+  menu.playerDiesRewarded = &reward.gameObject();
+  build.out.continueDefeat = &ContinueButton(build, t);
+}
+
+void BuildEndGameScreen(ScreenBuild& build) {
+  UiBuilder& ui = build.ui;
+  MenuManager& menu = build.menu;
+  CanvasGroup& screen = ui.Screen("EndGameScreen", build.root);
+  menu.endGameCanvas = &screen;
+  Transform& t = screen.gameObject().transform();
+  ui.Backdrop(t);
+
+  GameObject& card = ui.Card("EndGameCard", t, Place::Centre({0.0f, 220.0f}, {920.0f, 720.0f}));
+  Transform& c = card.transform();
+  UiImage& disc = ui.Image("IconDisc", c, Place::At({0.5f, 1.0f}, {0.0f, 130.0f}, {260.0f, 260.0f}), "circle",
+                           style::cardBorder);
+  disc.raycastTarget = false;
+  menu.endGameIcon = &ui.Icon("EndGameIcon", disc.gameObject().transform(), Place::Fill(34.0f), "crown");
+  menu.endGameHeader =
+      &ui.Label("EndGameHeader", c, Place::At({0.5f, 1.0f}, {0.0f, -150.0f}, {840.0f, 220.0f}),
+                "Victory!\n#1 <color=yellow>Player</color>", 72.0f);
+  menu.endKillText = &ui.Label("EndKillText", c, Place::At({0.5f, 1.0f}, {0.0f, -400.0f}, {800.0f, 90.0f}),
+                               "Kills : 0", 54.0f);
+  CoinLine(build, c, {0.0f, -540.0f});
+
+  Button& reward = RewardButton(build, t, {0.0f, -400.0f});
+  build.out.endGameReward = &reward;
+  menu.endGameRewarded = &reward.gameObject();
+  build.out.continueEndGame = &ContinueButton(build, t);
+}
+
+}  // namespace whirl

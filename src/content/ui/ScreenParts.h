@@ -1,0 +1,37 @@
+// What the screen files share while BuildScreens runs: the builder, the manager whose references
+// they set, the controls they hand back, and the widgets the authored tweens move.
+#pragma once
+
+#include "content/ui/Screens.h"
+#include "content/ui/UiBuilder.h"
+
+namespace whirl {
+
+class MenuManager;
+class Transform;
+
+struct ScreenBuild {
+  UiBuilder& ui;
+  MenuManager& menu;
+  ScreenButtons& out;
+  /// The root canvas's transform: every screen is a child of it, drawn in the order made.
+  Transform& root;
+
+  // Moved by the authored tweens (set by the screens that make them).
+  Transform* rateUsCard = nullptr;
+  Transform* reviveHeart = nullptr;
+  Transform* levelUpBadge = nullptr;
+  Transform* tournamentRewardCard = nullptr;
+};
+
+void BuildMenuScreen(ScreenBuild& build);
+void BuildTuningPanel(ScreenBuild& build, Transform& menuScreen);
+void BuildPreGameScreen(ScreenBuild& build);
+void BuildHud(ScreenBuild& build);
+void BuildDefeatScreen(ScreenBuild& build);
+void BuildEndGameScreen(ScreenBuild& build);
+/// The tournament screen and the popups, each a screen of its own above the others.
+void BuildPopups(ScreenBuild& build);
+void BuildLoader(ScreenBuild& build);
+
+}  // namespace whirl

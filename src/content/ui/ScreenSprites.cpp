@@ -1,0 +1,130 @@
+#include "content/ui/ScreenSprites.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/render/Texture.h"
+#include "platform/ui/SpriteLibrary.h"
+
+namespace whirl {
+namespace {
+
+using glm::vec2;
+using glm::vec4;
+
+constexpr int size = SpriteLibrary::spriteSize;
+
+// Signed distances in texture pixels, negative inside, so every edge gets the same soft pixel.
+float Circle(vec2 p, vec2 c, float r) { return glm::length(p - c) - r; }
+float Box(vec2 p, vec2 c, vec2 half, float radius) {
+  const vec2 q = glm::abs(p - c) - half + vec2(radius);
+  return glm::length(glm::max(q, vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - radius;
+}
+
+struct Layer {
+  std::function<float(vec2)> distance;
+  vec4 colour;
+};
+
+Sprite Paint(std::string name, const std::vector<Layer>& layers) {
+  auto texture = std::make_shared<Texture>(size, size, glm::u8vec4(255, 255, 255, 0));
+  texture->name = name;
+  texture->wrap = TextureWrap::Clamp;
+  texture->filter = TextureFilter::Bilinear;
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      const vec2 p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+      vec4 out(0.0f);  // premultiplied while compositing
+      for (const Layer& layer : layers) {
+        const float cover = std::clamp(0.5f - layer.distance(p), 0.0f, 1.0f) * layer.colour.a;
+        out = vec4(glm::vec3(layer.colour) * cover, cover) + out * (1.0f - cover);
+      }
+      const vec4 straight = out.a > 0.0f ? vec4(glm::vec3(out) / out.a, out.a) : vec4(1.0f, 1.0f, 1.0f, 0.0f);
+      texture->SetPixel(x, y, glm::u8vec4(glm::clamp(straight, 0.0f, 1.0f) * 255.0f + 0.5f));
+    }
+  return Sprite{std::move(name), std::move(texture), vec4(0.0f)};
+}
+
+const vec4 cream(1.0f, 0.96f, 0.88f, 1.0f), gold(1.0f, 0.8f, 0.2f, 1.0f), darkGold(0.8f, 0.52f, 0.1f, 1.0f);
+
+Sprite Palette() {
+  const vec2 c(64.0f);
+  return Paint("palette", {{[c](vec2 p) {
+                              // A round board with a thumb hole bitten out of its lower right.
+                              return std::max(Circle(p, c, 58.0f), -Circle(p, {88, 40}, 14.0f));
+                            },
+                            cream},
+                           {[](vec2 p) {
+                              return Circle(p, {40, 82}, 13.0f);
+                            },
+                            {0.95f, 0.25f, 0.3f, 1.0f}},
+                           {[](vec2 p) {
+                              return Circle(p, {74, 94}, 13.0f);
+                            },
+                            {1.0f, 0.8f, 0.15f, 1.0f}},
+                           {[](vec2 p) {
+                              return Circle(p, {98, 68}, 12.0f);
+                            },
+                            {0.3f, 0.8f, 0.35f, 1.0f}},
+                           {[](vec2 p) {
+                              return Circle(p, {36, 48}, 13.0f);
+                            },
+                            {0.25f, 0.55f, 1.0f, 1.0f}}});
+}
+
+Sprite Trophy() {
+  return Paint("trophy", {{[](vec2 p) {
+                             // Handles: rings on both sides of the cup.
+                             const float left = std::abs(Circle(p, {30, 98}, 16.0f)) - 6.0f;
+                             const float right = std::abs(Circle(p, {98, 98}, 16.0f)) - 6.0f;
+                             return std::min(left, right);
+                           },
+                           darkGold},
+                          {[](vec2 p) {
+                             // The bowl: the lower half of a disc under its rim, then the stem and the foot.
+                             const float bowl = std::max(Circle(p, {64, 112}, 42.0f), p.y - 112.0f);
+                             const float rim = Box(p, {64, 112}, {46, 6}, 3.0f);
+                             const float stem = Box(p, {64, 56}, {8, 16}, 2.0f);
+                             const float foot = Box(p, {64, 30}, {28, 10}, 4.0f);
+                             return std::min({bowl, rim, stem, foot});
+                           },
+                           gold},
+                          {[](vec2 p) {
+                             return Box(p, {64, 30}, {18, 3}, 1.0f);
+                           },
+                           darkGold}});
+}
+
+Sprite Heart() {
+  return Paint("heart",
+               {{[](vec2 p) {
+                   // Two discs over a square turned by 45 degrees.
+                   const vec2 q = p - vec2(64.0f, 56.0f);
+                   const vec2 turned((q.x + q.y) * 0.7071f, (q.y - q.x) * 0.7071f);
+                   const float square = Box(turned, vec2(0.0f), {34, 34}, 6.0f);
+                   const float lobes = std::min(Circle(p, {40, 82}, 30.0f), Circle(p, {88, 82}, 30.0f));
+                   return std::min(square, lobes);
+                 },
+                 {0.98f, 0.25f, 0.35f, 1.0f}},
+                {[](vec2 p) {
+                   return Circle(p, {44, 90}, 9.0f);
+                 },
+                 {1.0f, 0.7f, 0.75f, 0.9f}}});
+}
+
+}  // namespace
+
+void AddScreenSprites(SpriteLibrary& library) {
+  library.Add(Palette());
+  library.Add(Trophy());
+  library.Add(Heart());
+}
+
+}  // namespace whirl

@@ -1,0 +1,12 @@
+// The screens' own pictures beyond the engine's stock sprites, painted in code: "palette" (the
+// colour switch), "trophy" (the tournament) and "heart" (the revive offer).
+#pragma once
+
+namespace whirl {
+
+class SpriteLibrary;
+
+/// Adds the pictures to `library` (replacing any of the same names).
+void AddScreenSprites(SpriteLibrary& library);
+
+}  // namespace whirl

@@ -1,0 +1,167 @@
+// The screens as a player sees them, drawn through the real GL layer into pictures of a phone's
+// shape saved in the build folder (pictures/), for a person to look at.
+#include <filesystem>
+#include <iostream>
+#include <set>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include "../../platform/render/gl/GlPicture.h"
+#include "ScreensFixture.h"
+#include "platform/render/gl/UiRenderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiImage.h"
+
+namespace whirl {
+namespace {
+
+class ScreensPicture : public GlPictureTest {
+ protected:
+  /// Draws the open screens over a sky like the game's and saves `name`.png.
+  Image Render(ScreensFixture& ui, const char* name) {
+    ui.Frame();  // shadows follow their labels after a frame
+    UiRenderer widgets;
+    target->Bind();
+    glViewport(0, 0, width, height);
+    glClearColor(0.36f, 0.62f, 0.86f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    imgui->BeginFrame(width, height);
+    widgets.Draw(ui.events, *ImGui::GetBackgroundDrawList(), width, height);
+    imgui->EndFrame();
+    Image picture = Screenshot::Capture(width, height);
+    RenderTarget::BindWindow();
+    const std::filesystem::path folder = WHIRL_PICTURE_DIR;
+    std::filesystem::create_directories(folder);
+    std::string error;
+    EXPECT_TRUE(Screenshot::SavePng(picture, folder / (std::string(name) + ".png"), error)) << error;
+    std::cout << "picture: " << (folder / name).string() << ".png\n";
+    return picture;
+  }
+
+  static std::size_t Colours(const Image& picture) {
+    std::set<int> colours;
+    for (std::size_t i = 0; i < picture.rgba.size(); i += 4 * 37)
+      colours.insert(picture.rgba[i] << 16 | picture.rgba[i + 1] << 8 | picture.rgba[i + 2]);
+    return colours.size();
+  }
+
+  /// Pixels inside `rect` (shrunk by 4) for which `test` holds, every second pixel each way.
+  template <class Test>
+  static int Count(const Image& picture, const UiRect& rect, Test test) {
+    int n = 0;
+    for (int y = static_cast<int>(rect.min.y) + 4; y < static_cast<int>(rect.max.y) - 4; y += 2)
+      for (int x = static_cast<int>(rect.min.x) + 4; x < static_cast<int>(rect.max.x) - 4; x += 2)
+        n += test(PixelAt(picture, x, y));
+    return n;
+  }
+
+  static UiRect RectOf(const Component& widget) { return widget.GetComponent<RectTransform>()->screenRect(); }
+};
+
+bool Light(const Rgb& c) { return c.r > 220 && c.g > 220 && c.b > 220; }
+
+TEST_F(ScreensPicture, TheLoaderShowsTheTitle) {
+  ScreensFixture ui({width, height});
+  const Image picture = Render(ui, "screens-loader");
+  EXPECT_GT(Colours(picture), 40u);
+  const GameObject* title = ScreensFixture::FindIn(*ui.menu.loader, "Title");
+  ASSERT_NE(title, nullptr);
+  EXPECT_GT(Count(picture, RectOf(*title->GetComponent<Text>()), Light), 1500) << "the title's letters";
+}
+
+TEST_F(ScreensPicture, TheMenuShowsItsCountersAndAGreenPlayButton) {
+  ScreensFixture ui({width, height});
+  MenuManager& m = ui.menu;
+  ui.Open(m.menuCanvas);
+  m.coinCountText->text = "1250";
+  m.crownCountText->text = "12";
+  m.totalWinCountText->text = "34";
+  m.playerLevelText->text = "<size=75>7</size>\nLvl";
+  m.rankFiller->fillAmount = 0.6f;
+  m.displayField->SetText("Ana");
+  const Image picture = Render(ui, "screens-menu");
+  EXPECT_GT(Colours(picture), 60u);
+  const UiRect play = RectOf(*m.playButton);
+  const int green =
+      Count(picture, play, [](const Rgb& c) { return c.g > 150 && c.g > c.r + 40 && c.g > c.b + 40; });
+  EXPECT_GT(green, 3000) << "the play button's face";
+  EXPECT_GT(Count(picture, play, Light), 200) << "its caption";
+  EXPECT_GT(Count(picture, RectOf(*m.coinCountText), Light), 40) << "the coin count";
+}
+
+TEST_F(ScreensPicture, TheHudShowsTimerKillsKingAndRage) {
+  ScreensFixture ui({width, height});
+  MenuManager& m = ui.menu;
+  ui.Open(m.inGameCanvas);
+  m.inGameTimerText->text = "00:42";
+  m.killCountText->text = "Kills : 3";
+  m.kingText->text = "Ana";
+  m.rageFiller->fillAmount = 0.65f;
+  m.arenaShrinkingDisplay->SetActive(true);
+  m.arenaShrinkingText->text = "Arena shrinking! \n<size=70><color=yellow>7</color></size>";
+  m.joyHolder->SetActive(true);
+  const Image picture = Render(ui, "screens-hud");
+  EXPECT_GT(Count(picture, RectOf(*m.inGameTimerText), Light), 150) << "the timer's digits";
+  EXPECT_GT(Count(picture, RectOf(*m.killCountText), Light), 30) << "the kill count";
+  const int orange =
+      Count(picture, RectOf(*m.rageFiller), [](const Rgb& c) { return c.r > 200 && c.b < 80; });
+  EXPECT_GT(orange, 100) << "the rage gauge's fill";
+}
+
+TEST_F(ScreensPicture, TheEndScreenShowsTheWinnerOverADimmedMatch) {
+  ScreensFixture ui({width, height});
+  MenuManager& m = ui.menu;
+  ui.Open(m.endGameCanvas);
+  m.endGameHeader->text = "Victory!\n#1 <color=yellow>Ana</color>";
+  m.endKillText->text = "Kills : 4";
+  for (Text* text : m.endGameCoinEarnedTexts) text->text = "Coins earned: 120";
+  for (Text* text : m.endGameRewardedMultiplierText) text->text = "x3";
+  const Image picture = Render(ui, "screens-end");
+  const UiRect header = RectOf(*m.endGameHeader);
+  EXPECT_GT(Count(picture, header, Light), 300) << "the hail";
+  EXPECT_GT(Count(picture, header, [](const Rgb& c) { return c.r > 200 && c.g > 200 && c.b < 80; }), 50)
+      << "the winner's name in yellow";
+  const Rgb corner = PixelAt(picture, 10, 10);
+  EXPECT_LT(corner.b, 120) << "the backdrop dims the match behind";
+}
+
+// Pictures to look at rather than checks: the other screens and the popups.
+TEST_F(ScreensPicture, TheOtherScreensDraw) {
+  const auto shot = [&](const char* name, auto open) {
+    ScreensFixture ui({width, height});
+    open(ui);
+    EXPECT_GT(Colours(Render(ui, name)), 30u) << name;
+  };
+  shot("screens-pregame", [](ScreensFixture& ui) {
+    ui.Open(ui.menu.preGameCanvas);
+    ui.menu.joinedText->text = "#4 Ana joined";
+  });
+  shot("screens-defeat", [](ScreensFixture& ui) {
+    ui.Open(ui.menu.playerDiesInstantCanvas);
+    ui.menu.playerDiesInstantHeader->text = "Knocked out by Bob";
+    ui.menu.playerDiesInstantRankText->text = "Rank : 4";
+  });
+  shot("screens-menu-popups", [](ScreensFixture& ui) {
+    ui.Open(ui.menu.menuCanvas);
+    ui.menu.notificationPanel->SetActive(true);
+    ui.Open(ui.menu.rateUsCanvas);
+  });
+  shot("screens-tuning", [](ScreensFixture& ui) {
+    ui.Open(ui.menu.menuCanvas);
+    ui.menu.qozSettingsPanel->SetActive(true);
+  });
+  for (const char* popup :
+       {"LevelUpScreen", "DailyBonusScreen", "ReviveScreen", "TournamentRewardScreen", "TournamentScreen"})
+    shot(popup, [popup](ScreensFixture& ui) {
+      ui.Open(ui.menu.menuCanvas);
+      ui.Open(ScreensFixture::FindIn(*ui.out.root, popup)->GetComponent<CanvasGroup>());
+    });
+}
+
+}  // namespace
+}  // namespace whirl
