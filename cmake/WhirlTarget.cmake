@@ -70,4 +70,7 @@ function(whirl_game_folder folder)
   whirl_target(${target})
   target_include_directories(${target} PUBLIC ${WHIRL_INCLUDE_ROOT}/game)
   target_link_libraries(${target} PUBLIC ${arg_DEPS})
+  # The folders call each other as the subsystems do; repeat the cycle on the link line often
+  # enough that every reference of one folder to another resolves whatever the order.
+  set_property(TARGET ${target} PROPERTY LINK_INTERFACE_MULTIPLICITY 4)
 endfunction()

@@ -1,10 +1,12 @@
 #include "app/CommandLine.h"
 
+#include <cctype>
 #include <cmath>
 #include <sstream>
 
 #include <CLI/CLI.hpp>
 
+#include "content/SceneAsset.h"
 #include "platform/device/VersionInfo.h"
 
 namespace whirl {
@@ -51,13 +53,34 @@ const CLI::Validator writableFile(
     },
     "FILE");
 
+// A game mode by its name.
+const CLI::Validator modeName(
+    [](std::string& text) -> std::string {
+      GameMode mode{};
+      if (!SceneAsset::ParseMode(text, mode))
+        return "expects battle-royale, crown or king-of-the-hill (got '" + text + "')";
+      return {};
+    },
+    "MODE");
+
+// A language table's code: two ASCII letters.
+const CLI::Validator languageCode(
+    [](std::string& text) -> std::string {
+      const bool letters = text.size() == 2 && std::isalpha(static_cast<unsigned char>(text[0])) &&
+                           std::isalpha(static_cast<unsigned char>(text[1])) &&
+                           static_cast<unsigned char>(text[0]) < 128 && static_cast<unsigned char>(text[1]) < 128;
+      if (!letters) return "expects a language code of two letters, such as EN or de (got '" + text + "')";
+      return {};
+    },
+    "CODE");
+
 }  // namespace
 
 CommandLine CommandLine::Parse(int argc, const char* const* argv) {
   CLI::App app{"Whirl Arena: steer a spinning top, knock the others off the arena.", "whirl"};
   app.set_version_flag("--version", "whirl " + std::string(VersionInfo::Text()));
   Options options;
-  std::string screenshot, dataDir, assetsDir;
+  std::string screenshot, dataDir, assetsDir, mode, lang;
   double runFor = 0.0;
   std::uint64_t seed = 0;
 
@@ -77,6 +100,8 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
   auto* assetsOption =
       app.add_option("--assets", assetsDir, "Where the shipped assets are (default: beside the binary)")
           ->check(CLI::ExistingDirectory);
+  auto* modeOption = app.add_option("--mode", mode, "battle-royale, crown or king-of-the-hill")->check(modeName);
+  auto* langOption = app.add_option("--lang", lang, "Use this language table (EN, DE, FR, ...)")->check(languageCode);
   atOption->needs(screenshotOption);
   screenshotOption->excludes(headless);
   screenshotOption->excludes(runForOption);
@@ -96,6 +121,12 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
   if (*seedOption) options.seed = seed;
   if (*dataOption) options.dataDir = dataDir;
   if (*assetsOption) options.assetsDir = assetsDir;
+  if (*modeOption) {
+    GameMode parsed{};
+    SceneAsset::ParseMode(mode, parsed);
+    options.mode = parsed;
+  }
+  if (*langOption) options.lang = lang;
   result.options = options;
   return result;
 }

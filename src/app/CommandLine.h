@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "core/GameMode.h"
+
 namespace whirl {
 
 struct Options {
@@ -20,6 +22,10 @@ struct Options {
   std::optional<std::uint64_t> seed;
   std::optional<std::filesystem::path> dataDir;
   std::optional<std::filesystem::path> assetsDir;
+  /// Overrides the scene's game mode.
+  std::optional<GameMode> mode;
+  /// A language table code of two letters ("DE").
+  std::optional<std::string> lang;
 };
 
 /// The outcome of parsing: options to run with, or text to print and an exit code (help,

@@ -1,14 +1,37 @@
 #include "app/HeadlessRun.h"
 
-#include "app/TestScene.h"
+#include "app/GameRun.h"
+#include "core/GameManager.h"
+#include "platform/device/AppPaths.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Scene.h"
 
 namespace whirl {
 
-int RunHeadless(const Options& options) {
+namespace {
+
+const char* StateName(GameState state) {
+  switch (state) {
+    case GameState::inMenu:
+      return "inMenu";
+    case GameState::inPreGame:
+      return "inPreGame";
+    case GameState::inGame:
+      return "inGame";
+    case GameState::endGame:
+      return "endGame";
+  }
+  return "?";
+}
+
+}  // namespace
+
+int RunHeadless(const Options& options, const AppPaths& paths) {
   Scene scene;
-  const TestScene demo = TestScene::Build(scene);
+  if (const std::string problem = StartGame(scene, options, paths); !problem.empty()) {
+    Log::Error("App", "{}", problem);
+    return 2;
+  }
   constexpr double frame = 1.0 / 60.0;
   Log::Info("App", "Headless run for {}", options.runFor ? std::to_string(*options.runFor) + " s" : "ever");
   if (options.runFor) {
@@ -16,8 +39,9 @@ int RunHeadless(const Options& options) {
   } else {
     for (;;) scene.Frame(frame);
   }
-  const glm::vec3 p = demo.ball->transform().position();
-  Log::Info("App", "Ball at ({:.4f}, {:.4f}, {:.4f}) after {:.2f} s", p.x, p.y, p.z, scene.time().time());
+  const GameManager* game = GameManager::Instance;
+  Log::Info("App", "Stopped at {:.2f} s of game time in state {}", scene.time().time(),
+            game ? StateName(game->gameState) : "none (the game did not start)");
   return 0;
 }
 

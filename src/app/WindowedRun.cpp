@@ -7,7 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "app/TestScene.h"
+#include "app/GameRun.h"
+#include "platform/device/AppPaths.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/render/Camera.h"
@@ -89,7 +90,8 @@ void FeedText(Scene& scene, const SDL_Event& event) {
 
 }  // namespace
 
-int RunWindowed(const Options& options, const std::filesystem::path& assets) {
+int RunWindowed(const Options& options, const AppPaths& paths) {
+  const std::filesystem::path& assets = paths.assetsDir();
   Graphics graphics;
   std::string error;
   if (!graphics.Open(WindowOptions{}, assets, error)) {
@@ -97,7 +99,10 @@ int RunWindowed(const Options& options, const std::filesystem::path& assets) {
     return 1;
   }
   Scene scene;
-  TestScene::Build(scene);
+  if (const std::string problem = StartGame(scene, options, paths); !problem.empty()) {
+    Log::Error("App", "{}", problem);
+    return 2;
+  }
   const RenderWorld& world = RenderWorld::Of(scene);
   Input& input = *scene.GetSystem<Input>();
 
@@ -120,7 +125,7 @@ int RunWindowed(const Options& options, const std::filesystem::path& assets) {
     if (realSeconds > 0.0)
       framesPerSecond = framesPerSecond * 0.95f + 0.05f * static_cast<float>(1.0 / realSeconds);
     // Before the frame, so that game code converting screen points sees this frame's size.
-    if (Camera* camera = world.mainCamera()) camera->SetPixelSize(pixelSize.x, pixelSize.y);
+    for (Camera* camera : world.cameras()) camera->SetPixelSize(pixelSize.x, pixelSize.y);
     if (UiEvents* ui = scene.GetSystem<UiEvents>()) ui->SetScreenSize(pixelSize);
     scene.Frame(realSeconds);
     if (options.runFor && scene.time().time() >= *options.runFor) running = false;
@@ -147,7 +152,8 @@ int RunWindowed(const Options& options, const std::filesystem::path& assets) {
   return 0;
 }
 
-int RunScreenshot(const Options& options, const std::filesystem::path& assets) {
+int RunScreenshot(const Options& options, const AppPaths& paths) {
+  const std::filesystem::path& assets = paths.assetsDir();
   Graphics graphics;
   std::string error;
   WindowOptions hidden;
@@ -163,8 +169,11 @@ int RunScreenshot(const Options& options, const std::filesystem::path& assets) {
     return 1;
   }
   Scene scene;
-  const TestScene demo = TestScene::Build(scene);
-  demo.camera->SetPixelSize(pictureWidth, pictureHeight);
+  if (const std::string problem = StartGame(scene, options, paths); !problem.empty()) {
+    Log::Error("App", "{}", problem);
+    return 2;
+  }
+  for (Camera* camera : RenderWorld::Of(scene).cameras()) camera->SetPixelSize(pictureWidth, pictureHeight);
   if (UiEvents* ui = scene.GetSystem<UiEvents>()) ui->SetScreenSize({pictureWidth, pictureHeight});
   scene.Advance(options.at, 1.0 / 60.0);
 

@@ -8,12 +8,14 @@
 
 namespace whirl {
 
+class AppPaths;
+
 /// Plays in a window: events -> input -> Scene::Frame(real time) -> render -> ImGui -> swap.
 /// Returns the process exit code.
-int RunWindowed(const Options& options, const std::filesystem::path& assets);
+int RunWindowed(const Options& options, const AppPaths& paths);
 /// Steps the scene in 1/60 s frames to `options.at`, renders a 540x960 picture off-screen in a
 /// hidden window and writes it to `*options.screenshot`. Non-zero with one message when there is
 /// no GL context or the file cannot be written.
-int RunScreenshot(const Options& options, const std::filesystem::path& assets);
+int RunScreenshot(const Options& options, const AppPaths& paths);
 
 }  // namespace whirl

@@ -23,9 +23,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "whirl: %s\n", paths.error().c_str());
     return 2;
   }
-  if (options.headless) return RunHeadless(options);
-  const int code =
-      options.screenshot ? RunScreenshot(options, paths.assetsDir()) : RunWindowed(options, paths.assetsDir());
+  if (options.headless) return RunHeadless(options, paths);
+  const int code = options.screenshot ? RunScreenshot(options, paths) : RunWindowed(options, paths);
   SDL_Quit();
   return code;
 }

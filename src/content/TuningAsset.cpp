@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "content/JsonSection.h"
 #include "platform/files/TextFile.h"
 #include "progression/RemoteManager.h"
 #include "progression/SettingsManager.h"
@@ -39,106 +40,23 @@ std::string CheckWeights(std::string_view text) {
   return {};
 }
 
-/// Reads the keys of one manager's object; the first problem found is kept in `error`. The keys
-/// it was asked for are the known ones: Finish refuses any other.
-class SectionReader {
- public:
-  SectionReader(const Json& root, const char* name) : name_(name) {
-    const auto found = root.find(name);
-    if (found == root.end() || !found->is_object()) {
-      Fail(fmt::format("the tuning has no \"{}\" object", name_));
-      return;
-    }
-    section_ = &*found;
-  }
+/// A stages text: stages separated by "/", each a weights text.
+void Stages(JsonSection& section, const char* key, std::string& out) {
+  section.Text(key, out);
+  if (!section.error.empty()) return;
+  std::vector<std::string> stages;
+  Tovo::SplitRawRemoteSettingsStringWithChar('/', out, stages);
+  for (std::size_t i = 0; i < stages.size(); ++i)
+    if (std::string problem = CheckWeights(stages[i]); !problem.empty())
+      return section.Fail(fmt::format("{}: stage {} (\"{}\"): {}", section.Where(key), i + 1, stages[i], problem));
+}
 
-  /// Refuses a key that no read asked for (a misspelt key must not go unnoticed).
-  void Finish() {
-    if (!error.empty()) return;
-    for (const auto& [key, value] : section_->items())
-      if (std::find(asked_.begin(), asked_.end(), key) == asked_.end())
-        return Fail(fmt::format("\"{}\" has an unknown key \"{}\"", name_, key));
-  }
-
-  void Flag(const char* key, bool& out) {
-    const Json* value = Find(key);
-    if (!value) return;
-    if (!value->is_boolean()) return Fail(fmt::format("{} must be true or false", Where(key)));
-    out = value->get<bool>();
-  }
-
-  void Multiplier(const char* key, float& out) {
-    const Json* value = Find(key);
-    if (!value) return;
-    const bool fits = value->is_number() && value->get<double>() > 0.0 &&
-                      value->get<double>() <= std::numeric_limits<float>::max();
-    if (!fits) return Fail(fmt::format("{} must be a number above 0", Where(key)));
-    out = value->get<float>();
-  }
-
-  void Whole(const char* key, std::int64_t low, std::int64_t high, int& out) {
-    const Json* value = Find(key);
-    if (!value) return;
-    std::optional<std::int64_t> number;
-    if (value->is_number_unsigned()) {
-      const auto unsignedNumber = value->get<std::uint64_t>();
-      if (unsignedNumber <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
-        number = static_cast<std::int64_t>(unsignedNumber);
-    } else if (value->is_number_integer()) {
-      number = value->get<std::int64_t>();
-    }
-    if (!number || *number < low || *number > high)
-      return Fail(fmt::format("{} must be a whole number from {} to {}", Where(key), low, high));
-    out = static_cast<int>(*number);  // within int: both bounds are
-  }
-
-  void Text(const char* key, std::string& out) {
-    const Json* value = Find(key);
-    if (!value) return;
-    if (!value->is_string()) return Fail(fmt::format("{} must be a text", Where(key)));
-    out = value->get<std::string>();
-  }
-
-  /// Stages separated by "/", each a weights text.
-  void Stages(const char* key, std::string& out) {
-    Text(key, out);
-    if (!error.empty()) return;
-    std::vector<std::string> stages;
-    Tovo::SplitRawRemoteSettingsStringWithChar('/', out, stages);
-    for (std::size_t i = 0; i < stages.size(); ++i)
-      if (std::string problem = CheckWeights(stages[i]); !problem.empty())
-        return Fail(fmt::format("{}: stage {} (\"{}\"): {}", Where(key), i + 1, stages[i], problem));
-  }
-
-  void Weights(const char* key, std::string& out) {
-    Text(key, out);
-    if (!error.empty()) return;
-    if (std::string problem = CheckWeights(out); !problem.empty())
-      Fail(fmt::format("{} (\"{}\"): {}", Where(key), out, problem));
-  }
-
-  std::string error;
-
- private:
-  const Json* Find(const char* key) {
-    asked_.emplace_back(key);
-    if (!error.empty()) return nullptr;
-    const auto found = section_->find(key);
-    if (found == section_->end()) {
-      Fail(fmt::format("\"{}\" has no \"{}\"", name_, key));
-      return nullptr;
-    }
-    return &*found;
-  }
-  std::string Where(const char* key) const { return fmt::format("\"{}\".\"{}\"", name_, key); }
-  void Fail(std::string message) {
-    if (error.empty()) error = std::move(message);
-  }
-
-  const char* name_;
-  const Json* section_ = nullptr;
-  std::vector<std::string_view> asked_;
-};
+void Weights(JsonSection& section, const char* key, std::string& out) {
+  section.Text(key, out);
+  if (!section.error.empty()) return;
+  if (std::string problem = CheckWeights(out); !problem.empty())
+    section.Fail(fmt::format("{} (\"{}\"): {}", section.Where(key), out, problem));
+}
 
 TuningAssetResult Failure(std::string message) {
   TuningAssetResult result;
@@ -160,15 +78,14 @@ TuningAssetResult TuningAsset::Parse(std::string_view text) {
   const Json json = Json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (json.is_discarded()) return Failure("the tuning is not valid JSON");
   if (!json.is_object()) return Failure("the tuning must be an object");
-  for (const auto& [key, value] : json.items())
-    if (key != "RemoteManager" && key != "SettingsManager")
-      return Failure(fmt::format("the tuning has an unknown key \"{}\"", key));
+  if (std::string unknown = UnknownTopLevelKey(json, {"RemoteManager", "SettingsManager"}, "tuning"); !unknown.empty())
+    return Failure(std::move(unknown));
 
   TuningAssetResult result;
   TuningAsset& tuning = result.tuning;
-  SectionReader remote(json, "RemoteManager");
-  remote.Stages("difficultyRaw", tuning.difficultyRaw);
-  remote.Weights("arenaPartsRaw", tuning.arenaPartsRaw);
+  JsonSection remote(json, "RemoteManager", "tuning");
+  Stages(remote, "difficultyRaw", tuning.difficultyRaw);
+  Weights(remote, "arenaPartsRaw", tuning.arenaPartsRaw);
   remote.Flag("arenaShrink", tuning.arenaShrink);
   remote.Flag("rageOn", tuning.rageOn);
   remote.Flag("physicsChange", tuning.physicsChange);
@@ -181,7 +98,7 @@ TuningAssetResult TuningAsset::Parse(std::string_view text) {
   remote.Finish();
   if (!remote.error.empty()) return Failure(std::move(remote.error));
 
-  SectionReader settings(json, "SettingsManager");
+  JsonSection settings(json, "SettingsManager", "tuning");
   settings.Flag("use", tuning.use);
   settings.Flag("useRevive", tuning.useRevive);
   settings.Whole("oponnentCount", 0, maxOpponentCount, tuning.oponnentCount);

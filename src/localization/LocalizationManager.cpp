@@ -52,6 +52,8 @@ TableRead ReadTable(const std::filesystem::path& assetsDir, std::string_view cod
   return read;
 }
 
+const std::string notAvailable = "N/A";
+
 }  // namespace
 
 std::string_view LocalizationManager::GetISOCODE(DeviceLanguage deviceLanguage) {
@@ -59,8 +61,11 @@ std::string_view LocalizationManager::GetISOCODE(DeviceLanguage deviceLanguage) 
   return index < isoCodes.size() ? isoCodes[index] : "EN";
 }
 
+const std::string& LocalizationManager::Localized(std::string_view id) {
+  return Instance ? Instance->GetLocalizedString(id) : notAvailable;
+}
+
 const std::string& LocalizationManager::GetLocalizedString(std::string_view id) const {
-  static const std::string notAvailable = "N/A";
   for (const LocalizedStrings& entry : localizedStrings)
     if (entry.ID == id) return entry.value;
   return notAvailable;

@@ -28,6 +28,8 @@ class LocalizationManager : public Singleton<LocalizationManager>, public IManag
   /// The value of the first entry whose id equals `id` exactly (case-sensitive); "N/A" when there
   /// is none. The reference stays valid until the next Init.
   const std::string& GetLocalizedString(std::string_view id) const;
+  /// GetLocalizedString of the registered manager; "N/A" when there is none.
+  static const std::string& Localized(std::string_view id);
 
   /// The table code of a device language ("DE", "IW" for Hebrew, "IN" for Indonesian); "EN" for
   /// Chinese Simplified, Chinese Traditional, Unknown and any value out of range.

@@ -4,8 +4,10 @@
 #include <ranges>
 #include <utility>
 
+#include "core/GameManager.h"
 #include "platform/device/Device.h"
 #include "platform/log/Log.h"
+#include "progression/ProgressManager.h"
 #include "progression/RemoteManager.h"
 #include "progression/Tovo.h"
 
@@ -29,6 +31,12 @@ Value ValueAt(const IdMap<Value>& map, int key) {
 }
 
 }  // namespace
+
+void SettingsManager::Init() {
+  int ignored = 0;
+  int& playerCount = GameManager::Instance ? GameManager::Instance->playerCount : ignored;
+  InitWith(playerCount, ProgressManager::Instance ? ProgressManager::Instance->difficultyLevel : 1);
+}
 
 void SettingsManager::InitWith(int& playerCount, int difficultyLevel) {
   playerCount = oponnentCount;

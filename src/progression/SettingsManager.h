@@ -6,14 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "core/IManager.h"
 #include "core/Singleton.h"
 #include "progression/IdMap.h"
 
 namespace whirl {
 
-class SettingsManager : public Singleton<SettingsManager> {
+class SettingsManager : public Singleton<SettingsManager>, public IManager {
  public:
-  /// The start-up of the match controller: `playerCount` (the controller's own opponent count)
+  /// The start-up of the match controller: InitWith the controller's opponent count and the
+  /// progression's difficulty level (1 when either manager is missing).
+  void Init() override;
+  /// `playerCount` (the controller's own opponent count)
   /// becomes `oponnentCount`, then the mix of `difficultyLevel` (the progression manager's) is
   /// loaded. Needs RemoteManager::Init to have run.
   void InitWith(int& playerCount, int difficultyLevel);

@@ -9,7 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "spinners/SpinnerModel.h"
 #include "store/SpinnerProduct.h"
+#include <map>
 
 namespace whirl {
 
@@ -31,7 +33,17 @@ class SpinnerMarketList {
   /// Position of the first product with this store id; nothing when no product has it.
   std::optional<int> IndexOf(std::string_view storeID) const;
 
+  /// `spinnersList` becomes the model of every skin in catalogue order, and the player record
+  /// gets an entry for every skin that lacks one. A model id without a model is logged and shows
+  /// the first skin's model, so the list stays in step with the catalogue.
+  void ApplyAllMarketSpinners(std::vector<SpinnerModel>& spinnersList);
+  /// Recomputes every skin's progress and unlocks those that reached their need. `notify` is true
+  /// when any did, with `icon` the icon of the most recently unlocked skin.
+  void CheckSkins(std::string& icon, bool& notify);
+
   std::vector<SpinnerProduct> products;
+  /// The spinner models by model id ("Classic"), built by the content layer.
+  std::map<std::string, SpinnerModel, std::less<>> models;
 };
 
 /// A catalogue, or the reason there is none.

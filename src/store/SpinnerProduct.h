@@ -29,6 +29,13 @@ struct SpinnerProduct {
   /// Progress toward `need`.
   int own = 0;
 
+  /// Creates the skin's entry in the player record (own 0, locked, unused) when it is missing.
+  void ApplyInitialData() const;
+  /// Recomputes `own` from the player record and unlocks the skin when it reaches `need`; an
+  /// unlock adds 1 to `unlockedCount`.
+  void CheckLockedState(int& unlockedCount);
+  void ResetOwn() { own = 0; }
+
   bool operator==(const SpinnerProduct&) const = default;
 };
 

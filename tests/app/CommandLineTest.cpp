@@ -48,16 +48,22 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"NegativeSeed", {"--seed", "-5"}, "whole number"},
         BadCase{"SeedBeyond64Bits", {"--seed", "18446744073709551616"}, "whole number"},
         BadCase{"MissingAssetsFolder", {"--assets", "/no/such/folder"}, "/no/such/folder"},
-        BadCase{"UnknownOption", {"--mode-that-is-not"}, "--mode-that-is-not"}),
+        BadCase{"UnknownOption", {"--mode-that-is-not"}, "--mode-that-is-not"},
+        BadCase{"UnknownMode", {"--mode", "deathmatch"}, "battle-royale, crown or king-of-the-hill (got 'deathmatch')"},
+        BadCase{"LanguageOfThreeLetters", {"--lang", "ENG"}, "two letters"},
+        BadCase{"LanguageThatIsAPath", {"--lang", "../"}, "two letters"}),
     [](const ::testing::TestParamInfo<BadCase>& bad) { return bad.param.name; });
 
 TEST(CommandLine, ReadsEveryOption) {
   const CommandLine result = Parse({"--headless", "--run-for", "2.5", "--seed", "18446744073709551615",
-                                    "--data-dir", "/tmp/d", "--assets", "/tmp"});
+                                    "--data-dir", "/tmp/d", "--assets", "/tmp", "--mode", "king-of-the-hill",
+                                    "--lang", "de"});
   ASSERT_TRUE(result.options) << result.error;
   const Options& o = *result.options;
   EXPECT_TRUE(o.headless);
   EXPECT_EQ(o.runFor, 2.5);
+  EXPECT_EQ(o.mode, GameMode::KingOfTheHill);
+  EXPECT_EQ(o.lang, "de");
   EXPECT_EQ(o.seed, 18446744073709551615ull);
   EXPECT_EQ(o.dataDir, std::filesystem::path("/tmp/d"));
   EXPECT_EQ(o.assetsDir, std::filesystem::path("/tmp"));

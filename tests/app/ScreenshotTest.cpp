@@ -1,4 +1,4 @@
-// The picture a player would see at 1 s: run the binary for a screenshot and look at it.
+// The picture a player would see in the menu: run the binary for a screenshot and look at it.
 #include <unistd.h>
 
 #include <cmath>
@@ -10,10 +10,18 @@
 #include <stb_image.h>
 
 #include "RunProcess.h"
-#include "app/TestScene.h"
+#include "app/GameRun.h"
+#include "platform/device/AppPaths.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Light.h"
+#include "platform/render/RenderWorld.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UiEvents.h"
+#include "platform/ui/Graphic.h"
+#include "spinners/PlayersManager.h"
+#include "spinners/Spinner.h"
+#include "ui/MenuManager.h"
 
 namespace whirl {
 namespace {
@@ -30,18 +38,16 @@ struct Picture {
   }
 };
 
-bool LooksLikeTheBall(const glm::ivec3& c) { return c.r > c.g && c.g > c.b && c.r - c.b > 80; }
-bool LooksLikeTheFloor(const glm::ivec3& c) {
-  return std::abs(c.r - c.g) < 40 && c.b >= c.r - 10 && c.r > 90;  // a lit blue-grey
-}
+float Distance(const glm::ivec3& a, const glm::vec3& b) { return glm::length(glm::vec3(a) - b); }
 
-TEST(Screenshot, ShowsTheBallRestingOnTheLitFloor) {
+TEST(Screenshot, TheMenuShowsThePlayersSpinnerOnItsStageAndThePlayButton) {
   const char* display = std::getenv("DISPLAY");
   if (!display || !*display) GTEST_SKIP() << "no X display (./test runs this under xvfb-run)";
 
-  const std::filesystem::path file =
-      std::filesystem::temp_directory_path() / ("whirl-screenshot-" + std::to_string(getpid()) + ".png");
-  const auto run = testing::RunProcess(WHIRL_BINARY, {"--screenshot", file.string(), "--at", "1", "--data-dir", ::testing::TempDir() + "whirl-screenshot"});
+  const std::string data = ::testing::TempDir() + "whirl-screenshot-" + std::to_string(getpid());
+  std::filesystem::remove_all(data);
+  const std::filesystem::path file = data + ".png";
+  const auto run = testing::RunProcess(WHIRL_BINARY, {"--screenshot", file.string(), "--at", "3.5", "--data-dir", data, "--seed", "3"});
   ASSERT_EQ(run.exitCode, 0) << run.output;
 
   Picture picture;
@@ -59,50 +65,39 @@ TEST(Screenshot, ShowsTheBallRestingOnTheLitFloor) {
   }
   EXPECT_GT(colours.size(), 50u) << "the picture is nearly uniform";
 
-  // Where things are, from the same scene stepped to the same time.
+  // Where things are, from the same game booted to the same time (a second start, same seed).
   Scene scene;
-  const TestScene demo = TestScene::Build(scene);
-  scene.Advance(1.0);
-  demo.camera->SetPixelSize(picture.width, picture.height);
-  const glm::vec3 ball = demo.ball->transform().position();
-  const glm::vec3 ballOnScreen = demo.camera->WorldToScreenPoint(ball);
-  const glm::vec3 floorInFront =
-      demo.camera->WorldToScreenPoint({ball.x, 0.0f, ball.z - TestScene::ballRadius - 0.6f});
-  const glm::vec3 sky = demo.camera->WorldToScreenPoint({0.0f, 0.0f, TestScene::floorRadius + 6.0f});
+  Options options;
+  options.seed = 3;
+  ASSERT_EQ(StartGame(scene, options, AppPaths::Resolve(data, AppPaths::SourceAssetsDir())), "");
+  for (Camera* camera : RenderWorld::Of(scene).cameras()) camera->SetPixelSize(picture.width, picture.height);
+  if (UiEvents* ui = scene.GetSystem<UiEvents>()) ui->SetScreenSize({picture.width, picture.height});
+  scene.Advance(3.5);
+  std::filesystem::remove_all(data);
+  const Camera* view = RenderWorld::Of(scene).mainCamera();
+  ASSERT_NE(view, nullptr);
+  const Spinner* player = PlayersManager::SpinnerOf(PlayersManager::Instance->currentPlayer);
+  ASSERT_NE(player, nullptr);
 
-  EXPECT_LT(floorInFront.y, ballOnScreen.y) << "the near floor is drawn below the ball";
-  for (const glm::vec3 offset : {glm::vec3(0), glm::vec3(-8, 0, 0), glm::vec3(8, 0, 0), glm::vec3(0, 8, 0)}) {
-    const glm::ivec3 c = picture.At(ballOnScreen + offset);
-    EXPECT_TRUE(LooksLikeTheBall(c)) << "ball pixel " << c.r << "," << c.g << "," << c.b;
-  }
-  const glm::ivec3 floor = picture.At(floorInFront);
-  EXPECT_TRUE(LooksLikeTheFloor(floor)) << "floor pixel " << floor.r << "," << floor.g << "," << floor.b;
-  const glm::ivec3 background = picture.At(sky);
-  const glm::ivec3 expected(glm::vec3(demo.camera->backgroundColor) * 255.0f + 0.5f);
-  EXPECT_LE(glm::length(glm::vec3(background - expected)), 6.0f)
-      << "background " << background.r << "," << background.g << "," << background.b;
-  // Of the ball's surface the camera sees, the part facing the light is brighter than the part
-  // facing away from it.
-  const glm::vec3 toLight = -demo.light->direction();
-  const glm::vec3 toCamera = glm::normalize(demo.camera->transform().position() - ball);
-  glm::vec3 brightest(0.0f), darkest(0.0f);
-  float most = -2.0f, least = 2.0f;
-  for (int i = 0; i < 24; ++i)
-    for (int j = 1; j < 12; ++j) {
-      const float a = glm::radians(15.0f * static_cast<float>(i)),
-                  b = glm::radians(15.0f * static_cast<float>(j));
-      const glm::vec3 d(std::sin(b) * std::cos(a), std::cos(b), std::sin(b) * std::sin(a));
-      if (glm::dot(d, toCamera) < 0.5f) continue;
-      const float facing = glm::dot(d, toLight);
-      if (facing > most) most = facing, brightest = d;
-      if (facing < least) least = facing, darkest = d;
-    }
-  const float onSurface = TestScene::ballRadius * 0.9f;
-  const glm::ivec3 lit = picture.At(demo.camera->WorldToScreenPoint(ball + brightest * onSurface));
-  const glm::ivec3 dark = picture.At(demo.camera->WorldToScreenPoint(ball + darkest * onSurface));
-  EXPECT_GT(lit.r + lit.g + lit.b, dark.r + dark.g + dark.b + 60)
-      << "lit " << lit.r << "," << lit.g << "," << lit.b << " dark " << dark.r << "," << dark.g << ","
-      << dark.b;
+  // The spinner stands out from the floor beside it.
+  const glm::vec3 body = view->WorldToScreenPoint(player->transform().position());
+  ASSERT_GT(body.x, 0.0f);
+  ASSERT_LT(body.x, static_cast<float>(picture.width));
+  const glm::ivec3 onSpinner = picture.At(body);
+  const glm::ivec3 beside = picture.At(body + glm::vec3(200.0f, 0.0f, 0.0f));
+  EXPECT_GT(Distance(onSpinner, glm::vec3(beside)), 60.0f)
+      << "spinner " << onSpinner.r << "," << onSpinner.g << "," << onSpinner.b << " floor " << beside.r << ","
+      << beside.g << "," << beside.b;
+
+  // The play button is drawn where the menu has it, in its own colour.
+  const Button* play = MenuManager::Instance->playButton;
+  ASSERT_NE(play, nullptr);
+  const Graphic* face = play->targetGraphic;
+  ASSERT_NE(face, nullptr);
+  const UiRect rect = face->screenRect();
+  const glm::ivec3 onButton = picture.At(glm::vec3(rect.min.x + rect.size().x * 0.12f, rect.center().y, 0.0f));
+  EXPECT_LT(Distance(onButton, glm::vec3(face->drawColor()) * 255.0f), 40.0f)
+      << "button pixel " << onButton.r << "," << onButton.g << "," << onButton.b;
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 // The built binary, run as a player or a script would run it.
+#include <unistd.h>
+
 #include <cstdio>
+#include <filesystem>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -21,18 +25,27 @@ TEST(WhirlBinary, ABadValueGivesOneMessageAndFails) {
 }
 
 // No display and no video driver: a headless run that touched SDL video or GL would fail here.
-TEST(WhirlBinary, HeadlessRunsWithoutAnyDisplayAndExitsZero) {
-  const auto result =
-      RunProcess(WHIRL_BINARY, {"--headless", "--run-for", "2", "--data-dir", ::testing::TempDir() + "whirl-headless"},
-                 {"DISPLAY", "WAYLAND_DISPLAY"});
-  EXPECT_EQ(result.exitCode, 0) << result.output;
-  const std::size_t at = result.output.find("Ball at (");
-  ASSERT_NE(at, std::string::npos) << result.output;
-  float x = 0, y = 0, z = 0, seconds = 0;
-  ASSERT_EQ(std::sscanf(result.output.c_str() + at, "Ball at (%f, %f, %f) after %f s", &x, &y, &z, &seconds),
-            4);
-  EXPECT_NEAR(y, 0.5f, 0.005f) << "resting on the floor";
-  EXPECT_FLOAT_EQ(seconds, 2.0f);
+// From a fresh data folder the game boots as a new user to the menu; the next start returns.
+TEST(WhirlBinary, HeadlessBootsANewUserToTheMenuAndTheNextStartReturns) {
+  const std::string data = ::testing::TempDir() + "whirl-headless-" + std::to_string(::getpid());
+  std::filesystem::remove_all(data);
+  const auto first = RunProcess(WHIRL_BINARY, {"--headless", "--run-for", "3", "--data-dir", data, "--seed", "4"},
+                                {"DISPLAY", "WAYLAND_DISPLAY"});
+  EXPECT_EQ(first.exitCode, 0) << first.output;
+  EXPECT_NE(first.output.find("New User"), std::string::npos) << first.output;
+  const std::size_t menu = first.output.find("In the menu at ");
+  ASSERT_NE(menu, std::string::npos) << first.output;
+  float menuAt = 0.0f;
+  ASSERT_EQ(std::sscanf(first.output.c_str() + menu, "In the menu at %f s", &menuAt), 1);
+  EXPECT_GE(menuAt, 2.55f);
+  EXPECT_NE(first.output.find("Stopped at 3.00 s of game time in state inMenu"), std::string::npos) << first.output;
+
+  const auto second = RunProcess(WHIRL_BINARY, {"--headless", "--run-for", "3", "--data-dir", data, "--mode", "crown"},
+                                 {"DISPLAY", "WAYLAND_DISPLAY"});
+  EXPECT_EQ(second.exitCode, 0) << second.output;
+  EXPECT_NE(second.output.find("Returning User"), std::string::npos) << second.output;
+  EXPECT_EQ(second.output.find("New User"), std::string::npos) << second.output;
+  std::filesystem::remove_all(data);
 }
 
 TEST(WhirlBinary, VersionNamesTheGame) {

@@ -15,6 +15,9 @@ namespace whirl {
 /// camera along its forward axis (negative behind it).
 class Camera : public Component {
  public:
+  /// Of the enabled cameras, the one of highest depth draws the game view (a menu view over the
+  /// follow camera, say).
+  float depth = 0.0f;
   /// Vertical field of view in degrees.
   float fieldOfView = 60.0f;
   /// Distances of the near and far clip planes, in metres.

@@ -41,8 +41,9 @@ class RenderWorld : public SceneSystem {
   const std::vector<OffScreenIndicator*>& indicators() const { return indicators_; }
   const std::vector<Camera*>& cameras() const { return cameras_; }
   const std::vector<Light*>& lights() const { return lights_; }
-  /// The camera the game view is drawn with: the first enabled one, or null.
-  Camera* mainCamera() const { return cameras_.empty() ? nullptr : cameras_.front(); }
+  /// The camera the game view is drawn with: the enabled one of highest depth (the first enabled
+  /// of them on a tie), or null.
+  Camera* mainCamera() const;
   /// The light that casts shadows and lights the lit shader: the first enabled one, or null.
   Light* mainLight() const { return lights_.empty() ? nullptr : lights_.front(); }
 

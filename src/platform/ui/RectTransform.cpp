@@ -18,11 +18,7 @@ UiRect RectTransform::screenRect() const { return Place().rect; }
 
 glm::vec2 RectTransform::unitScale() const { return Place().unit; }
 
-RectTransform::Placement RectTransform::Place() const {
-  // A canvas root fills the screen whatever its own fields say.
-  if (const Canvas* root = GetComponent<Canvas>())
-    return {root->screenRect(), glm::vec2(root->scaleFactor())};
-
+RectTransform::Placement RectTransform::ParentPlace() const {
   Placement parent{{{0.0f, 0.0f}, Canvas::defaultReference}, glm::vec2(1.0f)};
   if (const Transform* up = transform().parent()) {
     const GameObject& owner = up->gameObject();
@@ -31,11 +27,29 @@ RectTransform::Placement RectTransform::Place() const {
     else if (const Canvas* root = owner.GetComponent<Canvas>())
       parent = {root->screenRect(), glm::vec2(root->scaleFactor())};
   }
+  return parent;
+}
+
+void RectTransform::SetScreenPosition(const glm::vec2& screen) {
+  const Placement parent = ParentPlace();
+  anchorMin = anchorMax = glm::vec2(0.0f);
+  anchoredPosition = (screen - parent.rect.min) / parent.unit - glm::vec2(transform().localPosition());
+}
+
+RectTransform::Placement RectTransform::Place() const {
+  // A canvas root fills the screen whatever its own fields say.
+  if (const Canvas* root = GetComponent<Canvas>())
+    return {root->screenRect(), glm::vec2(root->scaleFactor())};
+
+  const Placement parent = ParentPlace();
   const glm::vec2 span = parent.rect.size();
   const glm::vec2 anchorLow = parent.rect.min + anchorMin * span;
   const glm::vec2 anchorHigh = parent.rect.min + anchorMax * span;
   const glm::vec2 size = (anchorHigh - anchorLow) + sizeDelta * parent.unit;
-  const glm::vec2 pivotAt = anchorLow + (anchorHigh - anchorLow) * pivot + anchoredPosition * parent.unit;
+  // The transform's local position moves the widget too (in reference pixels), so the tweens that
+  // move objects move widgets.
+  const glm::vec2 moved = anchoredPosition + glm::vec2(transform().localPosition());
+  const glm::vec2 pivotAt = anchorLow + (anchorHigh - anchorLow) * pivot + moved * parent.unit;
 
   const glm::vec2 scale(transform().localScale());
   const glm::vec2 low = pivotAt - size * pivot * scale;

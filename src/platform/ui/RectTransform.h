@@ -1,6 +1,7 @@
 // Where a widget sits inside its parent's rect: anchors (fractions of the parent rect), a pivot
 // (a fraction of its own rect), an offset of the pivot from the anchor point and a size beyond
-// the anchors' span, both in reference pixels. The object's Transform local scale scales the
+// the anchors' span, both in reference pixels. The Transform's local position adds to the offset
+// (reference pixels), so moving a widget's object moves the widget. The object's Transform local scale scales the
 // rect about its pivot (so scale tweens "pop" widgets) and everything below it.
 #pragma once
 
@@ -26,6 +27,9 @@ class RectTransform : public Component {
   /// Anchors to the whole parent rect with no offsets.
   void Stretch();
 
+  /// Anchors the pivot to the parent's bottom-left corner and moves it to a screen point (pixels
+  /// from the bottom-left), as a popup placed over a 3D object needs.
+  void SetScreenPosition(const glm::vec2& screen);
   /// The rect on screen in pixels, through the parents up to the canvas (rotation is ignored).
   UiRect screenRect() const;
   /// Screen pixels per reference pixel for this object's children (canvas scale times scales).
@@ -39,6 +43,8 @@ class RectTransform : public Component {
     glm::vec2 unit;  // screen pixels per reference pixel inside this rect
   };
   Placement Place() const;
+  /// The parent's placement (the whole reference screen when there is none).
+  Placement ParentPlace() const;
 };
 
 }  // namespace whirl

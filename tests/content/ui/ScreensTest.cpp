@@ -253,6 +253,8 @@ TEST(Screens, EachShownScreensButtonsArePressedByNameAndByTap) {
       other->gameObject().SetActive(false);
     }
     ui.Open(c.screen);
+    // The daily bonus card waits below the screen until the popup slides it up.
+    if (c.screen == m.dailyBonusBackground) b.dailyBonusPopUp->transform().SetLocalPosition(glm::vec3(0.0f));
     ui.Frame();
     EXPECT_EQ(ui.events.FindButton(c.name), c.button) << c.name;
     int clicks = 0;

@@ -1,0 +1,25 @@
+#include "app/GameRun.h"
+
+#include <random>
+
+#include "content/GameScene.h"
+#include "platform/device/AppPaths.h"
+#include "platform/device/Device.h"
+#include "platform/log/Log.h"
+#include "platform/scene/Scene.h"
+
+namespace whirl {
+
+std::string StartGame(Scene& scene, const Options& options, const AppPaths& paths) {
+  // Without --seed every run differs; with it the same seed gives the same game.
+  const auto seed = options.seed ? static_cast<std::uint32_t>(*options.seed ^ (*options.seed >> 32))
+                                 : std::random_device{}();
+  scene.AddSystem<Device>(paths, seed);
+  if (options.seed) Log::Info("App", "Seed {}", *options.seed);
+  GameSceneOptions game;
+  game.mode = options.mode;
+  game.lang = options.lang.value_or("");
+  return BuildGameScene(scene, game);
+}
+
+}  // namespace whirl

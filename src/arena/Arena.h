@@ -1,0 +1,58 @@
+// The round floor the spinners fight on. It publishes itself as the current arena, keeps the
+// spawn points, the crown's place and the menu's camera view, gives the floor a new look before
+// every match and switches on at most one moving obstacle per match. Battle Royale shrinks it.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/scene/Component.h"
+
+namespace whirl {
+
+class ArenaPart;
+class GameObject;
+class MeshRenderer;
+class Texture;
+class Transform;
+
+class Arena : public Component {
+ public:
+  /// The arena that became active last; null when none is.
+  static inline Arena* current = nullptr;
+
+  /// A floor texture and a colour drawn at random; the floor, its second material and the rim
+  /// share the colour.
+  void ChangeTexture();
+  /// From level 2 on, the tuned draw decides whether one obstacle (chosen at random) is shown.
+  void ChangeParts();
+  void PlayPart();
+  void StopPart();
+
+  /// Only the first is used: the player's start point, whose distance from the centre sets the
+  /// opponents' circle.
+  std::vector<Transform*> spawnPositions;
+  Transform* crownPosition = nullptr;
+  /// The menu's view of the arena.
+  GameObject* start_cam = nullptr;
+  /// The local scale when the arena became active: the size restored after a match.
+  glm::vec3 defaultScale{1.0f};
+  std::vector<std::shared_ptr<const Texture>> textures;
+  std::vector<glm::vec4> colors;
+  /// The floor: material 0 carries the texture and a colour, material 1 a colour.
+  MeshRenderer* mesh = nullptr;
+  /// The rim: material 0 carries a colour.
+  MeshRenderer* outMesh = nullptr;
+  Transform* PartsHolder = nullptr;
+  ArenaPart* currentArenaPart = nullptr;
+  /// The direct children of PartsHolder, in child order.
+  std::vector<Transform*> arenaParts;
+
+ protected:
+  void OnEnable() override;
+  void OnDestroy() override;
+};
+
+}  // namespace whirl

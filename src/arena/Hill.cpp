@@ -1,0 +1,46 @@
+#include "arena/Hill.h"
+
+#include <algorithm>
+
+#include "platform/physics/Collider.h"
+#include "platform/scene/GameObject.h"
+#include "spinners/Spinner.h"
+
+namespace whirl {
+
+void Hill::Start() { StartRoutine(AwardEvery()); }
+
+void Hill::OnDestroy() {
+  if (current == this) current = nullptr;
+}
+
+Routine Hill::AwardEvery() {
+  for (;;) {
+    co_await Wait(awardInterval);
+    UpdateSpinnersExp();
+  }
+}
+
+void Hill::UpdateSpinnersExp() {
+  // A spinner that grows inside the loop cannot change the list, but a destroyed one reads empty.
+  const std::size_t count = onTopSpinners.size();
+  for (std::size_t i = 0; i < count && i < onTopSpinners.size(); ++i)
+    if (Spinner* spinner = onTopSpinners[i].Get()) spinner->UpdateExp(1);
+}
+
+void Hill::OnTriggerEnter(Collider& other) {
+  Spinner* spinner = other.gameObject().GetComponent<Spinner>();
+  if (!spinner) return;
+  spinner->onTopOfTheHill = true;
+  onTopSpinners.emplace_back(spinner);
+}
+
+void Hill::OnTriggerExit(Collider& other) {
+  Spinner* spinner = other.gameObject().GetComponent<Spinner>();
+  if (!spinner) return;
+  spinner->onTopOfTheHill = false;
+  const auto found = std::find(onTopSpinners.begin(), onTopSpinners.end(), Ref<Spinner>(spinner));
+  if (found != onTopSpinners.end()) onTopSpinners.erase(found);
+}
+
+}  // namespace whirl

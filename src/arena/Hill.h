@@ -1,0 +1,42 @@
+// The scoring zone of King of the Hill: every 3 s each spinner inside it gains a point of
+// experience.
+#pragma once
+
+#include <vector>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/ObjectRef.h"
+
+namespace whirl {
+
+class Spinner;
+class Transform;
+
+class Hill : public Component {
+ public:
+  /// The hill that became active last; null when none is.
+  static inline Hill* current = nullptr;
+
+  /// One point for every entry of onTopSpinners, in order.
+  void UpdateSpinnersExp();
+
+  /// The summit: what clumsy computer spinners steer toward (set with the scene).
+  Transform* top = nullptr;
+  /// Spinners inside the zone in order of entry; one that entered twice without leaving is here
+  /// twice.
+  std::vector<Ref<Spinner>> onTopSpinners;
+  /// Seconds between awards.
+  double awardInterval = 3.0;
+
+ protected:
+  void OnEnable() override { current = this; }
+  void Start() override;
+  void OnDestroy() override;
+  void OnTriggerEnter(Collider& other) override;
+  void OnTriggerExit(Collider& other) override;
+
+ private:
+  Routine AwardEvery();
+};
+
+}  // namespace whirl

@@ -1,0 +1,223 @@
+#include "content/ArenaBuilder.h"
+
+#include <cmath>
+#include <memory>
+
+#include <glm/gtc/constants.hpp>
+#include <string>
+
+#include "arena/Arena.h"
+#include "arena/ArenaPart.h"
+#include "arena/Crown.h"
+#include "arena/Hill.h"
+#include "content/EnvironmentLook.h"
+#include "content/ModelPieces.h"
+#include "content/SceneAsset.h"
+#include "content/SpinVisual.h"
+#include "content/models/ArenaLooks.h"
+#include "content/models/CrownModel.h"
+#include "content/models/Environments.h"
+#include "content/models/Obstacles.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CylinderCollider.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Primitives.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Prefab.h"
+#include "platform/scene/Scene.h"
+#include "platform/tween/TweenSystem.h"
+
+namespace whirl {
+
+namespace {
+
+constexpr float floorThickness = 1.0f;
+
+constexpr int floorSegments = 96;
+
+/// The floor's top disc (submesh 0, textured once across, flat) over its side (submesh 1).
+std::shared_ptr<Mesh> MakeFloorMesh(float radius) {
+  auto mesh = std::make_shared<Mesh>();
+  mesh->name = "ArenaFloor";
+  mesh->positions.push_back(glm::vec3(0.0f));
+  mesh->normals.push_back(glm::vec3(0.0f, 1.0f, 0.0f));
+  mesh->uvs.push_back(glm::vec2(0.5f));
+  for (int i = 0; i <= floorSegments; ++i) {
+    const float a = glm::two_pi<float>() * static_cast<float>(i) / floorSegments;
+    const glm::vec2 rim(std::cos(a), std::sin(a));
+    mesh->positions.push_back(glm::vec3(rim.x * radius, 0.0f, rim.y * radius));
+    mesh->normals.push_back(glm::vec3(0.0f, 1.0f, 0.0f));
+    mesh->uvs.push_back(rim * 0.5f + 0.5f);
+  }
+  for (std::uint32_t i = 1; i <= floorSegments; ++i) {
+    // Wound so that the face looks up.
+    mesh->indices.insert(mesh->indices.end(), {0u, i + 1, i});
+  }
+  const auto topCount = static_cast<std::uint32_t>(mesh->indices.size());
+  const Mesh side = MakeCylinder(radius, floorThickness, floorSegments, /*caps=*/false);
+  const auto base = static_cast<std::uint32_t>(mesh->positions.size());
+  for (std::size_t i = 0; i < side.positions.size(); ++i) {
+    mesh->positions.push_back(side.positions[i] - glm::vec3(0.0f, floorThickness * 0.5f, 0.0f));
+    mesh->normals.push_back(side.normals[i]);
+    mesh->uvs.push_back(side.uvs[i]);
+  }
+  for (std::uint32_t index : side.indices) mesh->indices.push_back(base + index);
+  mesh->submeshes = {{0u, topCount}, {topCount, static_cast<std::uint32_t>(side.indices.size())}};
+  return mesh;
+}
+
+void BuildObstacles(Scene& scene, Transform& holder) {
+  TweenSystem& tweens = *scene.GetSystem<TweenSystem>();
+  int index = 0;
+  for (const ObstacleShape& shape : whirl::BuildObstacles()) {
+    GameObject& part = scene.CreateObject("Obstacle " + std::to_string(index++), &holder);
+    part.transform().SetLocalPosition(shape.position);
+    AddPieces(scene, part.transform(), shape.pieces);
+    BoxCollider& collider = part.AddComponent<BoxCollider>();
+    collider.SetSize(shape.colliderSize);
+    collider.SetCenter(shape.colliderCenter);
+    part.tag = "bounce";
+    ArenaPart& arenaPart = part.AddComponent<ArenaPart>();
+    Transform& transform = part.transform();
+    if (shape.rotateDegreesY != 0.0f) {
+      arenaPart.animation = tweens
+                                .To([&transform] { return transform.localEulerAngles().y; },
+                                    [&transform](float y) { transform.SetLocalEulerAngles(glm::vec3(0.0f, y, 0.0f)); },
+                                    shape.rotateDegreesY, shape.period)
+                                .SetRelative()
+                                .SetLoops(-1, LoopType::Restart)
+                                .SetTarget(part);
+    } else {
+      arenaPart.animation = tweens.LocalMove(transform, shape.position + shape.moveBy, shape.period * 0.5)
+                                .SetEase(Ease::InOutSine)
+                                .SetLoops(-1, LoopType::Yoyo)
+                                .SetTarget(part);
+    }
+    arenaPart.ResetArenaPartTransform();
+    part.SetActive(false);
+  }
+}
+
+void BuildHill(Scene& scene, Transform& arena, float radius) {
+  GameObject& hill = scene.CreateObject("Hill", &arena);
+  auto disc = std::make_shared<Mesh>(MakeCylinder(radius, 0.12f, 64));
+  MeshRenderer& look = hill.AddComponent<MeshRenderer>(disc, Material("lit", glm::vec4(1.0f, 0.84f, 0.25f, 1.0f)));
+  look.castShadows = false;
+  hill.transform().SetLocalPosition(glm::vec3(0.0f, 0.06f, 0.0f));
+  CylinderCollider& zone = hill.AddComponent<CylinderCollider>();
+  zone.SetRadius(radius);
+  zone.SetHeight(3.0f);
+  zone.SetCenter(glm::vec3(0.0f, 1.5f, 0.0f));
+  zone.SetIsTrigger(true);
+  GameObject& top = scene.CreateObject("HillTop", &hill.transform());
+  top.transform().SetLocalPosition(glm::vec3(0.0f, 0.5f, 0.0f));
+  Hill& component = hill.AddComponent<Hill>();
+  component.top = &top.transform();
+}
+
+}  // namespace
+
+Arena& BuildArena(Scene& scene, const SceneAsset& values) {
+  GameObject& root = scene.CreateObject("Arena");
+
+  GameObject& floor = scene.CreateObject("Floor", &root.transform());
+  floor.tag = "arena";
+  MeshRenderer& floorLook = floor.AddComponent<MeshRenderer>(
+      MakeFloorMesh(values.radius), std::vector<Material>{Material("lit"), Material("lit")});
+  CylinderCollider& floorBody = floor.AddComponent<CylinderCollider>();
+  floorBody.SetRadius(values.radius);
+  floorBody.SetHeight(floorThickness);
+  floorBody.SetCenter(glm::vec3(0.0f, -floorThickness * 0.5f, 0.0f));
+  floorBody.SetFriction(0.05f);
+
+  GameObject& rim = scene.CreateObject("Rim", &root.transform());
+  rim.transform().SetLocalPosition(glm::vec3(0.0f, 0.01f, 0.0f));
+  MeshRenderer& rimLook = rim.AddComponent<MeshRenderer>(std::make_shared<Mesh>(MakeRing(values.radius - 0.45f, values.radius, 96)),
+                                                         Material("lit"));
+  rimLook.castShadows = false;
+
+  // Leaving this zone is falling off the floor in Battle Royale.
+  GameObject& out = scene.CreateObject("EdgeZone", &root.transform());
+  out.tag = "out";
+  CylinderCollider& edge = out.AddComponent<CylinderCollider>();
+  edge.SetRadius(values.radius + 0.5f);
+  edge.SetHeight(8.0f);
+  edge.SetCenter(glm::vec3(0.0f, 2.0f, 0.0f));
+  edge.SetIsTrigger(true);
+
+  GameObject& spawn = scene.CreateObject("SpawnPoint", &root.transform());
+  spawn.transform().SetLocalPosition(glm::vec3(0.0f, 0.5f, -values.spawnDistance));
+  GameObject& crownPlace = scene.CreateObject("CrownPosition", &root.transform());
+  crownPlace.transform().SetLocalPosition(values.crownPosition);
+
+  // The menu's view: in front of the player's start point, looking back at the spinner.
+  GameObject& startCam = scene.CreateObject("StartCam", &root.transform());
+  startCam.transform().SetLocalPosition(glm::vec3(0.0f, 3.2f, -values.spawnDistance + 6.5f));
+  startCam.transform().LookAt(glm::vec3(0.0f, 0.9f, -values.spawnDistance));
+  Camera& menuView = startCam.AddComponent<Camera>();
+  menuView.depth = 1.0f;
+  menuView.fieldOfView = values.fieldOfView;
+
+  GameObject& parts = scene.CreateObject("PartsHolder", &root.transform());
+  BuildObstacles(scene, parts.transform());
+
+  if (values.gameMode == GameMode::KingOfTheHill) BuildHill(scene, root.transform(), values.hillRadius);
+
+  GameObject& ground = scene.CreateObject("Ground");
+  ground.tag = "ground";
+  // Level with the lowest scenery (the sea), so that broken pieces come to rest on what shows.
+  ground.transform().SetPosition(glm::vec3(0.0f, -10.5f, 0.0f));
+  ground.AddComponent<BoxCollider>().SetSize(glm::vec3(400.0f, 1.0f, 400.0f));
+
+  Arena& arena = root.AddComponent<Arena>();
+  arena.spawnPositions = {&spawn.transform()};
+  arena.crownPosition = &crownPlace.transform();
+  arena.start_cam = &startCam;
+  arena.textures = BuildFloorTextures();
+  arena.colors = FloorColors();
+  arena.mesh = &floorLook;
+  arena.outMesh = &rimLook;
+  arena.PartsHolder = &parts.transform();
+  // OnEnable ran inside AddComponent, before the fields were set: take the obstacles again.
+  arena.arenaParts.assign(parts.transform().children().begin(), parts.transform().children().end());
+  return arena;
+}
+
+Transform& BuildEnvironments(Scene& scene) {
+  GameObject& holder = scene.CreateObject("Environments");
+  for (const EnvironmentShape& shape : whirl::BuildEnvironments()) {
+    GameObject& decoration = scene.CreateObject(shape.name, &holder.transform());
+    AddPieces(scene, decoration.transform(), shape.pieces);
+    decoration.AddComponent<EnvironmentLook>().backgroundColor = shape.backgroundColor;
+    decoration.SetActive(false);
+  }
+  return holder.transform();
+}
+
+Prefab MakeCrownPrefab(float pickupRadius) {
+  auto shape = std::make_shared<const CrownShape>(BuildCrownModel());
+  auto marker = BuildIndicatorMesh();
+  Prefab prefab;
+  prefab.name = "Crown";
+  prefab.build = [shape, marker, pickupRadius](GameObject& root) {
+    Scene& scene = root.scene();
+    SphereCollider& zone = root.AddComponent<SphereCollider>();
+    zone.SetRadius(pickupRadius);
+    zone.SetIsTrigger(true);
+    GameObject& model = scene.CreateObject("CrownModel", &root.transform());
+    model.AddComponent<SpinVisual>().degreesPerSecond = 90.0f;
+    AddPieces(scene, model.transform(), shape->pieces);
+    GameObject& indicator = scene.CreateObject("Indicator", &root.transform());
+    indicator.transform().SetLocalPosition(glm::vec3(0.0f, -0.75f, 0.0f));
+    MeshRenderer& ring = indicator.AddComponent<MeshRenderer>(marker, Material("unlit", glm::vec4(1.0f, 0.85f, 0.2f, 0.9f)));
+    ring.castShadows = false;
+    Crown& crown = root.AddComponent<Crown>();
+    crown.crown = &model;
+    crown.indicator = &indicator;
+  };
+  return prefab;
+}
+
+}  // namespace whirl

@@ -1,0 +1,14 @@
+// The effect templates of the match: the "+n" popup a spinner shows when it gains experience, and
+// the confetti over a winner.
+#pragma once
+
+#include "platform/scene/Prefab.h"
+
+namespace whirl {
+
+/// A rising "+1" text for the in-game canvas; it removes itself.
+Prefab MakePlusOnePrefab();
+/// A burst of confetti; it removes itself when it has fallen.
+Prefab MakeConfettiPrefab();
+
+}  // namespace whirl

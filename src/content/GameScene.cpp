@@ -1,0 +1,132 @@
+#include "content/GameScene.h"
+
+#include <memory>
+
+#include "arena/Arena.h"
+#include "content/ArenaBuilder.h"
+#include "content/EffectTemplates.h"
+#include "content/EnvironmentLook.h"
+#include "content/SceneAsset.h"
+#include "content/SceneCatalogue.h"
+#include "content/ScreenWiring.h"
+#include "content/SpinnerTemplates.h"
+#include "content/TuningAsset.h"
+#include "content/ui/Screens.h"
+#include "core/GameManager.h"
+#include "core/IPhoneXScaler.h"
+#include "core/Loader.h"
+#include "core/SocialInitHandler.h"
+#include "core/removeprefabs.h"
+#include "data/DataManager.h"
+#include "localization/LocalizationManager.h"
+#include "platform/device/Device.h"
+#include "platform/input/Input.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Camera.h"
+#include "platform/render/FollowCamera.h"
+#include "platform/render/Light.h"
+#include "platform/render/OffScreenIndicator.h"
+#include "platform/render/RenderWorld.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/tween/TweenSystem.h"
+#include "platform/ui/UiSystems.h"
+#include "progression/ProgressManager.h"
+#include "progression/RemoteManager.h"
+#include "progression/SettingsManager.h"
+#include "spinners/PlayersManager.h"
+#include "store/SpinnerMarketList.h"
+#include "tournament/TournamentManager.h"
+#include "ui/MenuManager.h"
+
+namespace whirl {
+
+std::string BuildGameScene(Scene& scene, const GameSceneOptions& options) {
+  const std::filesystem::path& assets = Device::Of(scene).paths.assetsDir();
+  SceneAssetResult values = SceneAsset::Load(assets);
+  if (!values.ok()) return values.error;
+  TuningAssetResult tuning = TuningAsset::Load(assets);
+  if (!tuning.ok()) return tuning.error;
+  SpinnerMarketListResult catalogue = SpinnerMarketList::Load(assets);
+  if (!catalogue.ok()) return catalogue.error;
+  SceneAsset& look = values.scene;
+  if (options.mode) look.gameMode = *options.mode;
+
+  scene.AddSystem<PhysicsWorld>();
+  scene.AddSystem<Input>();
+  scene.AddSystem<TweenSystem>(scene);
+  AddUiSystems(scene);
+  RenderWorld& world = RenderWorld::Of(scene);
+  world.ambientColor = {0.42f, 0.45f, 0.55f, 1.0f};
+
+  // The catalogue lives with the scene: the record and the match controller point into it.
+  GameObject& assetsHolder = scene.CreateObject("SceneAssets");
+  SceneCatalogue& held = assetsHolder.AddComponent<SceneCatalogue>();
+  held.list = std::move(catalogue.list);
+  for (const SpinnerProduct& product : held.list.products)
+    if (!held.list.models.contains(product.spinnerObject))
+      held.list.models.emplace(product.spinnerObject, MakeSpinnerModel(product.spinnerObject, look));
+
+  Arena& arena = BuildArena(scene, look);
+  Transform& environments = BuildEnvironments(scene);
+  GameObject& chunks = scene.CreateObject("Chunks");
+
+  GameObject& sun = scene.CreateObject("Directional Light");
+  sun.transform().SetEulerAngles(glm::vec3(50.0f, 35.0f, 0.0f));
+  sun.AddComponent<Light>().intensity = 1.0f;
+
+  GameObject& rig = scene.CreateObject("CameraRig");
+  rig.transform().SetEulerAngles(glm::vec3(look.pitch, 0.0f, 0.0f));
+  Camera& camera = rig.AddComponent<Camera>();
+  camera.fieldOfView = look.fieldOfView;
+  camera.backgroundColor = {0.36f, 0.62f, 0.86f, 1.0f};
+  FollowCamera& follow = rig.AddComponent<FollowCamera>();
+  follow.distance = look.distance;
+  follow.damping = look.damping;
+  follow.targetOffset = glm::vec3(0.0f, 0.5f, 0.0f);
+  OffScreenIndicator& indicator = rig.AddComponent<OffScreenIndicator>();
+  Camera* menuView = arena.start_cam ? arena.start_cam->GetComponent<Camera>() : nullptr;
+  for (Transform* decoration : environments.children())
+    if (EnvironmentLook* sky = decoration->gameObject().GetComponent<EnvironmentLook>()) sky->cameras = {&camera, menuView};
+
+  // The managers wake in this order; the record starts loading as soon as its manager wakes.
+  GameObject& managers = scene.CreateObject("Managers");
+  DataManager& data = managers.AddComponent<DataManager>();
+  data.spinnerMarketList = &held.list;
+  LocalizationManager& localization = managers.AddComponent<LocalizationManager>();
+  localization.forcedLang = options.lang;
+  RemoteManager& remote = managers.AddComponent<RemoteManager>();
+  managers.AddComponent<ProgressManager>();
+  GameManager& game = managers.AddComponent<GameManager>();
+  managers.AddComponent<TournamentManager>();
+  SettingsManager& settings = managers.AddComponent<SettingsManager>();
+  tuning.tuning.ApplyTo(remote, settings);
+  MenuManager& menu = managers.AddComponent<MenuManager>();
+  managers.AddComponent<PlayersManager>();
+
+  game.environments = &environments;
+  game.gameTime = look.gameTime;
+  game.gameMode = look.gameMode;
+  game.vCam = &follow;
+  game.chunks = &chunks.transform();
+  game.crownPrefab = MakeCrownPrefab(1.1f);
+  game.plusOne = MakePlusOnePrefab();
+  game.confetti = MakeConfettiPrefab();
+  game.spinnerMarketList = &held.list;
+  game.offScreenIndicator = &indicator;
+  game.menuShadowDistance = look.menuShadowDistance;
+  game.matchShadowDistance = look.matchShadowDistance;
+  for (const glm::vec4& colour : look.colors) game.palet.stageColorsList.push_back({colour});
+
+  const ScreenButtons buttons = BuildScreens(scene, menu);
+  WireScreenButtons(buttons, menu, game, localization);
+  rig.AddComponent<IPhoneXScaler>().headerHolder = buttons.menuHeader;
+
+  GameObject& boot = scene.CreateObject("Boot");
+  boot.AddComponent<removeprefabs>();
+  SocialInitHandler& social = boot.AddComponent<SocialInitHandler>();
+  boot.AddComponent<Loader>().socialInit = &social;
+  return {};
+}
+
+}  // namespace whirl

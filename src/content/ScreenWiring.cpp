@@ -1,0 +1,49 @@
+#include "content/ScreenWiring.h"
+
+#include <functional>
+
+#include "content/ui/Screens.h"
+#include "core/GameManager.h"
+#include "data/DataManager.h"
+#include "localization/LocalizationManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
+#include "ui/MenuManager.h"
+
+namespace whirl {
+
+namespace {
+
+void OnClick(Button* button, std::function<void()> handler) {
+  if (button) button->onClick.AddListener(std::move(handler));
+}
+
+}  // namespace
+
+void WireScreenButtons(const ScreenButtons& buttons, MenuManager& menu, GameManager& game,
+                       LocalizationManager& localization) {
+  MenuManager* m = &menu;
+  GameManager* g = &game;
+  OnClick(menu.playButton, [m] { m->OnPlayButtonPressed(); });
+  OnClick(buttons.continueEndGame, [g] { g->Continue(); });
+  OnClick(buttons.continueDefeat, [g] { g->Continue(); });
+  OnClick(buttons.leftArrow, [m] { m->OnLeftArrowPressed(); });
+  OnClick(buttons.rightArrow, [m] { m->OnRightArrowPressed(); });
+  OnClick(buttons.colour, [m] { m->OnColorChange(); });
+  OnClick(buttons.vibrate, [m] { m->OnVibratebuttonPressed(); });
+  OnClick(buttons.tournamentEnter, [m] { m->OpenTournamentCanvas(); });
+  OnClick(buttons.tournamentClose, [m] { m->CloseTournamentCanvas(); });
+  OnClick(buttons.rateUsClose, [m] { m->CloseRateUsPanel(); });
+  OnClick(buttons.levelUpClose, [m] { m->CloseLevelUpPanel(); });
+
+  // Editing the name stores it; a name the record refuses puts the stored one back.
+  if (InputField* field = menu.displayField)
+    field->onEndEdit.AddListener([field](std::string_view text) {
+      DataManager* data = DataManager::Instance;
+      if (data && !data->SetDisplayName(text)) field->SetText(data->GetDisplayName());
+    });
+
+  localization.dynamics = buttons.localizedTexts;
+}
+
+}  // namespace whirl

@@ -1,0 +1,305 @@
+#include "core/GameManager.h"
+
+#include <algorithm>
+
+#include "arena/Arena.h"
+#include "arena/Crown.h"
+#include "data/DataManager.h"
+#include "platform/device/Device.h"
+#include "platform/log/Log.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/FollowCamera.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/OffScreenIndicator.h"
+#include "platform/render/RenderWorld.h"
+#include "platform/render/TextLabel.h"
+#include "platform/render/TrailRenderer.h"
+#include "platform/render/MaterialTweens.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/tween/TweenSystem.h"
+#include "progression/ProgressManager.h"
+#include "progression/SettingsManager.h"
+#include "spinners/PlayersManager.h"
+#include "store/SpinnerMarketList.h"
+#include "tournament/TournamentManager.h"
+#include "ui/MenuManager.h"
+
+namespace whirl {
+
+namespace {
+
+/// The tweens that a match's end stops where they are.
+constexpr const char* shrinkTweens[] = {"shrink_display", "arena_shrinks", "texture_offset", "texture_tiling"};
+
+TweenSystem& Tweens(Scene& scene) { return *scene.GetSystem<TweenSystem>(); }
+
+}  // namespace
+
+void GameManager::Init() {
+  if (spinnerMarketList) spinnerMarketList->ApplyAllMarketSpinners(spinnersPrefab);
+  if (TournamentManager::Instance) TournamentManager::Instance->Init();
+  if (SettingsManager::Instance) SettingsManager::Instance->Init();
+  ChangeEnvironments();
+  if (DataManager::Instance) vibrateOn = DataManager::Instance->GetVibrateOn();
+  playerIsBlocking = false;
+  if (Arena::current && Arena::current->start_cam) Arena::current->start_cam->SetActive(true);
+  SetPossibleNamesList();
+  SetPossibleHails();
+  gameState = GameState::inMenu;
+  if (gameMode == GameMode::Crown) PlaceCrown();
+  if (MenuManager* menu = MenuManager::Instance) {
+    menu->Init();
+    menu->SetButtons();
+    menu->CloseLoader();
+  }
+  if (vCam) defaultDistance = vCam->distance;
+  SpawnPlayer(false, 1.0f, 0);
+  Log::Info("Game", "In the menu at {:.2f} s", scene().time().time());
+}
+
+void GameManager::PlaceCrown() {
+  if (!crownPrefab.build || !Arena::current || !Arena::current->crownPosition) return;
+  scene().Instantiate(crownPrefab, Arena::current->crownPosition->position(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+  if (offScreenIndicator && Crown::current && Crown::current->crown) offScreenIndicator->AddTarget(Crown::current->crown);
+}
+
+void GameManager::ChangeEnvironments() {
+  RenderWorld::Of(scene()).shadowDistance = menuShadowDistance;
+  if (Arena* arena = Arena::current) {
+    arena->ChangeTexture();
+    arena->ChangeParts();
+  }
+  if (!environments || environments->children().empty()) return;
+  for (Transform* child : environments->children()) child->gameObject().SetActive(false);
+  const auto& children = environments->children();
+  const int chosen = Device::Of(scene()).random.Index(static_cast<int>(children.size()));
+  children[static_cast<std::size_t>(chosen)]->gameObject().SetActive(true);
+}
+
+void GameManager::CountDown() {
+  MenuManager* menu = MenuManager::Instance;
+  if (!menu) return;
+  menu->CountDown(3);
+  Tweens(scene())
+      .To([menu] { return menu->CountDown(); }, [menu](int value) { menu->CountDown(value); }, 0, 3.0)
+      .SetDelay(0.6)
+      .SetId("count_down")
+      .OnComplete([this] { StartMatch(); });
+}
+
+void GameManager::StartMatch() {
+  Arena* arena = Arena::current;
+  MenuManager* menu = MenuManager::Instance;
+  PlayersManager* registry = PlayersManager::Instance;
+  if (arena) arena->PlayPart();
+  if (GameObject* player = currentPlayer.Get())
+    if (TrailRenderer* trail = player->GetComponent<TrailRenderer>()) trail->SetEnabled(true);
+  RenderWorld::Of(scene()).shadowDistance = matchShadowDistance;
+  if (arena && arena->start_cam) arena->start_cam->SetActive(false);
+  if (GameObject* player = currentPlayer.Get())
+    if (Spinner* spinner = player->GetComponent<Spinner>(); spinner && DataManager::Instance)
+      spinner->_name = DataManager::Instance->GetDisplayName();
+  gameState = GameState::inGame;
+  matchEvaluated = false;
+  if (menu) menu->ClosePreGameCanvas();
+  if (registry) {
+    const std::size_t count = registry->players.size();
+    for (std::size_t i = 0; i < count; ++i)
+      if (Spinner* spinner = PlayersManager::SpinnerOf(registry->players[i])) spinner->StartForce();
+  }
+  if (!menu) return;
+  menu->GameTimer(gameTime);
+  menu->OpenInGameCanvas();
+  TweenSystem& tweens = Tweens(scene());
+  if (gameMode == GameMode::Crown || gameMode == GameMode::KingOfTheHill) {
+    // King of the Hill ends like Crown when its clock runs out.
+    tweens.To([menu] { return menu->GameTimer(); }, [menu](int value) { menu->GameTimer(value); }, 0,
+              static_cast<double>(gameTime))
+        .SetId("start_game")
+        .OnComplete([this] { EndMatch(); });
+  } else if (gameMode == GameMode::BattleRoyale) {
+    if (SettingsManager::Instance && SettingsManager::Instance->shrinkArena && arena) {
+      Transform& floor = arena->transform();
+      const glm::vec3 target = floor.localScale() * 0.35f;
+      menu->ArenaShrinkingTimer(10);
+      shrinkCountDown_ = 10;
+      tweens.To([this] { return shrinkCountDown_; }, [this](int value) { shrinkCountDown_ = value; }, 0, 10.0)
+          .SetId("shrink_display")
+          .OnUpdate([this, menu] { menu->ArenaShrinkingTimer(shrinkCountDown_); });
+      tweens.Scale(floor, target, 40.0).SetDelay(10.0).SetId("arena_shrinks");
+      if (arena->mesh) {
+        TweenTextureOffset(tweens, *arena->mesh, glm::vec2(0.35f), 60.0).SetDelay(10.0).SetId("texture_offset");
+        TweenTextureTiling(tweens, *arena->mesh, glm::vec2(0.325f), 60.0).SetDelay(10.0).SetId("texture_tiling");
+      }
+    } else {
+      menu->ArenaShrinkingTimer(0);
+    }
+  }
+}
+
+Spinner* GameManager::PickWinner() const {
+  const PlayersManager* registry = PlayersManager::Instance;
+  if (gameMode == GameMode::Crown && Crown::current)
+    if (Spinner* king = Crown::current->king.Get()) return king;
+  if (!registry) return nullptr;
+  Spinner* best = nullptr;
+  for (const ObjectRef& entry : registry->players) {
+    Spinner* spinner = PlayersManager::SpinnerOf(entry);
+    if (!spinner) continue;
+    if (gameMode != GameMode::KingOfTheHill) return spinner;  // the earliest registered
+    if (!best || spinner->experience > best->experience) best = spinner;  // ties keep the earlier
+  }
+  return best;
+}
+
+void GameManager::EndMatch() {
+  if (gameState == GameState::endGame) return;  // a clock and a last break in the same frame
+  Arena* arena = Arena::current;
+  MenuManager* menu = MenuManager::Instance;
+  PlayersManager* registry = PlayersManager::Instance;
+  if (arena) arena->StopPart();
+  TweenSystem& tweens = Tweens(scene());
+  for (const char* id : shrinkTweens) tweens.Kill(id);
+  tweens.Kill("re_spawn");
+  tweens.Kill("start_game");
+  gameState = GameState::endGame;
+  if (registry) registry->StopAllPlayers();
+
+  Spinner* winner = PickWinner();
+  if (winner) {
+    if (winner->rb) winner->rb->SetIsKinematic(true);
+    if (winner->nameHolder) winner->nameHolder->gameObject().SetActive(false);
+  }
+  if (registry)
+    for (const ObjectRef& entry : registry->players)
+      if (Spinner* spinner = PlayersManager::SpinnerOf(entry); spinner && spinner->nameHolder)
+        spinner->nameHolder->gameObject().SetActive(false);
+  if (menu && winner) menu->SetEndGameHeader(winner->_name, &winner->gameObject());
+  if (vCam && winner) {
+    vCam->SetFollow(&winner->gameObject());
+    vCam->distance = 23.0f;
+  }
+  if (menu) {
+    menu->CloseInGameCanvas();
+    menu->CloseReSpawnCanvas();
+    menu->OpenEndGameCanvas();
+  }
+  if (winner && winner->crownRoot && !winner->crownRoot->children().empty())
+    winner->crownRoot->children().front()->gameObject().SetActive(true);
+
+  const bool playerWon = winner && registry && registry->currentPlayer.Get() == &winner->gameObject();
+  if (playerWon) {
+    StartRoutine(SpawnConfetti(winner));
+    if (menu) {
+      menu->CrownCount(menu->CrownCount() + 1);
+      if (DataManager::Instance) DataManager::Instance->SetGold(menu->CrownCount());
+    }
+  }
+  EvaluateMatch(playerWon);
+}
+
+void GameManager::EvaluateMatch(bool win) {
+  if (matchEvaluated) return;
+  matchEvaluated = true;
+  if (ProgressManager::Instance && MenuManager::Instance)
+    ProgressManager::Instance->SetEndGameProgress(win ? 1 : 0, MenuManager::Instance->KillCount());
+}
+
+void GameManager::EndMatchForPlayerOut(std::string_view killer, int rank) {
+  TweenSystem& tweens = Tweens(scene());
+  tweens.Kill("start_game");
+  gameState = GameState::endGame;
+  if (PlayersManager::Instance) PlayersManager::Instance->StopAllPlayers();
+  EvaluateMatch(false);
+  if (MenuManager* menu = MenuManager::Instance) {
+    menu->CloseInGameCanvas();
+    menu->OpenPlayerDiesInstantCanvas(killer, std::to_string(rank));
+  }
+}
+
+Routine GameManager::SpawnConfetti(Ref<Spinner> winner) {
+  static constexpr glm::vec3 offsets[] = {{2.0f, 7.5f, 0.0f}, {-2.0f, 7.5f, 0.0f}, {1.0f, 7.0f, 0.0f}};
+  static constexpr double waitsAfter[] = {0.35, 0.25, 0.25};
+  co_await Wait(0.05);
+  for (int i = 0; i < 3; ++i) {
+    const Spinner* spinner = winner.Get();
+    if (!spinner || !confetti.build) co_return;
+    const Transform& body = spinner->spinner ? *spinner->spinner : spinner->transform();
+    scene().Instantiate(confetti, body.position() + offsets[i], glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    co_await Wait(waitsAfter[i]);
+  }
+}
+
+void GameManager::Continue() {
+  Arena* arena = Arena::current;
+  MenuManager* menu = MenuManager::Instance;
+  TweenSystem& tweens = Tweens(scene());
+  if (ProgressManager::Instance) ProgressManager::Instance->SaveProgress();
+  ChangeEnvironments();
+  tweens.Kill("shrink_display");
+  if (menu) menu->ArenaShrinkingTimer(0);
+  tweens.Kill("arena_shrinks");
+  tweens.Kill("texture_offset");
+  tweens.Kill("texture_tiling");
+  if (arena) {
+    if (arena->start_cam) arena->start_cam->SetActive(true);
+    arena->transform().SetLocalScale(arena->defaultScale);
+    if (arena->mesh && !arena->mesh->materials.empty()) {
+      arena->mesh->materials[0].mainTextureScale = glm::vec2(1.0f);
+      arena->mesh->materials[0].mainTextureOffset = glm::vec2(0.0f);
+    }
+  }
+  tweens.Kill("start_game");
+  tweens.Kill("count_down");
+  tweens.Kill("re_spawn");
+  if (gameMode == GameMode::Crown) {
+    if (Crown* crown = Crown::current) {
+      if (Spinner* king = crown->king.Get()) {
+        if (offScreenIndicator) offScreenIndicator->RemoveTarget(&king->gameObject());
+      } else {
+        // Nobody took it: it still waits on the floor, and a second crown would lie beside it.
+        if (offScreenIndicator && crown->crown) offScreenIndicator->RemoveTarget(crown->crown);
+        scene().Destroy(crown->gameObject());
+        Crown::current = nullptr;
+      }
+    }
+    PlaceCrown();
+  }
+  if (chunks)
+    for (Transform* child : chunks->children()) scene().Destroy(child->gameObject());
+  gameState = GameState::inMenu;
+  if (PlayersManager::Instance) PlayersManager::Instance->Reset();
+  if (spinnerMarketList && menu) {
+    std::string icon;
+    bool unlocked = false;
+    spinnerMarketList->CheckSkins(icon, unlocked);
+    if (unlocked) menu->OpenNotificationPanel(icon);
+  }
+  SpawnPlayer(false, 1.0f, 0);
+  if (menu) menu->Init();
+}
+
+void GameManager::ReSpawnCountDown(RespawnDelagate onComplete) {
+  MenuManager* menu = MenuManager::Instance;
+  if (!menu) return;
+  menu->OpenReSpawnCanvas();
+  menu->CountDown(3);
+  Tweens(scene())
+      .To([menu] { return menu->CountDown(); }, [menu](int value) { menu->CountDown(value); }, 0, 3.0)
+      .SetDelay(0.2)
+      .SetId("re_spawn")
+      .OnComplete([menu, onComplete = std::move(onComplete)] {
+        menu->ClosePreGameCanvas();
+        if (onComplete) onComplete();
+      });
+}
+
+void GameManager::ChangeOffScreenTarget(const ObjectRef& removeTransform) {
+  if (!offScreenIndicator) return;
+  offScreenIndicator->RemoveTarget(removeTransform);
+  if (Crown::current)
+    if (Spinner* king = Crown::current->king.Get()) offScreenIndicator->AddTarget(&king->gameObject());
+}
+
+}  // namespace whirl

@@ -1,0 +1,130 @@
+// The match controller: it holds the game mode and the match state, prepares the menu scene,
+// runs the pre-match count-down, starts and ends a match and puts everything back for the next
+// one. It also spawns the player's spinner and the opponents (GameManagerSpawn.cpp).
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "core/ColorPalette.h"
+#include "core/GameMode.h"
+#include "core/IManager.h"
+#include "core/Singleton.h"
+#include "platform/scene/ObjectRef.h"
+#include "platform/scene/Prefab.h"
+#include "spinners/Spinner.h"
+#include "spinners/SpinnerModel.h"
+
+namespace whirl {
+
+class FollowCamera;
+class OffScreenIndicator;
+class SpinnerMarketList;
+class Transform;
+
+using RespawnDelagate = std::function<void()>;
+
+class GameManager : public Singleton<GameManager>, public IManager {
+ public:
+  /// Once, from the last step of the boot: fills the models, starts the tournament and the
+  /// settings, dresses the arena, loads the names and hails, enters the menu and places the
+  /// player's spinner on the menu stage.
+  void Init() override;
+  /// Sets the engine's shadow distance for the menu, gives the arena a new look and shows one
+  /// background decoration at random.
+  void ChangeEnvironments();
+  /// The pre-match count-down: 3 to 0 over 3 s after 0.6 s, then StartMatch.
+  void CountDown();
+  void StartMatch();
+  void EndMatch();
+  /// The player's spinner broke in a mode where it does not come back and the match is over for
+  /// the player: the clock and every spinner stop, the loss is recorded, the defeat screen opens.
+  void EndMatchForPlayerOut(std::string_view killer, int rank);
+  /// Records the match's result with the player's kills, once per match whoever asks.
+  void EvaluateMatch(bool win);
+  /// Back to the menu after any end-of-match screen.
+  void Continue();
+  /// The player's come-back count-down of Crown mode; `onComplete` respawns the spinner.
+  void ReSpawnCountDown(RespawnDelagate onComplete);
+  /// Moves the off-screen arrow from `removeTransform` to the crown's King.
+  void ChangeOffScreenTarget(const ObjectRef& removeTransform);
+  /// Three confetti bursts over the winner.
+  Routine SpawnConfetti(Ref<Spinner> winner);
+  /// No haptics on this platform: the calls are kept for their callers and do nothing.
+  void Vibrate(int /*hapticType*/) {}
+
+  // ---- spawning -----------------------------------------------------------------------------
+
+  /// The player's spinner in the equipped skin at the first spawn point, facing the centre.
+  void SpawnPlayer(bool move, float scaleRatio, int exp);
+  /// One computer spinner in a skin drawn from the whole catalogue.
+  GameObject& SpawnAI(const glm::vec3& position, std::string_view name, Spinner::ControllerType controllerType,
+                      Spinner::AIType aiType, const glm::vec4& colour, bool move);
+  /// Every opponent of a match, on a circle around the arena, then the joined announcements.
+  void Spawn();
+  /// One opponent's position and palette index; `angle` runs on in radians from call to call.
+  void GetPos(glm::vec3& position, float& angle, int oCount, int& rIndex);
+  void SetPossibleNamesList();
+  void SetPossibleHails();
+  /// One entry of each list, uniformly; an empty list gives a fallback written in the code.
+  std::string GetRandomName();
+  std::string GetRandomHail();
+  void JoinedAnimation();
+  Routine DisplayPlayersName(int id, float delay);
+  void ChangePlayerColor(int index);
+
+  // ---- fields -------------------------------------------------------------------------------
+
+  /// Parent of the interchangeable background decorations; one child is shown at a time.
+  Transform* environments = nullptr;
+  bool vibrateOn = false;
+  bool useHaptic = false;
+  bool playerIsBlocking = false;
+  /// Crown match length in seconds, and the HUD timer's start value in every mode.
+  int gameTime = 60;
+  GameMode gameMode = GameMode::BattleRoyale;
+  GameState gameState = GameState::inMenu;
+  /// Number of opponents; the settings set it to the tuned count.
+  int playerCount = 0;
+  /// One model per catalogue skin, in catalogue order, filled at Init.
+  std::vector<SpinnerModel> spinnersPrefab;
+  ObjectRef currentPlayer;
+  /// The plus-one popup spinners show when they gain experience.
+  Prefab plusOne;
+  /// The camera rig that follows a spinner.
+  FollowCamera* vCam = nullptr;
+  float defaultDistance = 0.0f;
+  /// Where the remains of broken spinners are collected.
+  Transform* chunks = nullptr;
+  Prefab crownPrefab;
+  ColorPalette palet;
+  SpinnerMarketList* spinnerMarketList = nullptr;
+  Prefab confetti;
+  OffScreenIndicator* offScreenIndicator = nullptr;
+  /// Text of the names file, one name per line.
+  std::string namesAsset;
+  std::vector<std::string> possibleNames;
+  std::string hailString;
+  std::vector<std::string> possibleHails;
+  /// Shadow distances of the menu and of a match, in metres.
+  float menuShadowDistance = 20.0f;
+  float matchShadowDistance = 106.0f;
+  /// The current match has been recorded (EvaluateMatch ran since StartMatch).
+  bool matchEvaluated = false;
+
+ private:
+  /// Places a new crown at the arena's crown position and tracks it with the off-screen arrow.
+  void PlaceCrown();
+  /// Crown: the King (or, with none, the first spinner in play); King of the Hill: the most
+  /// experience, ties to the earliest registered; Battle Royale: the first spinner in play.
+  Spinner* PickWinner() const;
+
+  /// The arena-shrinking count-down's own value, which its tween moves.
+  int shrinkCountDown_ = 0;
+};
+
+}  // namespace whirl

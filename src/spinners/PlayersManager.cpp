@@ -1,0 +1,52 @@
+#include "spinners/PlayersManager.h"
+
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "spinners/Spinner.h"
+
+namespace whirl {
+
+Spinner* PlayersManager::SpinnerOf(const ObjectRef& object) {
+  GameObject* found = object.Get();
+  return found ? found->GetComponent<Spinner>() : nullptr;
+}
+
+// The loops read the count once: the operations they drive never add or remove entries.
+
+void PlayersManager::PlayAllPlayers() {
+  const std::size_t count = players.size();
+  for (std::size_t i = 0; i < count; ++i)
+    if (Spinner* spinner = SpinnerOf(players[i])) spinner->PlaySpinner();
+}
+
+void PlayersManager::StopAllPlayers() {
+  const std::size_t count = players.size();
+  for (std::size_t i = 0; i < count; ++i)
+    if (Spinner* spinner = SpinnerOf(players[i])) spinner->StopSpinner();
+}
+
+void PlayersManager::PickATargetAll() {
+  const std::size_t count = players.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Spinner* spinner = SpinnerOf(players[i]);
+    if (spinner && spinner->controllerType == Spinner::ControllerType::AI) spinner->PickATarget();
+  }
+}
+
+void PlayersManager::SendPickATargetMessage(const ObjectRef& target) {
+  const std::size_t count = players.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Spinner* spinner = SpinnerOf(players[i]);
+    if (spinner && spinner->target == target) spinner->PickATarget();
+  }
+}
+
+void PlayersManager::Reset() {
+  currentPlayer = ObjectRef();
+  for (const ObjectRef& player : players) scene().Destroy(player);
+  players.clear();
+  for (const ObjectRef& chunk : spinnerChunks) scene().Destroy(chunk);
+  spinnerChunks.clear();
+}
+
+}  // namespace whirl

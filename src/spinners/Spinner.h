@@ -1,0 +1,146 @@
+// One spinning top in the arena, the player's own or a computer opponent: its name, behaviour,
+// speed, the references to its body, label, visual root and effects (all set with each spinner
+// model), its start-up, the start push, the movement locks and stopping.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include <glm/glm.hpp>
+
+#include "platform/physics/Collision.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/ObjectRef.h"
+
+namespace whirl {
+
+class GameObject;
+class Rigidbody;
+class SphereCollider;
+class SpinnerRoot;
+class TextLabel;
+class TrailRenderer;
+class Transform;
+
+class Spinner : public Component {
+ public:
+  enum class ControllerType { player = 0, AI = 1 };
+  enum class AIType { aggresive = 0, offansive = 1, defansive = 2, clumpsy = 3, aggresive2 = 4, center = 5 };
+
+  /// Sets up a freshly created spinner: name, behaviour, start position, colour (taken only when
+  /// the model can be recoloured) and whether it may move at once. Called once by the spawner.
+  void Init(std::string_view setName, ControllerType cType, AIType aType, const glm::vec3& pos,
+            const glm::vec4& matColor, bool move);
+  /// Recolours the model (when it can be) and the trail.
+  void SetColor(const glm::vec4& sColor);
+  /// Start of play: the player's launch push and effects, then a 0.3 s movement lock.
+  void StartForce();
+  /// Puts the match in play and lets this spinner move.
+  void PlaySpinner();
+  /// Takes away steering and brakes the horizontal velocity.
+  void StopSpinner();
+  /// Sets the body's horizontal velocity to (d.x, d.z), keeping its vertical velocity.
+  void MoveSpinner(const glm::vec3& d);
+  /// Adds an acceleration of (d.x, current vertical velocity, d.z) over the physics step.
+  void MoveAI(const glm::vec3& d);
+  /// Steering is off for 0.3 s.
+  void SwitchCanMove();
+  /// Steering is off for exp + 0.3 s.
+  void SwitchCanMove3(float exp);
+
+  /// Adds experience: the player's "+n" popup, the physics-change tuning and growth.
+  void UpdateExp(int exp);
+  /// Chooses `target` by the current behaviour: the player, the crown's place, or any other
+  /// spinner in play at random.
+  void PickATarget();
+
+  bool isPlayer() const { return controllerType == ControllerType::player; }
+
+  // ---- fields, in the order the game's data describes them ---------------------------------
+
+  std::string _name;
+  int rank = 0;
+  bool inRageMode = false;
+  /// Seconds since the last contact, counted toward rage.
+  float rageTimer = 0.0f;
+  ControllerType controllerType = ControllerType::player;
+  AIType aiType = AIType::aggresive;
+  /// The behaviour given at Init; speed rules refer to it.
+  AIType baseType = AIType::aggresive;
+  /// What an AI steers toward.
+  ObjectRef target;
+  /// The last spinner that pushed this one.
+  Ref<Spinner> killer;
+  /// The name label above the spinner (set with the model).
+  TextLabel* nameHolder = nullptr;
+  /// Experience gained in this match; also the size step.
+  int experience = 0;
+  bool touchBegan = false;
+  bool beginDragging = false;
+  bool canMove = false;
+  bool onTopOfTheHill = false;
+  glm::vec4 playerColor{1.0f};
+  TrailRenderer* trail = nullptr;
+  glm::vec2 beginVector{0.0f};
+  glm::vec2 endVector{0.0f};
+  glm::vec2 direction{0.0f};
+  Rigidbody* rb = nullptr;
+  SphereCollider* sphere = nullptr;
+  /// The body's node: its position is the spinner's position (set with the model).
+  Transform* spinner = nullptr;
+  SpinnerRoot* spinnerRoot = nullptr;
+  // Effects (set with the model; any may be missing).
+  GameObject* particleFloor = nullptr;
+  GameObject* particleBody = nullptr;
+  GameObject* particleSpin = nullptr;
+  GameObject* particleRage = nullptr;
+  GameObject* particleMenu = nullptr;
+  /// Where the crown sits when this spinner wears it (set with the model).
+  Transform* crownRoot = nullptr;
+  bool hasCrown = false;
+  /// Hit-strength threshold of Crown mode.
+  float threshold = 0.0f;
+  bool isBroken = false;
+  float speed = 0.0f;
+  float baseSpeed = 0.0f;
+  /// Per-model factor (set with the model).
+  float speedMultipier = 1.0f;
+  glm::vec3 startPosition{0.0f};
+  /// Viewport point where the touch began.
+  glm::vec3 mouseDelta{0.0f};
+  /// The spinner met in the last contact.
+  Ref<Spinner> enemy;
+  glm::vec2 offset{0.0f};
+  glm::vec3 targetVelocity{0.0f};
+  // Last AI steering values.
+  glm::vec3 p_d{0.0f};
+  glm::vec3 p_d_c{0.0f};
+  float s_ex_y = 0.0f;
+  float t_ex_y = 0.0f;
+  glm::vec3 s_d_t{0.0f};
+  float multi = 0.0f;
+  int playerIndex = 0;
+  int p = 0;
+  glm::vec3 plusOneSpawnPosition{0.0f};
+  std::string sentString;
+  ContactPoint contact{};
+  float m_speed = 0.0f;
+  float e_speed = 0.0f;
+  ObjectRef tempBurst;
+  /// Knock-back base.
+  float forceAmount = 8.0f;
+  ContactPoint bounceContact{};
+  int NextAITypeID = 0;
+  /// Seconds without contact before rage starts.
+  float rageSec = 5.0f;
+  /// Centre of the on-screen joystick, screen pixels.
+  glm::vec2 joyEndPos{0.0f};
+
+ private:
+  Routine AIStart();
+  Routine SwitchCanMoveEnum(double seconds);
+  /// Switches the body, floor and spin effects on or off and the menu effect the other way.
+  void SetPlayEffects(bool playing);
+};
+
+}  // namespace whirl

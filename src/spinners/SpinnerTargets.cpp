@@ -1,0 +1,40 @@
+// The target pick of computer spinners.
+#include "arena/Arena.h"
+#include "platform/device/Device.h"
+#include "platform/log/Log.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "spinners/PlayersManager.h"
+#include "spinners/Spinner.h"
+
+namespace whirl {
+
+void Spinner::PickATarget() {
+  const PlayersManager* registry = PlayersManager::Instance;
+  if (!registry) return;
+  if (aiType == AIType::aggresive2) {
+    const Spinner* player = PlayersManager::SpinnerOf(registry->currentPlayer);
+    if (player && !player->isBroken) {
+      target = registry->currentPlayer;
+      return;
+    }
+  } else if (aiType == AIType::center) {
+    if (Arena::current && Arena::current->crownPosition) target = &Arena::current->crownPosition->gameObject();
+    return;
+  }
+  const std::vector<ObjectRef>& players = registry->players;
+  const int count = static_cast<int>(players.size());
+  const ObjectRef self(&gameObject());
+  int others = 0;
+  for (const ObjectRef& entry : players) others += entry == self ? 0 : 1;
+  if (others == 0) return;  // nobody else in play: drawing again would never end
+  Random& random = Device::Of(scene()).random;
+  playerIndex = random.Range(0, count);
+  target = players[static_cast<std::size_t>(playerIndex)];
+  while (target == self) {
+    p = random.Range(0, count);
+    target = players[static_cast<std::size_t>(p)];
+  }
+}
+
+}  // namespace whirl

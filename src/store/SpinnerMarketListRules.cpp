@@ -1,0 +1,42 @@
+// The catalogue applied to the game: the list of models the spawner uses, and the unlock check
+// after every match.
+#include "data/DataManager.h"
+#include "platform/log/Log.h"
+#include "store/SpinnerMarketList.h"
+
+namespace whirl {
+
+void SpinnerMarketList::ApplyAllMarketSpinners(std::vector<SpinnerModel>& spinnersList) {
+  spinnersList.clear();
+  for (const SpinnerProduct& product : products) {
+    const auto found = models.find(product.spinnerObject);
+    if (found != models.end()) {
+      spinnersList.push_back(found->second);
+    } else {
+      Log::Error("Store", "Skin {} names model \"{}\", which does not exist; it shows the first model",
+                 product.storeID, product.spinnerObject);
+      spinnersList.push_back(spinnersList.empty() ? (models.empty() ? SpinnerModel{} : models.begin()->second)
+                                                  : spinnersList.front());
+    }
+    product.ApplyInitialData();
+  }
+}
+
+void SpinnerMarketList::CheckSkins(std::string& icon, bool& notify) {
+  icon.clear();
+  notify = false;
+  int count = 0;
+  for (SpinnerProduct& product : products) product.CheckLockedState(count);
+  if (count == 0 || !DataManager::Instance) return;
+  const std::vector<std::string>& unlocked = DataManager::Instance->GetAllUnlockedSpinners();
+  if (unlocked.empty()) return;
+  const std::optional<int> index = IndexOf(unlocked.back());
+  if (!index) {
+    Log::Warn("Store", "The last unlocked skin {} is not in the catalogue; no announcement", unlocked.back());
+    return;
+  }
+  icon = products[static_cast<std::size_t>(*index)].icon;
+  notify = true;
+}
+
+}  // namespace whirl

@@ -1,0 +1,202 @@
+#include "tournament/TournamentManager.h"
+
+#include <chrono>
+#include <iterator>
+
+#include <fmt/format.h>
+
+#include "data/DataManager.h"
+#include "localization/LocalizationManager.h"
+#include "platform/device/DateTimeText.h"
+#include "platform/device/Device.h"
+#include "platform/log/Log.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiImage.h"
+
+namespace whirl {
+
+namespace {
+
+constexpr const char* tag = "Tournament";
+constexpr date::days oneDay{1};
+
+void Show(Component* widget, bool shown) {
+  if (widget) widget->gameObject().SetActive(shown);
+}
+
+void SetText(Text* text, std::string_view value) {
+  if (text && text->text != value) text->text.assign(value);
+}
+
+const std::string& RoundLabel(int index) {
+  static constexpr const char* ids[] = {"final", "semi_final", "quarter_final", "round_two", "round_one"};
+  static const std::string none = "N/A";
+  return index >= 0 && index < 5 ? LocalizationManager::Localized(ids[index]) : none;
+}
+
+/// The last daily boundary at or before `now`.
+date::sys_seconds LastBoundary(Clock::Utc now) {
+  const auto today = date::floor<date::days>(now) + TournamentManager::dailyBoundary;
+  return today <= now ? date::sys_seconds{today} : date::sys_seconds{today - oneDay};
+}
+
+}  // namespace
+
+Clock::Utc TournamentManager::UtcNow() const { return Device::Of(scene()).clock.UtcNow(); }
+
+void TournamentManager::Init() {
+  DataManager* data = DataManager::Instance;
+  if (!data) {
+    Log::Warn(tag, "No player record: the tournament stays closed");
+    return;
+  }
+  current = &data->GetCurrentTournamentData();
+  participatedCount = data->GetTournamentData().participated;
+
+  ShowButtons();
+  if (tournamentRewardText)
+    tournamentRewardText->text = LocalizationManager::Localized("reward") + ": <color=yellow>1500 +</color>";
+
+  currentUTCTick = UtcNow();
+  if (const auto end = data->GetCurrentTournamentEndTime()) {
+    endTimeTick = *end;
+  } else {
+    // An end that cannot be read has passed: the countdown rolls over at once, and the new
+    // tournament ends at the next boundary.
+    Log::Warn(tag, "The tournament's end \"{}\" is not a date-time; starting a new tournament",
+              Log::Printable(current->endTime, 40));
+    endTimeTick = LastBoundary(currentUTCTick);
+  }
+
+  if (current->round >= 0 && current->round <= 4) round = static_cast<Round>(4 - current->round);
+  ShowRoundCells();
+  // A roll-over in progress lets the countdown run again itself, once it has finished.
+  if (!rollOverRunning_) check = TournamentCheck::update;
+}
+
+void TournamentManager::ShowButtons() {
+  const bool p = current->played, s = current->hasSecondChance, e = current->ended,
+             b = current->bonusCollected;
+  Show(tournamentCanvasStatusText, (p && !b) || (b && !e && !s) || (p && e && b));
+  Show(tournamentPlayButton, !p && !e);
+  Show(tournamentNoAdsRewardButton, p && s && !e);
+  Show(tournamentCollectBonusButton, e && !b);
+}
+
+void TournamentManager::ShowRoundCells() {
+  const int r = current->round;
+  for (int i = static_cast<int>(roundCells.size()) - 1; i >= 0; --i) {
+    RoundCell* cell = roundCells[static_cast<std::size_t>(i)];
+    if (!cell) continue;
+    const std::string& label = RoundLabel(i);
+    cell->Init(label);
+    if (i < r) {  // still ahead
+      Show(cell->currentIndicator, false);
+      if (cell->blocker) cell->blocker->SetActive(true);
+      if (cell->lockObject) cell->lockObject->SetActive(true);
+      cell->SetColor(defaultColor);
+    } else if (i == r) {  // being played
+      if (cell->blocker) cell->blocker->SetActive(false);
+      Show(cell->currentIndicator, true);
+      if (cell->currentIndicator && !currentIndicators.empty())
+        cell->currentIndicator->sprite = currentIndicators[0];
+      SetText(buttonText, label);
+      cell->SetColor(currentColor);
+    } else {  // won
+      Show(cell->currentIndicator, true);
+      if (cell->currentIndicator && currentIndicators.size() > 1)
+        cell->currentIndicator->sprite = currentIndicators[1];
+      if (cell->blocker) cell->blocker->SetActive(true);
+      if (cell->lockObject) cell->lockObject->SetActive(false);
+      cell->SetColor(defaultColor);
+    }
+  }
+}
+
+void TournamentManager::Update() {
+  if (check != TournamentCheck::update) return;
+  const Clock::Utc now = UtcNow();
+  if (now >= endTimeTick) {
+    _h = _m = _s = 0;
+    StartRoutine(ChangeEndTime());  // its first step stops this countdown
+    return;
+  }
+  if (endTimeTick - now > oneDay) PullEndBack(now);
+  ShowCountdown(now);
+}
+
+void TournamentManager::ShowCountdown(Clock::Utc now) {
+  const auto left = date::floor<std::chrono::seconds>(endTimeTick - now);
+  const date::hh_mm_ss<std::chrono::seconds> parts{left};
+  _h = static_cast<int>(parts.hours().count());
+  _m = static_cast<int>(parts.minutes().count());
+  _s = static_cast<int>(parts.seconds().count());
+  // Rewritten in place: a steady countdown allocates nothing.
+  display.clear();
+  fmt::format_to(std::back_inserter(display), "{:02}:{:02}:{:02}", _h, _m, _s);
+
+  SetText(tournamentCountDownText, display);
+  SetText(tournamentCanvasTimerText, current->played ? LocalizationManager::Localized("ended") : display);
+  if (tournamentCanvasStatusText && tournamentCanvasStatusText->gameObject().activeSelf()) {
+    statusLine_ = LocalizationManager::Localized("next_tournamanet_in");
+    statusLine_ += " : ";
+    statusLine_ += display;
+    SetText(tournamentCanvasStatusText, statusLine_);
+  }
+  const bool ends = current->hasSecondChance && !current->ended;
+  SetText(statusText, LocalizationManager::Localized(ends ? "ends" : "next"));
+}
+
+void TournamentManager::PullEndBack(Clock::Utc now) {
+  // No roll-over: the clock went back, not forward, so the day's progress is kept and only the
+  // end moves back by whole days to within a day of now.
+  const auto ahead = endTimeTick - now;
+  const date::days back = date::ceil<date::days>(ahead) - oneDay;
+  Log::Warn(tag, "The clock is {} days before the tournament's end; moving the end back", back.count());
+  endTimeTick -= back;
+  if (DataManager* data = DataManager::Instance) {
+    CurrentTournamentData moved = *current;
+    moved.endTime = DateTimeText::Format(endTimeTick);
+    data->SetCurrentTournamentData(moved);
+  }
+}
+
+date::sys_seconds TournamentManager::RollOverBase(Clock::Utc now) const {
+  const auto behind = date::floor<date::days>(now - endTimeTick);
+  if (behind.count() < catchUpDays) return endTimeTick;
+  return endTimeTick + behind;
+}
+
+Routine TournamentManager::ChangeEndTime() {
+  rollOverRunning_ = true;
+  if (tournamentEnterButton) tournamentEnterButton->interactable = false;
+  check = TournamentCheck::wait;
+  SetText(tournamentCountDownText, LocalizationManager::Localized("waiting"));
+  co_await Wait(0.5);
+
+  if (DataManager* data = DataManager::Instance) {
+    const Clock::Utc now = UtcNow();
+    data->CreateNewTournamentData(DateTimeText::Format(now), RollOverBase(now));
+  }
+  co_await Wait(0.5);
+
+  Init();
+  co_await Wait(0.5);
+
+  rollOverRunning_ = false;
+  check = TournamentCheck::update;
+  if (tournamentEnterButton) tournamentEnterButton->interactable = true;
+}
+
+void TournamentManager::OnDisable() {
+  if (!rollOverRunning_) return;
+  // Its routine is stopped with the object: the next activation counts down (and rolls over)
+  // afresh.
+  rollOverRunning_ = false;
+  check = TournamentCheck::update;
+  if (tournamentEnterButton) tournamentEnterButton->interactable = true;
+}
+
+}  // namespace whirl

@@ -1,0 +1,24 @@
+#include "ui/CanvasSwitch.h"
+
+#include "platform/scene/GameObject.h"
+#include "platform/ui/CanvasGroup.h"
+
+namespace whirl {
+
+void OpenCanvas(CanvasGroup* canvas) {
+  if (!canvas) return;
+  canvas->gameObject().SetActive(true);
+  canvas->alpha = 1.0f;
+}
+
+void CloseCanvas(CanvasGroup* canvas) {
+  if (!canvas) return;
+  canvas->alpha = 0.0f;
+  canvas->gameObject().SetActive(false);
+}
+
+void SetActive(GameObject* object, bool active) {
+  if (object) object->SetActive(active);
+}
+
+}  // namespace whirl

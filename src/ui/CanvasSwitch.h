@@ -1,0 +1,15 @@
+// The screens' common switching: opening a canvas activates it and then shows it, closing hides
+// it and then deactivates it; plain panels are only activated or deactivated.
+#pragma once
+
+namespace whirl {
+
+class CanvasGroup;
+class GameObject;
+
+/// Each skips a null reference: a scene without that screen simply has nothing to switch.
+void OpenCanvas(CanvasGroup* canvas);
+void CloseCanvas(CanvasGroup* canvas);
+void SetActive(GameObject* object, bool active);
+
+}  // namespace whirl

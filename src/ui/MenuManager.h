@@ -1,0 +1,232 @@
+// The single controller of the user interface: it holds every canvas, panel, text, image and
+// button of the screens (all supplied with the scene), the counters the screens show, and the
+// open and close operations the rest of the game calls. Its work is split over several source
+// files: the match displays (MenuManagerHud.cpp), the menu and pre-game screens
+// (MenuManagerScreens.cpp) and the popups (MenuManagerPopups.cpp).
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "core/IManager.h"
+#include "core/Singleton.h"
+
+namespace whirl {
+
+class Button;
+class CanvasGroup;
+class GameObject;
+class InputField;
+class Text;
+class Transform;
+class UiImage;
+
+class MenuManager : public Singleton<MenuManager>, public IManager {
+ public:
+  // ---- displayed counters: each setter stores the value and refreshes its display -----------
+
+  int CountDown() const { return countDown; }
+  /// 3, 2, 1 pop to 1.35; 0 (or less) shows "Go!" and pops to 1.05.
+  void CountDown(int value);
+  int GameTimer() const { return gameTimer; }
+  /// "01:00" for 60, "00:v" above 9 in white, "00:0v" in red with a pop at 9 and below.
+  void GameTimer(int value);
+  int KillCount() const { return killCount; }
+  void KillCount(int value);
+  int CrownCount() const { return crownCount; }
+  /// From 1000 on, thousands with two decimals and "K".
+  void CrownCount(int value);
+  int JoinedDisplayCount() const { return joinedDisplayCount; }
+  /// Announces the spinner at that index of the players registry; 10 is the full lobby.
+  void JoinedDisplayCount(int value);
+  int CoinCount() const { return coinCount; }
+  /// From 10000 on, thousands with one decimal and "K".
+  void CoinCount(int value);
+  int ArenaShrinkingTimer() const { return arenaShrinkingTimer; }
+  /// 10 or more brings the notice up, the first 0 after that takes it down.
+  void ArenaShrinkingTimer(int value);
+
+  // ---- match displays -----------------------------------------------------------------------
+
+  void OpenInGameCanvas();
+  void OpenInGameCanvasAfterRevive();
+  void CloseInGameCanvas();
+  void OpenPlayerDiesInstantCanvas(std::string_view killer, std::string_view rank);
+  void ClosePlayerDiesInstantCanvas();
+  void OpenEndGameCanvas();
+  void CloseEndGameCanvas();
+  void ShowJoyInGame(bool setBool);
+  void RageAnimationPlay();
+  void RageAnimationStop();
+  /// The King's name, with a short shake of its display.
+  void ChangeKingName(std::string_view name);
+  /// A random hail and "#1" with the winner's name; the crown icon when `winner` is the player.
+  void SetEndGameHeader(std::string_view setName, const GameObject* winner);
+  void ChangeEndGameCoinEarnedTexts(int coins, int rewardedMulti);
+  void SetRankText(float playerLevel);
+  void SetRankFiller(float fill, float total);
+
+  // ---- menu and pre-game screens ------------------------------------------------------------
+
+  /// Rebuilds the main menu from the player record and closes every other screen.
+  void Init() override;
+  /// Gives every button of `buttons` the press animation. Once, at start-up.
+  void SetButtons();
+  void OpenLoader();
+  void CloseLoader();
+  void OpenMainMenu();
+  void CloseMainMenu();
+  /// Leaves the menu for an ordinary match: spawns the opponents and opens the pre-game screen.
+  void OnPlayButtonPressed();
+  void OpenPreGameCanvas();
+  void ClosePreGameCanvas();
+  void OpenReSpawnCanvas();
+  void CloseReSpawnCanvas();
+  void OnVibratebuttonPressed();
+  void SetVibrateButtonImage(bool checkBool);
+  void OnColorChange();
+  void ColorPaletteButonStateCheck(int index);
+  void OnLeftArrowPressed();
+  void OnRightArrowPressed();
+  void SetPlayButtonInteractive(bool state);
+  /// Ignores further taps on `button` for 0.2 s while it pops to 1.1 × and back.
+  void OnClickButtonAnimation(Button& button, float defaultScale);
+  void OpenURL(std::string_view url);
+
+  // ---- popups -------------------------------------------------------------------------------
+
+  void OpenRateUsPanel();
+  void CloseRateUsPanel();
+  void OpenNotificationPanel(std::string_view icon);
+  void CloseNotificationPanel();
+  void OpenTournamentCanvas();
+  void CloseTournamentCanvas();
+  void CloseLevelUpPanel();
+  void CloseDailyBonusPanel();
+  void CloseReviveCanvas();
+  void CloseTournamentRewardPopUp();
+  void CloseQozSettings();
+
+  // ---- tournament screen (MenuManagerTournament.cpp) ----------------------------------------
+
+  /// Plays the current round as an ordinary match, marked as a tournament match.
+  void OnTournamentPlayButtonPressed();
+  void OnTournamentCollectButtonPressed();
+  void OpenTournamentRewardPopUp(int rewardedCoin);
+  void OnTournamentPopUpOkButtonPressed();
+  void OnTournamentNoAdsRewardButton();
+
+  // ---- counters and state -------------------------------------------------------------------
+
+  int countDown = 0;
+  int gameTimer = 0;
+  int killCount = 0;
+  int crownCount = 0;
+  int joinedDisplayCount = 0;
+  int coinCount = 0;
+  int arenaShrinkingTimer = 0;
+  /// True once the arena-shrinking notice has been hidden at zero.
+  bool setBack = false;
+  /// Whether the joystick holder is shown.
+  bool showJoy = false;
+  /// Catalogue index of the skin shown in the menu.
+  int storeCurrentIndex = 0;
+  /// Raised by the day change; the menu offers the daily bonus when it next initialises.
+  bool showDailyBonus = false;
+  /// Set by the end-of-match progression when a level was gained.
+  bool showLevelUp = false;
+
+  // ---- scene references (set with the scene; a missing one is skipped) ---------------------
+
+  // Canvases.
+  CanvasGroup* inGameCanvas = nullptr;
+  CanvasGroup* preGameCanvas = nullptr;
+  CanvasGroup* endGameCanvas = nullptr;
+  CanvasGroup* playerDiesInstantCanvas = nullptr;
+  CanvasGroup* menuCanvas = nullptr;
+  CanvasGroup* loaderCanvas = nullptr;
+  /// The loading screen's root.
+  GameObject* loader = nullptr;
+
+  // Match texts.
+  Text* countDownText = nullptr;
+  Text* inGameTimerText = nullptr;
+  Text* killCountText = nullptr;
+  Text* endKillText = nullptr;
+  Text* playerDiesInstantEndKillText = nullptr;
+  Text* kingText = nullptr;
+  Text* crownCountText = nullptr;
+  Text* coinCountText = nullptr;
+  Text* joinedText = nullptr;
+  Text* arenaShrinkingText = nullptr;
+  Text* playerDiesInstantHeader = nullptr;
+  Text* playerDiesInstantRankText = nullptr;
+  Text* endGameHeader = nullptr;
+  Text* playerLevelText = nullptr;
+  std::vector<Text*> endGameCoinEarnedTexts;
+  std::vector<Text*> endGameRewardedMultiplierText;
+
+  // Match images and colours.
+  UiImage* endGameIcon = nullptr;
+  UiImage* rankFiller = nullptr;
+  UiImage* rageInside = nullptr;
+  UiImage* rageFiller = nullptr;
+  std::vector<UiImage*> rewardedButtonMainImages;
+  std::vector<UiImage*> rewardedButtonShadowImages;
+  /// At least three: for multiplier 2 (and any other), 5 and 3.
+  std::vector<glm::vec4> rewardedButtonColors;
+  glm::vec4 rageOnColor{1.0f, 0.35f, 0.1f, 1.0f};
+  glm::vec4 rageOffColor{1.0f, 1.0f, 1.0f, 1.0f};
+
+  // Match objects.
+  GameObject* endGameRewarded = nullptr;
+  GameObject* playerDiesRewarded = nullptr;
+  GameObject* timerObject = nullptr;
+  GameObject* kingDisplayerObject = nullptr;
+  GameObject* arenaShrinkingDisplay = nullptr;
+  GameObject* rageDisplay = nullptr;
+  GameObject* joyHolder = nullptr;
+  GameObject* joyMid = nullptr;
+
+  // Menu and pre-game.
+  InputField* displayField = nullptr;
+  Text* totalWinCountText = nullptr;
+  /// The pre-game tip; its first child carries the tip's text.
+  GameObject* tipObject = nullptr;
+  GameObject* lightBulp = nullptr;
+  /// Every button that gets the press animation.
+  std::vector<Button*> buttons;
+  UiImage* vibrateButtonImage = nullptr;
+  Button* playButton = nullptr;
+  GameObject* playButtonTextObject = nullptr;
+  GameObject* playButtonLockImageObject = nullptr;
+  Button* colorPaletButton = nullptr;
+  UiImage* colorPaletImage = nullptr;
+
+  // Popups.
+  CanvasGroup* rateUsCanvas = nullptr;
+  GameObject* notificationPanel = nullptr;
+  UiImage* notificationImage = nullptr;
+  CanvasGroup* tournamentCanvas = nullptr;
+  CanvasGroup* levelUpHolder = nullptr;
+  /// The daily bonus's backdrop; the popup itself slides in over it.
+  CanvasGroup* dailyBonusBackground = nullptr;
+  CanvasGroup* reviveCanvas = nullptr;
+  CanvasGroup* tournamentRewardPopUp = nullptr;
+  GameObject* qozSettingsPanel = nullptr;
+  bool isQozSettingsOpen = false;
+  GameObject* store2NotifyBubble = nullptr;
+  GameObject* notifyBubble = nullptr;
+  Text* tournamentRewardCoinText = nullptr;
+
+ private:
+  /// The dimmed look of an unavailable control: the colour of the image two levels above it.
+  static glm::vec4 DimmedColor(const GameObject& control);
+  /// Pops `transform` to 1 over 0.05 s, then to `peak` over 0.5 s (ease out-expo).
+  void Pop(Transform& transform, float peak);
+};
+
+}  // namespace whirl

@@ -1,0 +1,80 @@
+// The popups' opening and closing that the menu and the match flow need: rate-us, new-skin
+// notification, tournament screen, and the closing of the others.
+#include "data/DataManager.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/tween/TweenSystem.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/UiImage.h"
+#include "ui/CanvasSwitch.h"
+#include "ui/MenuManager.h"
+
+namespace whirl {
+
+void MenuManager::OpenRateUsPanel() {
+  if (rateUsCanvas) {
+    rateUsCanvas->gameObject().SetActive(true);
+    if (TweenSystem* tweens = scene().GetSystem<TweenSystem>()) tweens->Restart("rate_us_pop");
+    rateUsCanvas->alpha = 1.0f;
+  }
+  // Offered once in the player's life, whether or not the player rates.
+  if (DataManager::Instance) DataManager::Instance->SetIsRated(true);
+}
+
+void MenuManager::CloseRateUsPanel() {
+  if (!rateUsCanvas) return;
+  rateUsCanvas->alpha = 0.0f;
+  if (TweenSystem* tweens = scene().GetSystem<TweenSystem>()) tweens->Pause("rate_us_pop");
+  rateUsCanvas->gameObject().SetActive(false);
+}
+
+void MenuManager::OpenNotificationPanel(std::string_view icon) {
+  SetActive(notificationPanel, true);
+  SetActive(store2NotifyBubble, true);
+  SetActive(notifyBubble, true);
+  if (notificationImage) notificationImage->sprite = std::string(icon);
+  TweenSystem* tweens = scene().GetSystem<TweenSystem>();
+  if (!notificationPanel || !tweens) return;
+  Transform& panel = notificationPanel->transform();
+  tweens->LocalMove(panel, glm::vec3(0.0f, -250.0f, 0.0f), 0.5)
+      .SetRelative()
+      .SetEase(Ease::OutCirc)
+      .SetDelay(0.05)
+      .SetId("notify");
+  tweens->LocalMove(panel, glm::vec3(0.0f, 250.0f, 0.0f), 0.5)
+      .SetRelative()
+      .SetDelay(2.0)
+      .SetId("notify_back")
+      .OnComplete([this] { CloseNotificationPanel(); });
+}
+
+void MenuManager::CloseNotificationPanel() { SetActive(notificationPanel, false); }
+
+void MenuManager::OpenTournamentCanvas() { OpenCanvas(tournamentCanvas); }
+void MenuManager::CloseTournamentCanvas() { CloseCanvas(tournamentCanvas); }
+void MenuManager::CloseLevelUpPanel() { CloseCanvas(levelUpHolder); }
+void MenuManager::CloseTournamentRewardPopUp() { CloseCanvas(tournamentRewardPopUp); }
+
+void MenuManager::CloseDailyBonusPanel() {
+  if (!dailyBonusBackground) return;
+  if (TweenSystem* tweens = scene().GetSystem<TweenSystem>()) {
+    CanvasGroup* backdrop = dailyBonusBackground;
+    tweens->To([backdrop] { return backdrop->alpha; }, [backdrop](float a) { backdrop->alpha = a; }, 0.0f, 0.1)
+        .SetTarget(backdrop->gameObject());
+  }
+  dailyBonusBackground->gameObject().SetActive(false);
+}
+
+void MenuManager::CloseReviveCanvas() {
+  if (!reviveCanvas) return;
+  reviveCanvas->alpha = 0.0f;
+  if (TweenSystem* tweens = scene().GetSystem<TweenSystem>()) tweens->Pause("revive_heart");
+  reviveCanvas->gameObject().SetActive(false);
+}
+
+void MenuManager::CloseQozSettings() {
+  isQozSettingsOpen = false;
+  SetActive(qozSettingsPanel, false);
+}
+
+}  // namespace whirl

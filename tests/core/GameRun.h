@@ -1,0 +1,70 @@
+// The whole game, headless, on a temporary data folder with a fixed seed and clock: built as the
+// app builds it, then driven by game time. Several runs on one folder are several starts.
+#pragma once
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "../data/DataRun.h"
+#include "content/GameScene.h"
+#include "core/GameManager.h"
+#include "platform/device/AppPaths.h"
+#include "platform/device/Device.h"
+#include "platform/scene/Scene.h"
+#include "spinners/PlayersManager.h"
+#include "ui/MenuManager.h"
+
+namespace whirl {
+
+class GameRun {
+ public:
+  /// Frames of 0.02 s: game times of the tests fall on frame boundaries, so timings are exact.
+  static constexpr double frame = 0.02;
+
+  explicit GameRun(const std::filesystem::path& dataDir, GameSceneOptions options = {}, std::uint32_t seed = 7,
+                   Clock::Utc now = MorningOfTheTenth()) {
+    device_ = &scene_.AddSystem<Device>(AppPaths::Resolve(dataDir, AppPaths::SourceAssetsDir()), seed);
+    device_->clock.SetNow(now);
+    device_->clock.SetZone("Etc/UTC");
+    error_ = BuildGameScene(scene_, options);
+  }
+
+  const std::string& error() const { return error_; }
+  Scene& scene() { return scene_; }
+  Device& device() { return *device_; }
+  GameManager& game() { return *GameManager::Instance; }
+  MenuManager& menu() { return *MenuManager::Instance; }
+  PlayersManager& players() { return *PlayersManager::Instance; }
+  double time() const { return scene_.time().time(); }
+
+  /// Frames until the match controller has put the player's spinner on the menu stage; the game
+  /// time when it did, or a negative number when it did not within `limit` seconds.
+  double BootToMenu(double limit = 10.0) {
+    while (time() < limit) {
+      scene_.Frame(frame);
+      if (PlayersManager::Instance && PlayersManager::Instance->currentPlayer) return time();
+    }
+    return -1.0;
+  }
+
+  void Advance(double seconds) { scene_.Advance(seconds, frame); }
+
+  /// Frames until `done()` holds; the game time then, or negative after `limit` more seconds.
+  template <class Done>
+  double RunUntil(Done done, double limit) {
+    const double end = time() + limit;
+    while (time() < end) {
+      scene_.Frame(frame);
+      if (done()) return time();
+    }
+    return -1.0;
+  }
+
+ private:
+  Scene scene_;
+  Device* device_ = nullptr;
+  std::string error_;
+};
+
+}  // namespace whirl

@@ -1,0 +1,122 @@
+// The match displays' texts: timer, count-down, counters, the joined line and the shrink notice.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/tween/TweenSystem.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiImage.h"
+#include "ui/KiloText.h"
+#include "ui/MenuManager.h"
+
+namespace whirl {
+namespace {
+
+class Hud : public ::testing::Test {
+ protected:
+  Hud() {
+    scene.AddSystem<TweenSystem>(scene);
+    menu = &scene.CreateObject("Managers").AddComponent<MenuManager>();
+    menu->inGameTimerText = &Label("Timer");
+    menu->countDownText = &Label("CountDown");
+    menu->crownCountText = &Label("Crowns");
+    menu->coinCountText = &Label("Coins");
+    menu->arenaShrinkingText = &Label("Shrink");
+    menu->arenaShrinkingDisplay = &scene.CreateObject("ShrinkDisplay");
+    menu->arenaShrinkingDisplay->SetActive(false);
+  }
+  Text& Label(const char* name) { return scene.CreateObject(name).AddComponent<Text>(); }
+
+  Scene scene;
+  MenuManager* menu = nullptr;
+};
+
+TEST(KiloText, LargeCountsAreThousandsWithGroupedDigits) {
+  struct Case {
+    int value, decimals;
+    const char* text;
+  };
+  for (const Case& c : std::vector<Case>{{1000, 2, "1.00K"},
+                                         {2500, 2, "2.50K"},
+                                         {10000, 1, "10.0K"},
+                                         {123456, 1, "123.5K"},
+                                         {1234567, 2, "1,234.57K"}})
+    EXPECT_EQ(KiloText(c.value, c.decimals), c.text) << c.value;
+  EXPECT_EQ(CountText(999), "999");
+  EXPECT_EQ(CountText(1000), "1.00K");
+}
+
+TEST_F(Hud, TheMatchTimerIsWhiteAboveNineAndRedWithAPopBelow) {
+  struct Case {
+    int value;
+    const char* text;
+    bool red;
+  };
+  for (const Case& c : std::vector<Case>{{60, "01:00", false},
+                                         {59, "00:59", false},
+                                         {10, "00:10", false},
+                                         {9, "00:09", true},
+                                         {0, "00:00", true},
+                                         {75, "00:75", false}}) {
+    menu->GameTimer(c.value);
+    EXPECT_EQ(menu->inGameTimerText->text, c.text) << c.value;
+    EXPECT_EQ(menu->inGameTimerText->color.g == 0.0f, c.red) << c.value;
+  }
+}
+
+TEST_F(Hud, TheCountDownShowsDigitsAndThenGo) {
+  TweenSystem& tweens = *scene.GetSystem<TweenSystem>();
+  menu->CountDown(3);
+  EXPECT_EQ(menu->countDownText->text, "3");
+  EXPECT_EQ(tweens.activeCount(), 1u) << "a new number pops";
+  menu->CountDown(3);
+  EXPECT_EQ(tweens.activeCount(), 1u) << "the same number again only rewrites the text";
+  menu->CountDown(0);
+  EXPECT_EQ(menu->countDownText->text, "Go!");
+  menu->CountDown(-1);
+  EXPECT_EQ(menu->countDownText->text, "Go!");
+}
+
+TEST_F(Hud, CrownsSwitchToThousandsAtOneThousandAndCoinsAtTenThousand) {
+  menu->CrownCount(999);
+  EXPECT_EQ(menu->crownCountText->text, "999");
+  menu->CrownCount(1000);
+  EXPECT_EQ(menu->crownCountText->text, "1.00K");
+  menu->CoinCount(9999);
+  EXPECT_EQ(menu->coinCountText->text, "9999");
+  menu->CoinCount(10000);
+  EXPECT_EQ(menu->coinCountText->text, "10.0K");
+}
+
+TEST_F(Hud, TheShrinkNoticeComesUpAtTenAndGoesAtTheFirstZero) {
+  GameObject& display = *menu->arenaShrinkingDisplay;
+  menu->ArenaShrinkingTimer(9);
+  EXPECT_FALSE(display.activeSelf()) << "values below 10 never bring it up";
+  menu->ArenaShrinkingTimer(10);
+  EXPECT_TRUE(display.activeSelf());
+  menu->ArenaShrinkingTimer(5);
+  EXPECT_TRUE(display.activeSelf());
+  EXPECT_NE(menu->arenaShrinkingText->text.find(">5<"), std::string::npos) << menu->arenaShrinkingText->text;
+  menu->ArenaShrinkingTimer(0);
+  EXPECT_FALSE(display.activeSelf());
+  EXPECT_TRUE(menu->setBack);
+  display.SetActive(true);
+  menu->ArenaShrinkingTimer(0);
+  EXPECT_TRUE(display.activeSelf()) << "a second zero does nothing";
+}
+
+TEST_F(Hud, TheMultiplierPicksItsBadgeColour) {
+  menu->rewardedButtonColors = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}};
+  UiImage& badge = scene.CreateObject("Badge").AddComponent<UiImage>();
+  menu->rewardedButtonMainImages = {&badge};
+  for (auto [multiplier, entry] : std::vector<std::pair<int, int>>{{5, 1}, {3, 2}, {2, 0}, {4, 0}}) {
+    menu->ChangeEndGameCoinEarnedTexts(100, multiplier);
+    EXPECT_EQ(badge.color, menu->rewardedButtonColors[static_cast<std::size_t>(entry)]) << multiplier;
+  }
+}
+
+}  // namespace
+}  // namespace whirl
