@@ -6,6 +6,7 @@
 #include "content/ArenaBuilder.h"
 #include "content/EffectTemplates.h"
 #include "content/EnvironmentLook.h"
+#include "content/RageEffects.h"
 #include "content/SceneAsset.h"
 #include "content/SceneCatalogue.h"
 #include "content/ScreenWiring.h"
@@ -102,7 +103,9 @@ std::string BuildGameScene(Scene& scene, const GameSceneOptions& options) {
   SettingsManager& settings = managers.AddComponent<SettingsManager>();
   tuning.tuning.ApplyTo(remote, settings);
   MenuManager& menu = managers.AddComponent<MenuManager>();
-  managers.AddComponent<PlayersManager>();
+  PlayersManager& registry = managers.AddComponent<PlayersManager>();
+  registry.rageNuke = MakeRageNukePrefab();
+  registry.rageFireTrail = MakeRageFireTrailPrefab();
 
   game.environments = &environments;
   game.gameTime = look.gameTime;

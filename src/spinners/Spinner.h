@@ -15,6 +15,7 @@
 namespace whirl {
 
 class GameObject;
+class RageParticle;
 class Rigidbody;
 class SphereCollider;
 class SpinnerRoot;
@@ -53,6 +54,8 @@ class Spinner : public Component {
   /// Chooses `target` by the current behaviour: the player, the crown's place, or any other
   /// spinner in play at random.
   void PickATarget();
+  /// A computer spinner's steering toward `target` for one physics step, by its behaviour.
+  void AI3();
 
   bool isPlayer() const { return controllerType == ControllerType::player; }
 
@@ -115,9 +118,10 @@ class Spinner : public Component {
   // Last AI steering values.
   glm::vec3 p_d{0.0f};
   glm::vec3 p_d_c{0.0f};
-  float s_ex_y = 0.0f;
-  float t_ex_y = 0.0f;
-  glm::vec3 s_d_t{0.0f};
+  /// Own and target position at height 0, and the distance between them.
+  glm::vec3 s_ex_y{0.0f};
+  glm::vec3 t_ex_y{0.0f};
+  float s_d_t = 0.0f;
   float multi = 0.0f;
   int playerIndex = 0;
   int p = 0;
@@ -133,12 +137,20 @@ class Spinner : public Component {
   int NextAITypeID = 0;
   /// Seconds without contact before rage starts.
   float rageSec = 5.0f;
+  /// The fire trail's effects: made with `particleRage` at the first rage, kept for the
+  /// spinner's life (or set with the model).
+  RageParticle* rageParticleSystem = nullptr;
   /// Centre of the on-screen joystick, screen pixels.
   glm::vec2 joyEndPos{0.0f};
 
  private:
   Routine AIStart();
   Routine SwitchCanMoveEnum(double seconds);
+  /// The physics step's rage count toward rage mode, and its start once the count is past
+  /// `rageSec`.
+  void RageTimerStep();
+  /// The rage burst, and the fire trail made the first time and replayed after.
+  void StartRageEffects();
   /// Switches the body, floor and spin effects on or off and the menu effect the other way.
   void SetPlayEffects(bool playing);
 };

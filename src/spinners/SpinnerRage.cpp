@@ -1,0 +1,66 @@
+// Rage mode's start: a spinner that has gone `rageSec` without a contact turns faster (an
+// opponent also turns aggressive) and shows a burst and a fire trail. Its end is the contact's
+// behaviour change (SpinnerBehaviour.cpp).
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/render/ParticleSystem.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/time/Time.h"
+#include "platform/ui/UiImage.h"
+#include "progression/SettingsManager.h"
+#include "spinners/PlayersManager.h"
+#include "spinners/RageParticle.h"
+#include "spinners/Spinner.h"
+#include "ui/MenuManager.h"
+
+namespace whirl {
+
+void Spinner::RageTimerStep() {
+  const SettingsManager* settings = SettingsManager::Instance;
+  if (!settings || !settings->rageOn || inRageMode) return;
+  MenuManager* menu = isPlayer() ? MenuManager::Instance : nullptr;
+  UiImage* filler = menu ? menu->rageFiller : nullptr;
+
+  if (rageTimer <= rageSec) {
+    rageTimer += static_cast<float>(Time::fixedDeltaTime());
+    if (filler) filler->fillAmount = rageSec > 0.0f ? rageTimer / rageSec : 1.0f;
+    return;
+  }
+
+  inRageMode = true;
+  speed = speed * settings->rageSpeed;
+  if (!isPlayer()) {
+    aiType = AIType::aggresive;  // the target stays
+    // The slow behaviours start from a low base speed; doubling it matches the aggressive ones.
+    if (baseType == AIType::offansive || baseType == AIType::center) speed = 2.0f * baseSpeed;
+  } else if (menu) {
+    if (filler) filler->fillAmount = 1.0f;
+    menu->RageAnimationPlay();
+  }
+  StartRageEffects();
+}
+
+void Spinner::StartRageEffects() {
+  const PlayersManager* registry = PlayersManager::Instance;
+  Transform& body = spinner ? *spinner : transform();
+  const glm::quat none(1.0f, 0.0f, 0.0f, 0.0f);
+
+  if (registry && registry->rageNuke.build) {
+    GameObject& nuke = scene().Instantiate(registry->rageNuke, body.position(), none, &body);
+    if (RageParticle* effect = nuke.GetComponent<RageParticle>()) effect->Init(playerColor);
+  }
+
+  if (!particleRage && !rageParticleSystem) {
+    if (!registry || !registry->rageFireTrail.build) return;
+    GameObject& fire = scene().Instantiate(registry->rageFireTrail, body.position(), none, &body);
+    particleRage = &fire;
+    rageParticleSystem = fire.GetComponent<RageParticle>();
+    if (rageParticleSystem) rageParticleSystem->Init(playerColor);
+  } else if (rageParticleSystem && rageParticleSystem->mainParticle) {
+    // The trail stays on the spinner between rages: one object for its life, played again.
+    rageParticleSystem->mainParticle->Play();
+  }
+}
+
+}  // namespace whirl
