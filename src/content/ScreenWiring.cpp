@@ -6,6 +6,7 @@
 #include "core/GameManager.h"
 #include "data/DataManager.h"
 #include "localization/LocalizationManager.h"
+#include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "ui/MenuManager.h"
@@ -42,6 +43,13 @@ void WireScreenButtons(const ScreenButtons& buttons, MenuManager& menu, GameMana
       DataManager* data = DataManager::Instance;
       if (data && !data->SetDisplayName(text)) field->SetText(data->GetDisplayName());
     });
+
+  menu.reviveWatchLaterButton = buttons.reviveWatchLater ? &buttons.reviveWatchLater->gameObject() : nullptr;
+  menu.reviveNoadsButton = buttons.reviveNoAds ? &buttons.reviveNoAds->gameObject() : nullptr;
+  menu.reviveFiller = buttons.reviveFiller;
+  OnClick(buttons.reviveWatchLater, [m] { m->OnReviveButtonPressed(); });
+  OnClick(buttons.reviveNoAds, [m] { m->OnReviveButtonPressedNoAds(); });
+  OnClick(buttons.reviveClose, [m] { m->OnCloseReviveButtonPressed(); });
 
   localization.dynamics = buttons.localizedTexts;
 }

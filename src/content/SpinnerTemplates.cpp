@@ -8,16 +8,67 @@
 #include "content/SpinVisual.h"
 #include "content/models/CrownModel.h"
 #include "content/models/SpinnerModels.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/TextLabel.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "spinners/NameHolderBillboard.h"
+#include "spinners/Parts.h"
 #include "spinners/Spinner.h"
 #include "spinners/SpinnerRoot.h"
 
 namespace whirl {
+
+namespace {
+
+/// kg of a thrown piece; the models' break forces are sized for it.
+constexpr float pieceMass = 0.25f;
+
+/// A looping effect under `parent`, shown or hidden by the spinner as it plays.
+GameObject& Effect(Scene& scene, Transform& parent, const char* name, float rate, float lifetime, float speed,
+                   float size, std::vector<glm::vec4> colours, ParticleShape shape) {
+  GameObject& object = scene.CreateObject(name, &parent);
+  ParticleSystem& effect = object.AddComponent<ParticleSystem>();
+  effect.maxParticles = 40;
+  effect.loop = true;
+  effect.ratePerSecond = rate;
+  effect.startLifetime = lifetime;
+  effect.startSpeed = speed;
+  effect.speedSpread = speed * 0.4f;
+  effect.startSize = size;
+  effect.colors = std::move(colours);
+  effect.shape = shape;
+  effect.shapeRadius = 0.3f;
+  return object;
+}
+
+}  // namespace
+
+Prefab MakeContactBurstPrefab() {
+  Prefab prefab;
+  prefab.name = "ContactBurst";
+  prefab.build = [](GameObject& root) {
+    ParticleSystem& burst = root.AddComponent<ParticleSystem>();
+    burst.maxParticles = 18;
+    burst.burstCount = 18;
+    burst.duration = 0.1f;
+    burst.startLifetime = 0.35f;
+    burst.startSpeed = 6.0f;
+    burst.speedSpread = 2.0f;
+    burst.startSize = 0.16f;
+    burst.colors = {{1.0f, 0.95f, 0.6f, 1.0f}, {1.0f, 0.7f, 0.25f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}};
+    root.scene().Destroy(root, 1.0);
+  };
+  return prefab;
+}
+
+namespace {
+
+}  // namespace
 
 SpinnerModel MakeSpinnerModel(std::string_view modelId, const SceneAsset& values) {
   // Built once: every copy shares the meshes.
@@ -30,7 +81,8 @@ SpinnerModel MakeSpinnerModel(std::string_view modelId, const SceneAsset& values
   SpinnerModel model;
   model.colorChange = shape->colorChange;
   model.prefab.name = "Spinner " + std::string(modelId);
-  model.prefab.build = [shape, crown, speed, mass, drag](GameObject& root) {
+  const Prefab burst = MakeContactBurstPrefab();
+  model.prefab.build = [shape, crown, speed, mass, drag, burst](GameObject& root) {
     Scene& scene = root.scene();
     root.name = "Spinner";
     Rigidbody& body = root.AddComponent<Rigidbody>();
@@ -49,6 +101,22 @@ SpinnerModel MakeSpinnerModel(std::string_view modelId, const SceneAsset& values
     visual.transform().SetLocalPosition(glm::vec3(0.0f, -shape->radius, 0.0f));
     visual.AddComponent<SpinVisual>();
     const PlacedPieces pieces = AddPieces(scene, visual.transform(), shape->pieces);
+    // Each piece can fly on its own once the spinner breaks. Until then its body and collider are
+    // off, so ten spinners' pieces cost the physics nothing during a match.
+    for (std::size_t i = 0; i < pieces.objects.size(); ++i) {
+      GameObject& piece = *pieces.objects[i];
+      const Bounds bounds = shape->pieces[i].mesh ? shape->pieces[i].mesh->bounds() : Bounds{};
+      BoxCollider& box = piece.AddComponent<BoxCollider>();
+      box.SetSize(glm::max(bounds.size(), glm::vec3(0.05f)));
+      box.SetCenter(bounds.center());
+      box.SetIsTrigger(true);
+      box.SetEnabled(false);
+      Rigidbody& pieceBody = piece.AddComponent<Rigidbody>();
+      pieceBody.SetMass(pieceMass);
+      pieceBody.SetIsKinematic(true);
+      pieceBody.SetEnabled(false);
+      piece.AddComponent<Parts>();
+    }
     SpinnerRoot& spinnerRoot = visual.AddComponent<SpinnerRoot>();
     spinnerRoot.colorChange = shape->colorChange;
     spinnerRoot.force = shape->breakForce;
@@ -66,8 +134,27 @@ SpinnerModel MakeSpinnerModel(std::string_view modelId, const SceneAsset& values
     GameObject& label = scene.CreateObject("NameHolder", &root.transform());
     label.transform().SetLocalPosition(glm::vec3(0.0f, shape->height - shape->radius + 0.9f, 0.0f));
     TextLabel& name = label.AddComponent<TextLabel>();
+    name.worldHeight = 0.42f;
+    label.AddComponent<NameHolderBillboard>();
+
+    const float floorY = -shape->radius + 0.05f;
+    GameObject& dust = Effect(scene, root.transform(), "FloorDust", 14.0f, 0.45f, 1.2f, 0.22f,
+                              {{0.92f, 0.92f, 0.95f, 0.8f}}, ParticleShape::Cone);
+    dust.transform().SetLocalPosition(glm::vec3(0.0f, floorY, 0.0f));
+    GameObject& sparks = Effect(scene, root.transform(), "SpinSparks", 10.0f, 0.3f, 3.0f, 0.1f,
+                                {{1.0f, 0.9f, 0.5f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}}, ParticleShape::Sphere);
+    sparks.transform().SetLocalPosition(glm::vec3(0.0f, floorY + 0.2f, 0.0f));
+    GameObject& glow = Effect(scene, root.transform(), "MenuGlow", 8.0f, 1.2f, 0.8f, 0.14f,
+                              {{1.0f, 0.85f, 0.3f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}}, ParticleShape::Cone);
+    glow.transform().SetLocalPosition(glm::vec3(0.0f, floorY, 0.0f));
+    // Opponents keep the dust and sparks on; the player's spinner switches them with its play.
+    glow.SetActive(false);
 
     Spinner& spinner = root.AddComponent<Spinner>();
+    spinner.particleFloor = &dust;
+    spinner.particleSpin = &sparks;
+    spinner.particleMenu = &glow;
+    spinner.particleBurst = burst;
     spinner.speed = speed;
     spinner.speedMultipier = shape->speedMultipier;
     spinner.playerColor = shape->defaultColor;

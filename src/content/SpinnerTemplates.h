@@ -12,5 +12,7 @@ struct SceneAsset;
 
 /// The template of model `modelId` ("Classic"), with the body values of `values`.
 SpinnerModel MakeSpinnerModel(std::string_view modelId, const SceneAsset& values);
+/// The sparks at the point where a faster spinner hits a slower one; they remove themselves.
+Prefab MakeContactBurstPrefab();
 
 }  // namespace whirl

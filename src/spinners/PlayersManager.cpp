@@ -1,5 +1,6 @@
 #include "spinners/PlayersManager.h"
 
+#include "core/GameManager.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "spinners/Spinner.h"
@@ -11,7 +12,25 @@ Spinner* PlayersManager::SpinnerOf(const ObjectRef& object) {
   return found ? found->GetComponent<Spinner>() : nullptr;
 }
 
+namespace {
+
+bool InPlay() { return GameManager::Instance && GameManager::Instance->gameState == GameState::inGame; }
+
+}  // namespace
+
 // The loops read the count once: the operations they drive never add or remove entries.
+
+void PlayersManager::Update() {
+  if (!InPlay()) return;
+  if (Spinner* player = SpinnerOf(currentPlayer)) player->SpinnerUpdate();
+}
+
+void PlayersManager::FixedUpdate() {
+  if (!InPlay()) return;
+  const std::size_t count = players.size();
+  for (std::size_t i = 0; i < count; ++i)
+    if (Spinner* spinner = SpinnerOf(players[i])) spinner->SpinnerFixedUpdate();
+}
 
 void PlayersManager::PlayAllPlayers() {
   const std::size_t count = players.size();

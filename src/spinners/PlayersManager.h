@@ -42,6 +42,12 @@ class PlayersManager : public Singleton<PlayersManager>, public IManager {
   std::vector<ObjectRef> players;
   /// Spinners broken in this match, kept until the next reset.
   std::vector<ObjectRef> spinnerChunks;
+
+ protected:
+  /// While the match is in play: the player's touch reading.
+  void Update() override;
+  /// While the match is in play: every spinner's physics step, in list order.
+  void FixedUpdate() override;
 };
 
 }  // namespace whirl

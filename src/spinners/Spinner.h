@@ -11,6 +11,7 @@
 #include "platform/physics/Collision.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/ObjectRef.h"
+#include "platform/scene/Prefab.h"
 
 namespace whirl {
 
@@ -49,8 +50,33 @@ class Spinner : public Component {
   /// Steering is off for exp + 0.3 s.
   void SwitchCanMove3(float exp);
 
+  /// The 5-second speed boost.
+  void ChangeSpeed();
+  /// The player's touch reading; each frame, for the player's spinner, while the match is in play.
+  void SpinnerUpdate();
+  /// The physics-step driver; each step, for every spinner in play, while the match is in play.
+  void SpinnerFixedUpdate();
+
   /// Adds experience: the player's "+n" popup, the physics-change tuning and growth.
   void UpdateExp(int exp);
+  /// Makes this spinner the killer of `s`.
+  void ChangeKiller(Spinner& s);
+  /// After a contact: rage ends and a computer spinner draws a new behaviour and target.
+  void ChangeAIType();
+
+  /// Breaks this spinner apart (`s` is this spinner): effects off, body frozen, pieces thrown
+  /// from `exPos` by `expForce`, then the mode's bookkeeping. Ignored outside a match in play
+  /// and for a spinner already broken.
+  void Break(const glm::vec3& exPos, float expForce, Spinner& s);
+  /// Crown mode: brings a broken spinner back (the player after the respawn count-down, an
+  /// opponent after 1 s).
+  Routine SpawnWithDelay(Ref<Spinner> s);
+  /// The player's come-back in Crown mode.
+  void OnSpawnPlayer();
+  /// The player's death in Battle Royale: the revive offer or the death screen.
+  void CheckRevive(const std::string& sentName, int placing);
+  /// Records the lost match and opens the death screen.
+  void PlayerDies(int placing);
   /// Chooses `target` by the current behaviour: the player, the crown's place, or any other
   /// spinner in play at random.
   void PickATarget();
@@ -92,6 +118,8 @@ class Spinner : public Component {
   /// The body's node: its position is the spinner's position (set with the model).
   Transform* spinner = nullptr;
   SpinnerRoot* spinnerRoot = nullptr;
+  /// Copied at the contact point when this spinner was the faster of two (set with the model).
+  Prefab particleBurst;
   // Effects (set with the model; any may be missing).
   GameObject* particleFloor = nullptr;
   GameObject* particleBody = nullptr;
@@ -143,8 +171,14 @@ class Spinner : public Component {
   /// Centre of the on-screen joystick, screen pixels.
   glm::vec2 joyEndPos{0.0f};
 
+ protected:
+  void OnCollisionEnter(const Collision& collision) override;
+  void OnTriggerEnter(Collider& other) override;
+  void OnTriggerExit(Collider& other) override;
+
  private:
   Routine AIStart();
+  Routine ChangeSpeedEnum();
   Routine SwitchCanMoveEnum(double seconds);
   /// The physics step's rage count toward rage mode, and its start once the count is past
   /// `rageSec`.

@@ -19,6 +19,10 @@ class SpinnerRoot : public Component {
   /// Colours the model trail and the first two materials of the coloured mesh with `c`, when the
   /// model can be recoloured.
   void Init(const glm::vec4& c);
+  /// Throws the pieces: each leaves the model for the scene's debris node, takes part in the
+  /// physics again and is pushed away from (explosionPoint - 1 in y) by force x forceM, then
+  /// removes itself 8 s later.
+  void BreakParts(const glm::vec3& explosionPoint, float forceM);
 
   /// The model takes the spinner's colour.
   bool colorChange = false;

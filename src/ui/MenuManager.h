@@ -107,13 +107,20 @@ class MenuManager : public Singleton<MenuManager>, public IManager {
   void CloseLevelUpPanel();
   void CloseDailyBonusPanel();
   void CloseReviveCanvas();
+  /// The player is out of a Battle Royale: a 3 s offer to come back, else the death screen.
+  void OpenReviveCanvas(std::string_view sentString, int rank, bool noads);
+  void OnReviveButtonPressed();
+  void OnReviveButtonPressedNoAds();
+  void OnCloseReviveButtonPressed();
   void CloseTournamentRewardPopUp();
   void CloseQozSettings();
 
-  // ---- tournament screen (MenuManagerTournament.cpp) ----------------------------------------
+  // ---- tournament screen --------------------------------------------------------------------
 
-  /// Plays the current round as an ordinary match, marked as a tournament match.
+  /// Plays the current round as an ordinary match, marked as a tournament match (with the play
+  /// button, in MenuManagerScreens.cpp).
   void OnTournamentPlayButtonPressed();
+  // MenuManagerTournament.cpp: the Final's bonus and the second chance.
   void OnTournamentCollectButtonPressed();
   void OpenTournamentRewardPopUp(int rewardedCoin);
   void OnTournamentPopUpOkButtonPressed();
@@ -215,6 +222,12 @@ class MenuManager : public Singleton<MenuManager>, public IManager {
   /// The daily bonus's backdrop; the popup itself slides in over it.
   CanvasGroup* dailyBonusBackground = nullptr;
   CanvasGroup* reviveCanvas = nullptr;
+  GameObject* reviveWatchLaterButton = nullptr;
+  GameObject* reviveNoadsButton = nullptr;
+  UiImage* reviveFiller = nullptr;
+  /// What the revive offer shows on the death screen if it is refused or runs out.
+  std::string sentStringRef;
+  int rankRef = 0;
   CanvasGroup* tournamentRewardPopUp = nullptr;
   GameObject* qozSettingsPanel = nullptr;
   bool isQozSettingsOpen = false;

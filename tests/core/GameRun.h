@@ -11,6 +11,9 @@
 #include "core/GameManager.h"
 #include "platform/device/AppPaths.h"
 #include "platform/device/Device.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderWorld.h"
+#include "platform/ui/UiEvents.h"
 #include "platform/scene/Scene.h"
 #include "spinners/PlayersManager.h"
 #include "ui/MenuManager.h"
@@ -28,6 +31,9 @@ class GameRun {
     device_->clock.SetNow(now);
     device_->clock.SetZone("Etc/UTC");
     error_ = BuildGameScene(scene_, options);
+    // A phone-shaped picture, the same for the cameras and the screens, as the app keeps them.
+    for (Camera* camera : RenderWorld::Of(scene_).cameras()) camera->SetPixelSize(540, 960);
+    if (UiEvents* ui = scene_.GetSystem<UiEvents>()) ui->SetScreenSize({540, 960});
   }
 
   const std::string& error() const { return error_; }

@@ -13,6 +13,7 @@
 #include "platform/ui/UiImage.h"
 #include "progression/ProgressManager.h"
 #include "GameRun.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
@@ -171,9 +172,11 @@ TEST_F(Match, AKingOfTheHillMatchEndsOnItsClockWithTheMostExperiencedSpinnerAsWi
   Boot(hill);
   const double start = PlayAndStart();
   ASSERT_GT(start, 0.0);
-  // Two opponents share the lead; the earlier registered one wins the tie.
+  // Nobody moves, so nobody is knocked out: the clock alone ends the match. Two opponents
+  // share the lead; the earlier registered one wins the tie.
   const std::vector<ObjectRef>& players = run().players().players;
   ASSERT_GE(players.size(), 3u);
+  for (const ObjectRef& entry : players) PlayersManager::SpinnerOf(entry)->rb->SetIsKinematic(true);
   PlayersManager::SpinnerOf(players[1])->experience = 50;
   PlayersManager::SpinnerOf(players[2])->experience = 50;
   const double ended = run().RunUntil([this] { return run().game().gameState == GameState::endGame; },

@@ -1,0 +1,119 @@
+// What a touch does: spinners push each other back and may kill in Crown mode, the ground below
+// the arena and the edge zone of Battle Royale kill, bumpers throw back and ramps launch.
+#include <cmath>
+
+#include "core/GameManager.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Collision.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "progression/SettingsManager.h"
+#include "spinners/Spinner.h"
+#include "ui/MenuManager.h"
+
+namespace whirl {
+
+namespace {
+
+bool InPlay() { return GameManager::Instance && GameManager::Instance->gameState == GameState::inGame; }
+
+GameMode Mode() { return GameManager::Instance ? GameManager::Instance->gameMode : GameMode::BattleRoyale; }
+
+void CreditKill(Spinner& killer) {
+  killer.UpdateExp(1);
+  if (killer.isPlayer() && MenuManager::Instance)
+    MenuManager::Instance->KillCount(MenuManager::Instance->KillCount() + 1);
+}
+
+float Speed(const Spinner& spinner) { return spinner.rb ? glm::length(spinner.rb->velocity()) : 0.0f; }
+
+}  // namespace
+
+void Spinner::ChangeKiller(Spinner& s) { s.killer = this; }
+
+void Spinner::OnCollisionEnter(const Collision& collision) {
+  if (!InPlay() || !collision.gameObject) return;
+  GameObject& other = *collision.gameObject;
+  const SettingsManager* settings = SettingsManager::Instance;
+
+  if (Spinner* e = other.GetComponent<Spinner>()) {
+    Spinner& s = *this;
+    contact = collision.contacts[0];
+    enemy = e;
+    if (s.experience == 0) s.experience = 1;
+    if (e->experience == 0) e->experience = 1;
+    m_speed = Speed(s);
+    e_speed = Speed(*e);
+    if (Mode() == GameMode::Crown && aiType == AIType::defansive && hasCrown) target = &e->gameObject();
+    if (m_speed > e_speed && particleBurst.build) {
+      GameObject& burst = scene().Instantiate(particleBurst, contact.point, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+      burst.transform().SetLocalScale(glm::vec3(2.0f * (static_cast<float>(experience) / 10.0f + 1.0f)));
+      tempBurst = &burst;
+    }
+    if (Mode() == GameMode::Crown) {
+      const float r = glm::length(collision.relativeVelocity);
+      if (r > threshold * (static_cast<float>(experience) / 9.0f + 1.0f)) {
+        if (s.isPlayer() && !e->isPlayer() && !s.touchBegan) {
+          m_speed -= 0.25f * s.speed;
+          e_speed += 0.25f * e->speed;
+        } else if (!s.isPlayer() && e->isPlayer() && !e->touchBegan) {
+          m_speed += 0.25f * s.speed;
+          e_speed -= 0.25f * e->speed;
+        }
+        m_speed += static_cast<float>(s.experience);
+        e_speed += static_cast<float>(e->experience);
+        if (m_speed > e_speed) {
+          s.UpdateExp(1);
+          e->Break(contact.point, e_speed / 1.7f, *e);
+          if (s.isPlayer() && MenuManager::Instance)
+            MenuManager::Instance->KillCount(MenuManager::Instance->KillCount() + 1);
+        }
+      }
+    }
+    SwitchCanMove3(static_cast<float>(e->experience) / 20.0f);
+    if (!(settings && settings->physicsChange)) forceAmount = 8.0f;
+    if (settings && settings->rageOn && inRageMode) forceAmount *= settings->rageForce;
+    if (s.experience > e->experience)
+      forceAmount += static_cast<float>(s.experience) / 20.0f;
+    else if (s.experience < e->experience)
+      forceAmount -= static_cast<float>(e->experience) / 20.0f;
+    const glm::vec3& n = contact.normal;
+    if (e->rb) e->rb->AddForce(glm::vec3(-forceAmount * n.x, 0.0f, -forceAmount * n.z), ForceMode::Impulse);
+    ChangeKiller(*e);
+    ChangeAIType();
+    return;
+  }
+
+  if (other.CompareTag("ground")) {
+    if (Spinner* by = killer.Get()) CreditKill(*by);
+    Break(transform().position(), 10.0f, *this);
+    return;
+  }
+
+  const bool bumper = other.CompareTag("bounce");
+  if (bumper || other.CompareTag("maxbounce")) {
+    bounceContact = collision.contacts[0];
+    SwitchCanMove();
+    const float push = bumper ? 5.0f : 9.0f;
+    const glm::vec3& n = bounceContact.normal;
+    if (rb) rb->AddForce(glm::vec3(push * n.x, 0.0f, push * n.z), ForceMode::Impulse);
+    ChangeAIType();
+  }
+}
+
+void Spinner::OnTriggerEnter(Collider& other) {
+  if (!InPlay() || !other.gameObject().CompareTag("ramp")) return;
+  SwitchCanMove();
+  if (rb) rb->AddForce(30.0f * other.transform().forward(), ForceMode::Impulse);
+}
+
+void Spinner::OnTriggerExit(Collider& other) {
+  if (!other.gameObject().CompareTag("out") || Mode() != GameMode::BattleRoyale) return;
+  // A spinner already out (say, while the arena shrinks past its remains) is credited once only.
+  if (isBroken) return;
+  if (Spinner* by = killer.Get()) CreditKill(*by);
+  Break(transform().position(), 10.0f, *this);
+}
+
+}  // namespace whirl
