@@ -52,8 +52,6 @@ class Break : public ::testing::Test {
     for (const ObjectRef& entry : run_->players().players) everyone_.emplace_back(PlayersManager::SpinnerOf(entry));
     ASSERT_EQ(everyone_.size(), static_cast<std::size_t>(opponents + 1));
     ASSERT_EQ(&At(0).gameObject(), run_->players().currentPlayer.Get()) << "the player registers first";
-    // Unsteered, the player's launch push would carry it off the far edge within about a second.
-    At(0).rb->SetVelocity(glm::vec3(0.0f));
     attemptsBefore_ = ProgressManager::Instance->totalAttemptCount;
   }
   void SetRevive(bool useRevive, bool normalModeRevive) {
