@@ -18,7 +18,8 @@ bool InPlay() { return GameManager::Instance && GameManager::Instance->gameState
 
 }  // namespace
 
-// The loops read the count once: the operations they drive never add or remove entries.
+// The loops read the count once, as the driven operations never add or remove entries; they
+// also stop at the list's end, so one that someday did could not read past it.
 
 void PlayersManager::Update() {
   if (!InPlay()) return;
@@ -28,25 +29,25 @@ void PlayersManager::Update() {
 void PlayersManager::FixedUpdate() {
   if (!InPlay()) return;
   const std::size_t count = players.size();
-  for (std::size_t i = 0; i < count; ++i)
+  for (std::size_t i = 0; i < count && i < players.size(); ++i)
     if (Spinner* spinner = SpinnerOf(players[i])) spinner->SpinnerFixedUpdate();
 }
 
 void PlayersManager::PlayAllPlayers() {
   const std::size_t count = players.size();
-  for (std::size_t i = 0; i < count; ++i)
+  for (std::size_t i = 0; i < count && i < players.size(); ++i)
     if (Spinner* spinner = SpinnerOf(players[i])) spinner->PlaySpinner();
 }
 
 void PlayersManager::StopAllPlayers() {
   const std::size_t count = players.size();
-  for (std::size_t i = 0; i < count; ++i)
+  for (std::size_t i = 0; i < count && i < players.size(); ++i)
     if (Spinner* spinner = SpinnerOf(players[i])) spinner->StopSpinner();
 }
 
 void PlayersManager::PickATargetAll() {
   const std::size_t count = players.size();
-  for (std::size_t i = 0; i < count; ++i) {
+  for (std::size_t i = 0; i < count && i < players.size(); ++i) {
     Spinner* spinner = SpinnerOf(players[i]);
     if (spinner && spinner->controllerType == Spinner::ControllerType::AI) spinner->PickATarget();
   }
@@ -54,7 +55,7 @@ void PlayersManager::PickATargetAll() {
 
 void PlayersManager::SendPickATargetMessage(const ObjectRef& target) {
   const std::size_t count = players.size();
-  for (std::size_t i = 0; i < count; ++i) {
+  for (std::size_t i = 0; i < count && i < players.size(); ++i) {
     Spinner* spinner = SpinnerOf(players[i]);
     if (spinner && spinner->target == target) spinner->PickATarget();
   }

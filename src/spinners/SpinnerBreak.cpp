@@ -116,6 +116,8 @@ Routine Spinner::SpawnWithDelay(Ref<Spinner> s) {
   co_await Wait(1.0);
   broken = s.Get();
   if (!broken || broken->controllerType != ControllerType::AI || !GameManager::Instance) co_return;
+  // A match that ended within the second gets no newcomer on its end screen.
+  if (GameManager::Instance->gameState != GameState::inGame) co_return;
   GameManager::Instance->SpawnAI(broken->startPosition, broken->_name, ControllerType::AI, broken->aiType,
                                  broken->playerColor, false);
 }
@@ -125,7 +127,11 @@ void Spinner::OnSpawnPlayer() {
   if (!game) return;
   game->SpawnPlayer(false, 1.0f, 0);
   if (!PlayersManager::Instance) return;
-  if (Spinner* player = PlayersManager::SpinnerOf(PlayersManager::Instance->currentPlayer)) player->StartForce();
+  if (Spinner* player = PlayersManager::SpinnerOf(PlayersManager::Instance->currentPlayer)) {
+    player->StartForce();
+    // The spawn hides the trail for the menu stage; back in the match it shows, as at the start.
+    if (player->trail) player->trail->SetEnabled(true);
+  }
 }
 
 void Spinner::CheckRevive(const std::string& sentName, int placing) {
