@@ -100,6 +100,56 @@ void BuildObstacles(Scene& scene, Transform& holder) {
   }
 }
 
+/// Posts near the rim that throw a spinner back: two soft ("bounce") and two hard ("maxbounce").
+void BuildBumpers(Scene& scene, Transform& arena, float floorRadius) {
+  const auto post = std::make_shared<Mesh>(MakeCylinder(0.55f, 0.9f, 32));
+  const auto cap = std::make_shared<Mesh>(MakeCylinder(0.62f, 0.14f, 32));
+  const float ring = floorRadius - 2.2f;
+  for (int i = 0; i < 4; ++i) {
+    const bool hard = i % 2 == 1;
+    const float a = glm::radians(45.0f + 90.0f * static_cast<float>(i));
+    GameObject& bumper = scene.CreateObject(hard ? "MaxBumper" : "Bumper", &arena);
+    bumper.tag = hard ? "maxbounce" : "bounce";
+    bumper.transform().SetLocalPosition(glm::vec3(ring * std::cos(a), 0.45f, ring * std::sin(a)));
+    const glm::vec4 colour = hard ? glm::vec4(1.0f, 0.55f, 0.12f, 1.0f) : glm::vec4(0.95f, 0.25f, 0.35f, 1.0f);
+    bumper.AddComponent<MeshRenderer>(post, Material("lit", colour));
+    GameObject& top = scene.CreateObject("Cap", &bumper.transform());
+    top.transform().SetLocalPosition(glm::vec3(0.0f, 0.5f, 0.0f));
+    top.AddComponent<MeshRenderer>(cap, Material("lit", glm::vec4(1.0f)));
+    CylinderCollider& body = bumper.AddComponent<CylinderCollider>();
+    body.SetRadius(0.55f);
+    body.SetHeight(0.9f);
+    body.SetBounciness(0.6f);
+  }
+}
+
+/// A launch pad: a spinner that runs onto it is thrown along its arrow.
+void BuildRamp(Scene& scene, Transform& arena, float floorRadius) {
+  GameObject& ramp = scene.CreateObject("Ramp", &arena);
+  ramp.tag = "ramp";
+  // Near the edge, pointing across the floor, so that a launch carries a spinner through the middle.
+  const float at = floorRadius * 0.55f;
+  ramp.transform().SetLocalPosition(glm::vec3(-at, 0.0f, at * 0.35f));
+  ramp.transform().SetLocalEulerAngles(glm::vec3(0.0f, 90.0f + 18.0f, 0.0f));
+  const auto plate = std::make_shared<Mesh>(MakeBox(glm::vec3(1.8f, 0.06f, 2.4f)));
+  const auto bar = std::make_shared<Mesh>(MakeBox(glm::vec3(0.3f, 0.07f, 1.1f)));
+  GameObject& base = scene.CreateObject("Plate", &ramp.transform());
+  base.transform().SetLocalPosition(glm::vec3(0.0f, 0.03f, 0.0f));
+  MeshRenderer& baseLook = base.AddComponent<MeshRenderer>(plate, Material("lit", glm::vec4(0.2f, 0.75f, 1.0f, 1.0f)));
+  baseLook.castShadows = false;
+  for (int side = -1; side <= 1; side += 2) {
+    GameObject& chevron = scene.CreateObject("Arrow", &ramp.transform());
+    chevron.transform().SetLocalPosition(glm::vec3(0.32f * static_cast<float>(side), 0.06f, 0.1f));
+    chevron.transform().SetLocalEulerAngles(glm::vec3(0.0f, -35.0f * static_cast<float>(side), 0.0f));
+    MeshRenderer& look = chevron.AddComponent<MeshRenderer>(bar, Material("unlit", glm::vec4(1.0f)));
+    look.castShadows = false;
+  }
+  BoxCollider& zone = ramp.AddComponent<BoxCollider>();
+  zone.SetSize(glm::vec3(1.8f, 1.2f, 2.4f));
+  zone.SetCenter(glm::vec3(0.0f, 0.6f, 0.0f));
+  zone.SetIsTrigger(true);
+}
+
 void BuildHill(Scene& scene, Transform& arena, float radius) {
   GameObject& hill = scene.CreateObject("Hill", &arena);
   auto disc = std::make_shared<Mesh>(MakeCylinder(radius, 0.12f, 64));
@@ -163,6 +213,8 @@ Arena& BuildArena(Scene& scene, const SceneAsset& values) {
   GameObject& parts = scene.CreateObject("PartsHolder", &root.transform());
   BuildObstacles(scene, parts.transform());
 
+  BuildBumpers(scene, root.transform(), values.radius);
+  BuildRamp(scene, root.transform(), values.radius);
   if (values.gameMode == GameMode::KingOfTheHill) BuildHill(scene, root.transform(), values.hillRadius);
 
   GameObject& ground = scene.CreateObject("Ground");

@@ -80,12 +80,17 @@ TEST_F(Contact, ThePushAndTheLockFollowTheTwoSpinnersExperience) {
     run_->Advance(1.0);  // earlier locks are over
     HoldStill();
     ASSERT_TRUE(Collide(s, e)) << "they never touched";
+    EXPECT_EQ(e.killer.Get(), &s) << "the last pusher";
+    // Taken apart and held, so that no second touch starts a new lock.
+    s.rb->MovePosition(glm::vec3(-4.0f, 0.6f, 0.0f));
+    e.rb->MovePosition(glm::vec3(4.0f, 0.6f, 0.0f));
+    s.rb->SetVelocity(glm::vec3(0.0f));
+    e.rb->SetVelocity(glm::vec3(0.0f));
     EXPECT_EQ(s.experience, std::max(c.mine, 1));
     EXPECT_EQ(e.experience, std::max(c.theirs, 1));
     EXPECT_FLOAT_EQ(s.forceAmount, c.push);
     EXPECT_FALSE(s.canMove);
     EXPECT_NEAR(LockLeft(s), c.lock, GameRun::frame + 1e-9);
-    EXPECT_EQ(e.killer.Get(), &s) << "the last pusher";
   }
 }
 
