@@ -56,6 +56,13 @@ class GameRun {
 
   void Advance(double seconds) { scene_.Advance(seconds, frame); }
 
+  /// From the menu: presses play and runs frames until the match is in play. The game time it
+  /// started, or a negative number when it did not within `limit` seconds.
+  double PlayUntilStarted(double limit = 10.0) {
+    MenuManager::Instance->OnPlayButtonPressed();
+    return RunUntil([] { return GameManager::Instance->gameState == GameState::inGame; }, limit);
+  }
+
   /// Frames until `done()` holds; the game time then, or negative after `limit` more seconds.
   template <class Done>
   double RunUntil(Done done, double limit) {

@@ -22,8 +22,7 @@ class Ai : public ::testing::Test {
   void SetUp() override {
     run_ = std::make_unique<GameRun>(folder_.path());
     ASSERT_GT(run_->BootToMenu(), 0.0);
-    run_->menu().OnPlayButtonPressed();
-    ASSERT_GT(run_->RunUntil([this] { return run_->game().gameState == GameState::inGame; }, 10.0), 0.0);
+    ASSERT_GT(run_->PlayUntilStarted(), 0.0);
     run_->Advance(3.5);  // every start push and start delay is over
     // Rage would turn everyone aggressive in the middle of a test.
     SettingsManager::Instance->rageOn = false;

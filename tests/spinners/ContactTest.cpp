@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "../core/GameRun.h"
+#include "Collide.h"
 #include "../platform/files/TempFolder.h"
 #include "arena/Arena.h"
 #include "platform/physics/Rigidbody.h"
@@ -22,8 +23,7 @@ class Contact : public ::testing::Test {
     ASSERT_GT(run_->BootToMenu(), 0.0);
     SettingsManager::Instance->use = true;
     SettingsManager::Instance->oponnentCount = 3;
-    run_->menu().OnPlayButtonPressed();
-    ASSERT_GT(run_->RunUntil([this] { return run_->game().gameState == GameState::inGame; }, 10.0), 0.0);
+    ASSERT_GT(run_->PlayUntilStarted(), 0.0);
     run_->Advance(3.5);  // every start push and start delay is over
     const std::vector<ObjectRef>& players = run_->players().players;
     ASSERT_EQ(players.size(), 4u);
@@ -44,15 +44,8 @@ class Contact : public ::testing::Test {
     for (const ObjectRef& entry : run_->players().players) PlayersManager::SpinnerOf(entry)->canMove = false;
   }
   Spinner& Opponent(std::size_t i) { return *PlayersManager::SpinnerOf(run_->players().players[i]); }
-  /// Sends `a` from the left and `b` from the right into each other; frames until they touch.
-  bool Collide(Spinner& a, Spinner& b) {
-    a.rb->MovePosition(glm::vec3(-1.5f, 0.6f, 0.0f));
-    b.rb->MovePosition(glm::vec3(1.5f, 0.6f, 0.0f));
-    run_->Advance(GameRun::frame);
-    a.rb->SetVelocity(glm::vec3(6.0f, 0.0f, 0.0f));
-    b.rb->SetVelocity(glm::vec3(-6.0f, 0.0f, 0.0f));
-    return run_->RunUntil([&] { return a.enemy.Get() == &b; }, 1.0) > 0.0;
-  }
+  bool Collide(Spinner& a, Spinner& b) { return whirl::Collide(*run_, a, b); }
+
   /// Game seconds until `s` may steer again.
   double LockLeft(Spinner& s) {
     const double from = run_->time();

@@ -38,8 +38,7 @@ TEST(MatchFlow, ABattleRoyaleSteeredByAFingerRunsToItsEndAndRanksEveryoneOut) {
   ASSERT_GT(run.BootToMenu(), 0.0);
   SettingsManager::Instance->use = true;
   SettingsManager::Instance->oponnentCount = 9;
-  run.menu().OnPlayButtonPressed();
-  ASSERT_GT(run.RunUntil([&] { return run.game().gameState == GameState::inGame; }, 10.0), 0.0);
+  ASSERT_GT(run.PlayUntilStarted(), 0.0);
   std::vector<Ref<Spinner>> everyone;
   for (const ObjectRef& entry : run.players().players) everyone.emplace_back(PlayersManager::SpinnerOf(entry));
   ASSERT_EQ(everyone.size(), 10u);

@@ -23,8 +23,7 @@ TEST_F(MatchPicture, TheFollowCameraShowsTheArenaTheSpinnersAndTheHud) {
   TempFolder folder;
   GameRun run(folder.path());
   ASSERT_GT(run.BootToMenu(), 0.0);
-  run.menu().OnPlayButtonPressed();
-  ASSERT_GT(run.RunUntil([&] { return run.game().gameState == GameState::inGame; }, 10.0), 0.0);
+  ASSERT_GT(run.PlayUntilStarted(), 0.0);
   run.Advance(5.0);
 
   UiRenderer widgets;

@@ -33,8 +33,7 @@ TEST_P(MatchRules, TenMatchesEndByTheirRuleAndNoOpponentIsLeftWithoutATarget) {
     SCOPED_TRACE(testing::Message() << GetParam().name << " match " << match + 1);
     SettingsManager::Instance->use = true;
     SettingsManager::Instance->oponnentCount = 9;
-    run.menu().OnPlayButtonPressed();
-    const double started = run.RunUntil([&] { return run.game().gameState == GameState::inGame; }, 10.0);
+    const double started = run.PlayUntilStarted();
     ASSERT_GT(started, 0.0);
     const auto over = [&] {
       return run.game().gameState == GameState::endGame ||

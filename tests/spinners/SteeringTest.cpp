@@ -32,8 +32,7 @@ class Steering : public ::testing::Test {
     // The player alone, so that nothing but the finger moves the spinner.
     SettingsManager::Instance->use = true;
     SettingsManager::Instance->oponnentCount = 0;
-    run_->menu().OnPlayButtonPressed();
-    ASSERT_GT(run_->RunUntil([this] { return run_->game().gameState == GameState::inGame; }, 10.0), 0.0);
+    ASSERT_GT(run_->PlayUntilStarted(), 0.0);
     run_->Advance(1.0);  // past the start push's lock
     player_ = PlayersManager::SpinnerOf(run_->players().currentPlayer);
     ASSERT_NE(player_, nullptr);
