@@ -7,7 +7,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
-#include "spinners/BallMovement.h"
+#include "arena/BallMovement.h"
 
 namespace whirl {
 

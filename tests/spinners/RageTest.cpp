@@ -9,6 +9,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "../core/GameRun.h"
+#include "Collide.h"
 #include "../platform/files/TempFolder.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
@@ -17,7 +18,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UiImage.h"
 #include "progression/SettingsManager.h"
-#include "spinners/BallMovement.h"
+#include "arena/BallMovement.h"
 #include "spinners/MagneticField.h"
 #include "spinners/PoweUP.h"
 #include "spinners/RageParticle.h"
@@ -33,8 +34,7 @@ class Rage : public ::testing::Test {
   void SetUp() override {
     run_ = std::make_unique<GameRun>(folder_.path());
     ASSERT_GT(run_->BootToMenu(), 0.0);
-    run_->menu().OnPlayButtonPressed();
-    ASSERT_GT(run_->RunUntil([this] { return run_->game().gameState == GameState::inGame; }, 10.0), 0.0);
+    ASSERT_GT(run_->PlayUntilStarted(), 0.0);
     run_->Advance(3.5);  // every start push and start delay is over
     SettingsManager& settings = *SettingsManager::Instance;
     settings.rageOn = true;
@@ -59,16 +59,8 @@ class Rage : public ::testing::Test {
     ADD_FAILURE() << "no opponent";
     return Player();
   }
-  /// Sends `a` from the left and `b` from the right into each other; frames until they touch.
-  bool Collide(Spinner& a, Spinner& b) {
-    a.rb->MovePosition(glm::vec3(-1.5f, 0.6f, 0.0f));
-    b.rb->MovePosition(glm::vec3(1.5f, 0.6f, 0.0f));
-    run_->Advance(GameRun::frame);
-    a.rb->SetVelocity(glm::vec3(6.0f, 0.0f, 0.0f));
-    b.rb->SetVelocity(glm::vec3(-6.0f, 0.0f, 0.0f));
-    a.enemy = b.enemy = Ref<Spinner>();
-    return run_->RunUntil([&] { return a.enemy.Get() == &b; }, 1.0) > 0.0;
-  }
+  bool Collide(Spinner& a, Spinner& b) { return whirl::Collide(*run_, a, b); }
+
   /// Rage on the next physics step: the count is just past its end.
   void RageNow(Spinner& s) {
     s.rageTimer = s.rageSec + 0.01f;
@@ -208,14 +200,15 @@ TEST_F(Rage, APickupBoostsWhicheverSpinnerTouchesItAndIsGone) {
       EXPECT_FALSE(taken) << "the pickup is gone";
       EXPECT_FLOAT_EQ(spinner->speed, before * 2.0f * spinner->speedMultipier);
       run_->Advance(5.0);  // the boost is over before the next case
+      body->MovePosition(glm::vec3(0.0f, 0.6f, 5.0f));
+      run_->Advance(GameRun::frame);
     } else {
       EXPECT_TRUE(taken) << "only a spinner takes it";
+      // The test's own body goes with the pickup; nothing may touch it afterwards.
       run_->scene().Destroy(pickup);
       run_->scene().Destroy(body->gameObject());
       run_->Advance(GameRun::frame);
     }
-    body->MovePosition(glm::vec3(0.0f, 0.6f, 5.0f));
-    run_->Advance(GameRun::frame);
   }
 }
 
