@@ -144,8 +144,8 @@ SpinnerModel MakeSpinnerModel(std::string_view modelId, const SceneAsset& values
     GameObject& sparks = Effect(scene, root.transform(), "SpinSparks", 10.0f, 0.3f, 3.0f, 0.1f,
                                 {{1.0f, 0.9f, 0.5f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}}, ParticleShape::Sphere);
     sparks.transform().SetLocalPosition(glm::vec3(0.0f, floorY + 0.2f, 0.0f));
-    GameObject& glow = Effect(scene, root.transform(), "MenuGlow", 8.0f, 1.2f, 0.8f, 0.14f,
-                              {{1.0f, 0.85f, 0.3f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}}, ParticleShape::Cone);
+    GameObject& glow = Effect(scene, root.transform(), "MenuGlow", 18.0f, 1.0f, 1.1f, 0.06f,
+                              {{1.0f, 0.88f, 0.35f, 0.9f}, {1.0f, 0.97f, 0.8f, 0.9f}}, ParticleShape::Cone);
     glow.transform().SetLocalPosition(glm::vec3(0.0f, floorY, 0.0f));
     // Opponents keep the dust and sparks on; the player's spinner switches them with its play.
     glow.SetActive(false);
