@@ -74,13 +74,36 @@ const CLI::Validator languageCode(
     },
     "CODE");
 
+// A picture size "WxH" of at least 64 pixels a side and at most 4096.
+bool ParseSize(const std::string& text, int& width, int& height) {
+  const std::size_t x = text.find('x');
+  if (x == std::string::npos) return false;
+  try {
+    std::size_t usedW = 0, usedH = 0;
+    width = std::stoi(text.substr(0, x), &usedW);
+    height = std::stoi(text.substr(x + 1), &usedH);
+    if (usedW != x || usedH != text.size() - x - 1) return false;
+  } catch (const std::exception&) {
+    return false;
+  }
+  return width >= 64 && height >= 64 && width <= 4096 && height <= 4096;
+}
+
+const CLI::Validator pictureSize(
+    [](std::string& text) -> std::string {
+      int w = 0, h = 0;
+      if (!ParseSize(text, w, h)) return "expects a size WxH of 64 to 4096 pixels a side, such as 1080x1920 (got '" + text + "')";
+      return {};
+    },
+    "WxH");
+
 }  // namespace
 
 CommandLine CommandLine::Parse(int argc, const char* const* argv) {
   CLI::App app{"Whirl Arena: steer a spinning top, knock the others off the arena.", "whirl"};
   app.set_version_flag("--version", "whirl " + std::string(VersionInfo::Text()));
   Options options;
-  std::string screenshot, dataDir, assetsDir, mode, lang;
+  std::string screenshot, dataDir, assetsDir, mode, lang, script, size;
   double runFor = 0.0;
   std::uint64_t seed = 0;
 
@@ -102,7 +125,11 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
           ->check(CLI::ExistingDirectory);
   auto* modeOption = app.add_option("--mode", mode, "battle-royale, crown or king-of-the-hill")->check(modeName);
   auto* langOption = app.add_option("--lang", lang, "Use this language table (EN, DE, FR, ...)")->check(languageCode);
+  auto* scriptOption = app.add_option("--script", script, "Drive the game from a file of inputs (wait, click, drag, screenshot, quit)")
+                           ->check(CLI::ExistingFile);
+  auto* sizeOption = app.add_option("--size", size, "Picture size of screenshots, WxH (default 540x960)")->check(pictureSize);
   atOption->needs(screenshotOption);
+  scriptOption->excludes(screenshotOption);
   screenshotOption->excludes(headless);
   screenshotOption->excludes(runForOption);
 
@@ -127,6 +154,8 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
     options.mode = parsed;
   }
   if (*langOption) options.lang = lang;
+  if (*scriptOption) options.script = script;
+  if (*sizeOption) ParseSize(size, options.pictureWidth, options.pictureHeight);
   result.options = options;
   return result;
 }

@@ -26,6 +26,11 @@ struct Options {
   std::optional<GameMode> mode;
   /// A language table code of two letters ("DE").
   std::optional<std::string> lang;
+  /// A file of inputs that drives the game (see Script.h).
+  std::optional<std::filesystem::path> script;
+  /// Size in pixels of the pictures of --screenshot and of a script's screenshots.
+  int pictureWidth = 540;
+  int pictureHeight = 960;
 };
 
 /// The outcome of parsing: options to run with, or text to print and an exit code (help,

@@ -1,6 +1,8 @@
 #include "app/HeadlessRun.h"
 
 #include "app/GameRun.h"
+#include "app/ScriptPlayer.h"
+#include "platform/ui/UiEvents.h"
 #include "core/GameManager.h"
 #include "platform/device/AppPaths.h"
 #include "platform/log/Log.h"
@@ -38,6 +40,35 @@ int RunHeadless(const Options& options, const AppPaths& paths) {
     scene.Advance(*options.runFor, frame);
   } else {
     for (;;) scene.Frame(frame);
+  }
+  const GameManager* game = GameManager::Instance;
+  Log::Info("App", "Stopped at {:.2f} s of game time in state {}", scene.time().time(),
+            game ? StateName(game->gameState) : "none (the game did not start)");
+  return 0;
+}
+
+int RunHeadless(const Options& options, const AppPaths& paths, std::vector<ScriptStep> steps) {
+  for (const ScriptStep& step : steps)
+    if (step.kind == ScriptStep::Kind::Screenshot) {
+      Log::Error("Script", "line {}: a screenshot needs a picture; run the script without --headless", step.line);
+      return 2;
+    }
+  Scene scene;
+  if (const std::string problem = StartGame(scene, options, paths); !problem.empty()) {
+    Log::Error("App", "{}", problem);
+    return 2;
+  }
+  constexpr double frame = 1.0 / 60.0;
+  const glm::vec2 screen(540.0f, 960.0f);
+  if (UiEvents* ui = scene.GetSystem<UiEvents>()) ui->SetScreenSize(screen);
+  ScriptPlayer player(std::move(steps));
+  while (!player.done() && (!options.runFor || scene.time().time() < *options.runFor)) {
+    player.BeforeFrame(scene, screen, frame);
+    scene.Frame(frame);
+  }
+  if (!player.error().empty()) {
+    Log::Error("Script", "{}", player.error());
+    return 1;
   }
   const GameManager* game = GameManager::Instance;
   Log::Info("App", "Stopped at {:.2f} s of game time in state {}", scene.time().time(),

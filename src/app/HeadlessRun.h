@@ -2,7 +2,10 @@
 // the machine goes, for servers, tests and timing.
 #pragma once
 
+#include <vector>
+
 #include "app/CommandLine.h"
+#include "app/Script.h"
 
 namespace whirl {
 
@@ -11,5 +14,7 @@ class AppPaths;
 /// Runs the game until `options.runFor` seconds of game time (forever when unset), then logs the
 /// match state. Returns the process exit code.
 int RunHeadless(const Options& options, const AppPaths& paths);
+/// The same, driven by a script (which may not take screenshots: there is no picture).
+int RunHeadless(const Options& options, const AppPaths& paths, std::vector<ScriptStep> steps);
 
 }  // namespace whirl

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/GameRun.h"
+#include "app/ScriptPlayer.h"
 #include "platform/device/AppPaths.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
@@ -27,8 +28,6 @@ namespace whirl {
 
 namespace {
 
-constexpr int pictureWidth = 540;
-constexpr int pictureHeight = 960;
 
 // Everything a windowed run draws with, made in order and torn down in reverse while the
 // context is still there.
@@ -152,44 +151,86 @@ int RunWindowed(const Options& options, const AppPaths& paths) {
   return 0;
 }
 
-int RunScreenshot(const Options& options, const AppPaths& paths) {
-  const std::filesystem::path& assets = paths.assetsDir();
+namespace {
+
+/// A hidden window and an off-screen picture of the options' size, for screenshots.
+struct PictureRun {
   Graphics graphics;
-  std::string error;
-  WindowOptions hidden;
-  hidden.visible = false;
-  hidden.vsync = false;
-  if (!graphics.Open(hidden, assets, error)) {
-    Log::Error("App", "No screenshot: {}", error);
-    return 1;
+  std::unique_ptr<RenderTarget> target;
+  int width = 0, height = 0;
+
+  bool Open(const Options& options, const std::filesystem::path& assets) {
+    width = options.pictureWidth;
+    height = options.pictureHeight;
+    std::string error;
+    WindowOptions hidden;
+    hidden.visible = false;
+    hidden.vsync = false;
+    if (graphics.Open(hidden, assets, error)) target = RenderTarget::Create(width, height, error);
+    if (!target) Log::Error("App", "No screenshot: {}", error);
+    return target != nullptr;
   }
-  auto target = RenderTarget::Create(pictureWidth, pictureHeight, error);
-  if (!target) {
-    Log::Error("App", "No screenshot: {}", error);
-    return 1;
+
+  /// The cameras and the screens take the picture's size.
+  void Fit(Scene& scene) const {
+    for (Camera* camera : RenderWorld::Of(scene).cameras()) camera->SetPixelSize(width, height);
+    if (UiEvents* ui = scene.GetSystem<UiEvents>()) ui->SetScreenSize({width, height});
   }
+
+  bool Save(Scene& scene, const std::filesystem::path& file) {
+    target->Bind();
+    graphics.renderer->Render(RenderWorld::Of(scene), width, height);
+    graphics.imgui->BeginFrame(width, height);
+    DrawUi(graphics, scene, width, height);
+    graphics.imgui->EndFrame();
+    const Image image = Screenshot::Capture(width, height);
+    RenderTarget::BindWindow();
+    std::string error;
+    if (!Screenshot::SavePng(image, file, error)) {
+      Log::Error("App", "No screenshot: {}", error);
+      return false;
+    }
+    Log::Info("App", "Screenshot at {:.2f} s saved to {}", scene.time().time(), file.string());
+    return true;
+  }
+};
+
+}  // namespace
+
+int RunScreenshot(const Options& options, const AppPaths& paths) {
+  PictureRun picture;
+  if (!picture.Open(options, paths.assetsDir())) return 1;
   Scene scene;
   if (const std::string problem = StartGame(scene, options, paths); !problem.empty()) {
     Log::Error("App", "{}", problem);
     return 2;
   }
-  for (Camera* camera : RenderWorld::Of(scene).cameras()) camera->SetPixelSize(pictureWidth, pictureHeight);
-  if (UiEvents* ui = scene.GetSystem<UiEvents>()) ui->SetScreenSize({pictureWidth, pictureHeight});
+  picture.Fit(scene);
   scene.Advance(options.at, 1.0 / 60.0);
+  return picture.Save(scene, *options.screenshot) ? 0 : 1;
+}
 
-  target->Bind();
-  graphics.renderer->Render(RenderWorld::Of(scene), pictureWidth, pictureHeight);
-  graphics.imgui->BeginFrame(pictureWidth, pictureHeight);
-  DrawUi(graphics, scene, pictureWidth, pictureHeight);
-  DrawOverlay(scene, graphics.renderer->stats(), -1.0f);
-  graphics.imgui->EndFrame();
-  const Image image = Screenshot::Capture(pictureWidth, pictureHeight);
-  RenderTarget::BindWindow();
-  if (!Screenshot::SavePng(image, *options.screenshot, error)) {
-    Log::Error("App", "No screenshot: {}", error);
+int RunScript(const Options& options, const AppPaths& paths, std::vector<ScriptStep> steps) {
+  PictureRun picture;
+  if (!picture.Open(options, paths.assetsDir())) return 1;
+  Scene scene;
+  if (const std::string problem = StartGame(scene, options, paths); !problem.empty()) {
+    Log::Error("App", "{}", problem);
+    return 2;
+  }
+  picture.Fit(scene);
+  ScriptPlayer player(std::move(steps));
+  constexpr double frame = 1.0 / 60.0;
+  while (!player.done()) {
+    player.BeforeFrame(scene, glm::vec2(picture.width, picture.height), frame);
+    scene.Frame(frame);
+    if (const auto file = player.TakeScreenshot())
+      if (!picture.Save(scene, *file)) return 1;
+  }
+  if (!player.error().empty()) {
+    Log::Error("Script", "{}", player.error());
     return 1;
   }
-  Log::Info("App", "Screenshot at {:.2f} s saved to {}", scene.time().time(), options.screenshot->string());
   return 0;
 }
 

@@ -4,7 +4,10 @@
 
 #include <filesystem>
 
+#include <vector>
+
 #include "app/CommandLine.h"
+#include "app/Script.h"
 
 namespace whirl {
 
@@ -17,5 +20,8 @@ int RunWindowed(const Options& options, const AppPaths& paths);
 /// hidden window and writes it to `*options.screenshot`. Non-zero with one message when there is
 /// no GL context or the file cannot be written.
 int RunScreenshot(const Options& options, const AppPaths& paths);
+/// Plays a script into the game in a hidden window, saving its screenshots at the options'
+/// picture size. Non-zero with one message when a step cannot be carried out.
+int RunScript(const Options& options, const AppPaths& paths, std::vector<ScriptStep> steps);
 
 }  // namespace whirl

@@ -5,6 +5,7 @@
 
 #include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
+#include "app/Script.h"
 #include "app/WindowedRun.h"
 #include "platform/device/AppPaths.h"
 
@@ -22,6 +23,17 @@ int main(int argc, char** argv) {
   if (!paths.ok()) {
     std::fprintf(stderr, "whirl: %s\n", paths.error().c_str());
     return 2;
+  }
+  if (options.script) {
+    ScriptParse script = Script::Load(*options.script);
+    if (!script.ok()) {
+      std::fprintf(stderr, "whirl: %s\n", script.error.c_str());
+      return 2;
+    }
+    if (options.headless) return RunHeadless(options, paths, std::move(script.steps));
+    const int code = RunScript(options, paths, std::move(script.steps));
+    SDL_Quit();
+    return code;
   }
   if (options.headless) return RunHeadless(options, paths);
   const int code = options.screenshot ? RunScreenshot(options, paths) : RunWindowed(options, paths);

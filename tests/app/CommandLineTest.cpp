@@ -51,7 +51,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"UnknownOption", {"--mode-that-is-not"}, "--mode-that-is-not"},
         BadCase{"UnknownMode", {"--mode", "deathmatch"}, "battle-royale, crown or king-of-the-hill (got 'deathmatch')"},
         BadCase{"LanguageOfThreeLetters", {"--lang", "ENG"}, "two letters"},
-        BadCase{"LanguageThatIsAPath", {"--lang", "../"}, "two letters"}),
+        BadCase{"LanguageThatIsAPath", {"--lang", "../"}, "two letters"},
+        BadCase{"SizeWithoutHeight", {"--size", "1080"}, "WxH"},
+        BadCase{"SizeTooSmall", {"--size", "10x10"}, "64 to 4096"},
+        BadCase{"MissingScript", {"--script", "/no/such/script.txt"}, "/no/such/script.txt"}),
     [](const ::testing::TestParamInfo<BadCase>& bad) { return bad.param.name; });
 
 TEST(CommandLine, ReadsEveryOption) {

@@ -1,0 +1,50 @@
+// A file of inputs that drives the game as a player would: waits, taps on widgets by name,
+// finger drags and screenshots. Coordinates are reference pixels of the 1080 x 1920 portrait
+// screen, from its top-left corner, so a script means the same at any window size.
+//
+//   wait 2.5                       let 2.5 s of game time pass
+//   click PlayButton               press and release the widget of that name
+//   drag 540 1400 540 1000 0.5     put a finger down, move it over 0.5 s, lift it
+//   screenshot menu.png            save the picture (relative to the script's folder)
+//   quit                           end the run
+//
+// Blank lines and lines starting with '#' are skipped.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace whirl {
+
+struct ScriptStep {
+  enum class Kind { Wait, Click, Drag, Screenshot, Quit };
+  Kind kind = Kind::Wait;
+  /// Wait and drag: game seconds.
+  double seconds = 0.0;
+  /// Click: the widget's name. Screenshot: the file.
+  std::string text;
+  /// Drag: from and to, reference pixels from the top-left.
+  glm::vec2 from{0.0f}, to{0.0f};
+  /// For messages.
+  int line = 0;
+};
+
+struct ScriptParse {
+  std::vector<ScriptStep> steps;
+  /// "script.txt line 3: ..." for the first bad line; empty on success.
+  std::string error;
+  bool ok() const { return error.empty(); }
+};
+
+class Script {
+ public:
+  /// Reads and checks a whole script; screenshot files are resolved against its folder.
+  static ScriptParse Load(const std::filesystem::path& file);
+  static ScriptParse Parse(std::string_view text, std::string_view name, const std::filesystem::path& folder);
+};
+
+}  // namespace whirl

@@ -1,0 +1,85 @@
+#include "app/ScriptPlayer.h"
+
+#include <fmt/format.h>
+
+#include "platform/input/Input.h"
+#include "platform/log/Log.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UiEvents.h"
+
+namespace whirl {
+
+glm::vec2 ScriptPlayer::ToScreen(const glm::vec2& reference, const glm::vec2& screen) {
+  const glm::vec2 size = Canvas::defaultReference;
+  return {reference.x * screen.x / size.x, (size.y - reference.y) * screen.y / size.y};
+}
+
+void ScriptPlayer::Next() {
+  ++index_;
+  elapsed_ = 0.0;
+}
+
+void ScriptPlayer::BeforeFrame(Scene& scene, const glm::vec2& screen, double frame) {
+  Input* input = scene.GetSystem<Input>();
+  // Steps that take no time run in this same frame, so "click" after "wait" lands on time.
+  while (index_ < steps_.size() && !screenshot_) {
+    const ScriptStep& step = steps_[index_];
+    switch (step.kind) {
+      case ScriptStep::Kind::Wait:
+        if (elapsed_ + 1e-9 >= step.seconds) {
+          Next();
+          continue;
+        }
+        elapsed_ += frame;
+        return;
+      case ScriptStep::Kind::Click: {
+        UiEvents* events = scene.GetSystem<UiEvents>();
+        if (!events || !events->Press(step.text)) {
+          error_ = fmt::format("line {}: no widget named \"{}\" can be clicked now", step.line, step.text);
+          index_ = steps_.size();
+          return;
+        }
+        Log::Info("Script", "click {}", step.text);
+        Next();
+        continue;
+      }
+      case ScriptStep::Kind::Drag: {
+        if (!input) {
+          Next();
+          continue;
+        }
+        const float t = step.seconds > 0.0 ? static_cast<float>(glm::min(elapsed_ / step.seconds, 1.0)) : 1.0f;
+        const glm::vec2 at = ToScreen(glm::mix(step.from, step.to, t), screen);
+        if (!fingerDown_) {
+          input->PointerDown(at.x, at.y);
+          fingerDown_ = true;
+        } else if (t < 1.0f || elapsed_ < step.seconds + frame) {
+          input->PointerMove(at.x, at.y);
+        } else {
+          input->PointerUp(at.x, at.y);
+          fingerDown_ = false;
+          Next();
+          continue;
+        }
+        elapsed_ += frame;
+        return;
+      }
+      case ScriptStep::Kind::Screenshot:
+        screenshot_ = step.text;
+        Next();
+        return;
+      case ScriptStep::Kind::Quit:
+        index_ = steps_.size();
+        return;
+    }
+  }
+}
+
+std::optional<std::string> ScriptPlayer::TakeScreenshot() {
+  std::optional<std::string> file = std::move(screenshot_);
+  screenshot_.reset();
+  return file;
+}
+
+}  // namespace whirl

@@ -1,0 +1,46 @@
+// Plays a script into a running game, a frame at a time: it feeds the pointer and the clicks
+// before each frame and says when a picture is wanted after it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "app/Script.h"
+
+namespace whirl {
+
+class Scene;
+
+class ScriptPlayer {
+ public:
+  explicit ScriptPlayer(std::vector<ScriptStep> steps) : steps_(std::move(steps)) {}
+
+  /// Feeds this frame's input; `screen` is the picture's size in pixels, `frame` the game
+  /// seconds the coming frame will take.
+  void BeforeFrame(Scene& scene, const glm::vec2& screen, double frame);
+  /// After the frame: the file of a picture to save now, if one is wanted.
+  std::optional<std::string> TakeScreenshot();
+  /// The script has run to its end (or to "quit", or to an error).
+  bool done() const { return index_ >= steps_.size() && !screenshot_; }
+  /// Why the script stopped early ("line 4: no widget named ..."); empty when it did not.
+  const std::string& error() const { return error_; }
+
+  /// A reference point (1080 x 1920, from the top-left) in screen pixels (from the bottom-left).
+  static glm::vec2 ToScreen(const glm::vec2& reference, const glm::vec2& screen);
+
+ private:
+  void Next();
+
+  std::vector<ScriptStep> steps_;
+  std::size_t index_ = 0;
+  /// Game seconds spent in the current step.
+  double elapsed_ = 0.0;
+  bool fingerDown_ = false;
+  std::optional<std::string> screenshot_;
+  std::string error_;
+};
+
+}  // namespace whirl

@@ -1,0 +1,107 @@
+// Scripts that drive the game: their lines are checked before anything runs, and the binary
+// plays them headless or with screenshots at the size asked for.
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <stb_image.h>
+
+#include "RunProcess.h"
+#include "app/Script.h"
+#include "app/ScriptPlayer.h"
+
+namespace whirl {
+namespace {
+
+TEST(Script, EveryCommandIsReadWithItsValues) {
+  const ScriptParse parsed = Script::Parse("# tour\nwait 2.5\n\nclick PlayButton\ndrag 540 1400 540 1000 0.5\n"
+                                           "screenshot menu.png\nquit\n",
+                                           "tour.txt", "/tmp/shots");
+  ASSERT_TRUE(parsed.ok()) << parsed.error;
+  ASSERT_EQ(parsed.steps.size(), 5u);
+  EXPECT_EQ(parsed.steps[0].seconds, 2.5);
+  EXPECT_EQ(parsed.steps[1].text, "PlayButton");
+  EXPECT_EQ(parsed.steps[2].from, glm::vec2(540.0f, 1400.0f));
+  EXPECT_EQ(parsed.steps[2].to, glm::vec2(540.0f, 1000.0f));
+  EXPECT_EQ(parsed.steps[3].text, "/tmp/shots/menu.png");
+  EXPECT_EQ(parsed.steps[4].kind, ScriptStep::Kind::Quit);
+  EXPECT_EQ(parsed.steps[4].line, 7);
+}
+
+TEST(Script, ABadLineIsNamedAndNothingRuns) {
+  struct Case {
+    const char* text;
+    const char* mentions;
+  };
+  for (const Case& c : std::vector<Case>{{"wait soon", "line 1: wait takes a number"},
+                                         {"wait -1", "line 1: wait takes a number"},
+                                         {"wait 1\nclick", "line 2: click takes the name"},
+                                         {"drag 1 2 3", "drag takes x1 y1 x2 y2 seconds"},
+                                         {"jump 3", "unknown command"},
+                                         {"quit now", "quit takes nothing"}}) {
+    const ScriptParse parsed = Script::Parse(c.text, "s.txt", ".");
+    EXPECT_FALSE(parsed.ok()) << c.text;
+    EXPECT_TRUE(parsed.steps.empty());
+    EXPECT_NE(parsed.error.find(c.mentions), std::string::npos) << parsed.error;
+  }
+}
+
+TEST(Script, ReferencePointsScaleToTheScreenFromTheTopLeft) {
+  EXPECT_EQ(ScriptPlayer::ToScreen({540.0f, 1920.0f}, {540.0f, 960.0f}), glm::vec2(270.0f, 0.0f));
+  EXPECT_EQ(ScriptPlayer::ToScreen({0.0f, 0.0f}, {1080.0f, 1920.0f}), glm::vec2(0.0f, 1920.0f));
+}
+
+class ScriptRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = std::filesystem::path(::testing::TempDir()) / ("whirl-script-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+  std::string Write(const std::string& text) {
+    const std::filesystem::path file = folder_ / "script.txt";
+    std::ofstream(file) << text;
+    return file.string();
+  }
+  std::filesystem::path folder_;
+};
+
+TEST_F(ScriptRun, HeadlessAClickOnPlayStartsTheMatch) {
+  const auto run = testing::RunProcess(WHIRL_BINARY, {"--headless", "--data-dir", (folder_ / "data").string(), "--script",
+                                                     Write("wait 3\nclick PlayButton\nwait 4.5\nquit\n")},
+                                       {"DISPLAY", "WAYLAND_DISPLAY"});
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("in state inGame"), std::string::npos) << run.output;
+  const auto missing = testing::RunProcess(WHIRL_BINARY, {"--headless", "--data-dir", (folder_ / "data").string(),
+                                                         "--script", Write("wait 3\nclick NoSuchButton\n")});
+  EXPECT_NE(missing.exitCode, 0);
+  EXPECT_NE(missing.output.find("line 2: no widget named \"NoSuchButton\""), std::string::npos) << missing.output;
+}
+
+TEST_F(ScriptRun, ScreenshotsAreSavedAtTheSizeAskedFor) {
+  const char* display = std::getenv("DISPLAY");
+  if (!display || !*display) GTEST_SKIP() << "no X display (./test runs this under xvfb-run)";
+  for (const auto& [size, width, height] : std::vector<std::tuple<std::string, int, int>>{{"540x960", 540, 960},
+                                                                                          {"1080x1920", 1080, 1920}}) {
+    const auto run = testing::RunProcess(
+        WHIRL_BINARY, {"--data-dir", (folder_ / "data").string(), "--size", size, "--script",
+                       Write("wait 3\nscreenshot menu.png\nclick PlayButton\nwait 5\nscreenshot hud.png\n")});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    for (const char* name : {"menu.png", "hud.png"}) {
+      int w = 0, h = 0, channels = 0;
+      unsigned char* pixels = stbi_load((folder_ / name).c_str(), &w, &h, &channels, 4);
+      ASSERT_NE(pixels, nullptr) << name;
+      stbi_image_free(pixels);
+      EXPECT_EQ(w, width) << name;
+      EXPECT_EQ(h, height) << name;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace whirl
