@@ -37,11 +37,17 @@ void WireScreenButtons(const ScreenButtons& buttons, MenuManager& menu, GameMana
   OnClick(buttons.rateUsClose, [m] { m->CloseRateUsPanel(); });
   OnClick(buttons.levelUpClose, [m] { m->CloseLevelUpPanel(); });
 
-  // Editing the name stores it; a name the record refuses puts the stored one back.
+  // Editing the name stores it without the spaces around it; a name the record refuses (an empty
+  // one among them) puts the stored one back.
   if (InputField* field = menu.displayField)
     field->onEndEdit.AddListener([field](std::string_view text) {
       DataManager* data = DataManager::Instance;
-      if (data && !data->SetDisplayName(text)) field->SetText(data->GetDisplayName());
+      if (!data) return;
+      const std::size_t first = text.find_first_not_of(" \t");
+      const std::string_view trimmed =
+          first == std::string_view::npos ? std::string_view() : text.substr(first, text.find_last_not_of(" \t") - first + 1);
+      data->SetDisplayName(trimmed);
+      field->SetText(data->GetDisplayName());
     });
 
   menu.reviveWatchLaterButton = buttons.reviveWatchLater ? &buttons.reviveWatchLater->gameObject() : nullptr;
