@@ -26,24 +26,33 @@ const char* StateName(GameState state) {
   return "?";
 }
 
+constexpr double frame = 1.0 / 60.0;
+
+/// Starts the game: true, or false with the problem logged.
+bool Start(Scene& scene, const Options& options, const AppPaths& paths) {
+  const std::string problem = StartGame(scene, options, paths);
+  if (!problem.empty()) Log::Error("App", "{}", problem);
+  return problem.empty();
+}
+
+void LogStop(const Scene& scene) {
+  const GameManager* game = GameManager::Instance;
+  Log::Info("App", "Stopped at {:.2f} s of game time in state {}", scene.time().time(),
+            game ? StateName(game->gameState) : "none (the game did not start)");
+}
+
 }  // namespace
 
 int RunHeadless(const Options& options, const AppPaths& paths) {
   Scene scene;
-  if (const std::string problem = StartGame(scene, options, paths); !problem.empty()) {
-    Log::Error("App", "{}", problem);
-    return 2;
-  }
-  constexpr double frame = 1.0 / 60.0;
+  if (!Start(scene, options, paths)) return 2;
   Log::Info("App", "Headless run for {}", options.runFor ? std::to_string(*options.runFor) + " s" : "ever");
   if (options.runFor) {
     scene.Advance(*options.runFor, frame);
   } else {
     for (;;) scene.Frame(frame);
   }
-  const GameManager* game = GameManager::Instance;
-  Log::Info("App", "Stopped at {:.2f} s of game time in state {}", scene.time().time(),
-            game ? StateName(game->gameState) : "none (the game did not start)");
+  LogStop(scene);
   return 0;
 }
 
@@ -54,11 +63,7 @@ int RunHeadless(const Options& options, const AppPaths& paths, std::vector<Scrip
       return 2;
     }
   Scene scene;
-  if (const std::string problem = StartGame(scene, options, paths); !problem.empty()) {
-    Log::Error("App", "{}", problem);
-    return 2;
-  }
-  constexpr double frame = 1.0 / 60.0;
+  if (!Start(scene, options, paths)) return 2;
   const glm::vec2 screen(540.0f, 960.0f);
   if (UiEvents* ui = scene.GetSystem<UiEvents>()) ui->SetScreenSize(screen);
   ScriptPlayer player(std::move(steps));
@@ -70,9 +75,7 @@ int RunHeadless(const Options& options, const AppPaths& paths, std::vector<Scrip
     Log::Error("Script", "{}", player.error());
     return 1;
   }
-  const GameManager* game = GameManager::Instance;
-  Log::Info("App", "Stopped at {:.2f} s of game time in state {}", scene.time().time(),
-            game ? StateName(game->gameState) : "none (the game did not start)");
+  LogStop(scene);
   return 0;
 }
 

@@ -171,6 +171,18 @@ struct PictureRun {
     return target != nullptr;
   }
 
+  /// Opens the picture and starts the game in `scene`, fitted to the picture: 0, or the exit code
+  /// of what failed (one line logged).
+  int Begin(const Options& options, const AppPaths& paths, Scene& scene) {
+    if (!Open(options, paths.assetsDir())) return 1;
+    if (const std::string problem = StartGame(scene, options, paths); !problem.empty()) {
+      Log::Error("App", "{}", problem);
+      return 2;
+    }
+    Fit(scene);
+    return 0;
+  }
+
   /// The cameras and the screens take the picture's size.
   void Fit(Scene& scene) const {
     for (Camera* camera : RenderWorld::Of(scene).cameras()) camera->SetPixelSize(width, height);
@@ -199,26 +211,16 @@ struct PictureRun {
 
 int RunScreenshot(const Options& options, const AppPaths& paths) {
   PictureRun picture;
-  if (!picture.Open(options, paths.assetsDir())) return 1;
   Scene scene;
-  if (const std::string problem = StartGame(scene, options, paths); !problem.empty()) {
-    Log::Error("App", "{}", problem);
-    return 2;
-  }
-  picture.Fit(scene);
+  if (const int failed = picture.Begin(options, paths, scene)) return failed;
   scene.Advance(options.at, 1.0 / 60.0);
   return picture.Save(scene, *options.screenshot) ? 0 : 1;
 }
 
 int RunScript(const Options& options, const AppPaths& paths, std::vector<ScriptStep> steps) {
   PictureRun picture;
-  if (!picture.Open(options, paths.assetsDir())) return 1;
   Scene scene;
-  if (const std::string problem = StartGame(scene, options, paths); !problem.empty()) {
-    Log::Error("App", "{}", problem);
-    return 2;
-  }
-  picture.Fit(scene);
+  if (const int failed = picture.Begin(options, paths, scene)) return failed;
   ScriptPlayer player(std::move(steps));
   constexpr double frame = 1.0 / 60.0;
   while (!player.done()) {
