@@ -109,12 +109,15 @@ int RunWindowed(const Options& options, const AppPaths& paths) {
   Uint64 last = SDL_GetPerformanceCounter();
   float framesPerSecond = 0.0f;
   bool running = true;
+  bool overlay = false;
   while (running) {
     const Uint64 frameStart = SDL_GetPerformanceCounter();
     SDL_Event event;
     const glm::ivec2 windowSize = graphics.window->size(), pixelSize = graphics.window->drawableSize();
     while (SDL_PollEvent(&event)) {
       if (event.type == SDL_QUIT) running = false;
+      // F3 shows the developer's numbers (time, draw calls, frame rate) over the game.
+      if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F3 && !event.key.repeat) overlay = !overlay;
       const bool captured = graphics.imgui->ProcessEvent(event);
       SdlInput::Feed(input, event, windowSize, pixelSize, captured);
       if (!captured) FeedText(scene, event);
@@ -133,7 +136,7 @@ int RunWindowed(const Options& options, const AppPaths& paths) {
     graphics.renderer->Render(world, pixelSize.x, pixelSize.y);
     graphics.imgui->BeginFrame();
     DrawUi(graphics, scene, pixelSize.x, pixelSize.y);
-    DrawOverlay(scene, graphics.renderer->stats(), framesPerSecond);
+    if (overlay) DrawOverlay(scene, graphics.renderer->stats(), framesPerSecond);
     graphics.imgui->EndFrame();
     graphics.window->Swap();
 
