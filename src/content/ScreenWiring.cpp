@@ -35,7 +35,29 @@ void WireScreenButtons(const ScreenButtons& buttons, MenuManager& menu, GameMana
   OnClick(buttons.tournamentEnter, [m] { m->OpenTournamentCanvas(); });
   OnClick(buttons.tournamentClose, [m] { m->CloseTournamentCanvas(); });
   OnClick(buttons.rateUsClose, [m] { m->CloseRateUsPanel(); });
-  OnClick(buttons.levelUpClose, [m] { m->CloseLevelUpPanel(); });
+  OnClick(buttons.levelUpClose, [m] { m->OnCloseLevelUp(); });
+  OnClick(buttons.rateUsRate, [m] { m->OnRateUsButtonPressed(); });
+  OnClick(buttons.dailyBonusCollect, [m] { m->OnDailyBonusConnectButtonPressed(); });
+  OnClick(buttons.endGameReward, [m] { m->OnDoubleCoinRewardedButtonPressed(); });
+  OnClick(buttons.defeatReward, [m] { m->OnDoubleCoinRewardedButtonPressed(); });
+  menu.levelUpText = buttons.levelUpText;
+  menu.dailyBonusPopUp = buttons.dailyBonusPopUp;
+
+  // The hidden tuning panel: its toggle, and each input's edit when editing ends.
+  OnClick(buttons.qozToggle, [m] { m->OnQozButtonPressed(); });
+  menu.qozOpponentInput = buttons.qozOpponentInput;
+  menu.qozDefaultInput = buttons.qozDefaultInput;
+  menu.qozAggressiveInput = buttons.qozAggressiveInput;
+  menu.qozAggresive2Input = buttons.qozAggresive2Input;
+  menu.qozjCenterInput = buttons.qozjCenterInput;
+  const auto onEdit = [m](InputField* input, void (MenuManager::*change)(std::string_view)) {
+    if (input) input->onEndEdit.AddListener([m, change](std::string_view text) { (m->*change)(text); });
+  };
+  onEdit(buttons.qozOpponentInput, &MenuManager::ChangeOpponentsCount);
+  onEdit(buttons.qozDefaultInput, &MenuManager::ChangeDefaultAICount);
+  onEdit(buttons.qozAggressiveInput, &MenuManager::ChangeAggressiveAICount);
+  onEdit(buttons.qozAggresive2Input, &MenuManager::ChangeAggresive2Count);
+  onEdit(buttons.qozjCenterInput, &MenuManager::ChangeCenterCount);
 
   // Editing the name stores it without the spaces around it; a name the record refuses (an empty
   // one among them) puts the stored one back.

@@ -2,7 +2,8 @@
 // button of the screens (all supplied with the scene), the counters the screens show, and the
 // open and close operations the rest of the game calls. Its work is split over several source
 // files: the match displays (MenuManagerHud.cpp), the menu and pre-game screens
-// (MenuManagerScreens.cpp) and the popups (MenuManagerPopups.cpp).
+// (MenuManagerScreens.cpp), the popups (MenuManagerPopups.cpp) and the level-up, daily bonus,
+// rate-us and tuning panels (MenuManagerPanels.cpp).
 #pragma once
 
 #include <string>
@@ -115,6 +116,36 @@ class MenuManager : public Singleton<MenuManager>, public IManager {
   void CloseTournamentRewardPopUp();
   void CloseQozSettings();
 
+  // ---- panels (MenuManagerPanels.cpp) -------------------------------------------------------
+
+  /// Shows `level` on the level-up panel and plays its "level_up" tween.
+  void OpenLevelUpPanel(int level);
+  /// The level-up panel's button: the panel closes 1 s later.
+  void OnCloseLevelUp();
+  /// Fades the backdrop in and slides the card up into view.
+  void OpenDailyBonusPanel();
+  /// OpenDailyBonusPanel `seconds` of game time from now (a routine of this component).
+  void OpenDailyBonusPanelAfter(double seconds);
+  /// Takes the bonus: 1000 coins, stored at once, then the card slides out and the panel closes.
+  /// Does nothing once the bonus is taken.
+  void OnDailyBonusConnectButtonPressed();
+  /// Opens `storePageUrl` in the browser and closes the rate-us panel.
+  void OnRateUsButtonPressed();
+  /// The end screen's double-coin button: no reward is offered, so nothing changes.
+  void OnDoubleCoinRewardedButtonPressed();
+  /// The tuning panel's toggle.
+  void OnQozButtonPressed();
+  /// Opens the tuning panel with the current settings written into its inputs.
+  void OpenQozSettings();
+  // The tuning panel's edits, each from its input's text when editing ends. A text that is not a
+  // whole number counts as 0; the opponent count is kept within 0..100, a weight within
+  // 0..Tovo::maxWeight. They change the current run only; nothing is saved.
+  void ChangeOpponentsCount(std::string_view value);
+  void ChangeDefaultAICount(std::string_view value);
+  void ChangeAggressiveAICount(std::string_view value);
+  void ChangeAggresive2Count(std::string_view value);
+  void ChangeCenterCount(std::string_view value);
+
   // ---- tournament screen --------------------------------------------------------------------
 
   /// Plays the current round as an ordinary match, marked as a tournament match (with the play
@@ -145,6 +176,8 @@ class MenuManager : public Singleton<MenuManager>, public IManager {
   bool showDailyBonus = false;
   /// Set by the end-of-match progression when a level was gained.
   bool showLevelUp = false;
+  /// The game's store page, opened by the rate-us panel's rate button.
+  std::string storePageUrl = "https://example.com/whirl-arena/store";
 
   // ---- scene references (set with the scene; a missing one is skipped) ---------------------
 
@@ -219,8 +252,13 @@ class MenuManager : public Singleton<MenuManager>, public IManager {
   UiImage* notificationImage = nullptr;
   CanvasGroup* tournamentCanvas = nullptr;
   CanvasGroup* levelUpHolder = nullptr;
+  Text* levelUpText = nullptr;
   /// The daily bonus's backdrop; the popup itself slides in over it.
   CanvasGroup* dailyBonusBackground = nullptr;
+  /// The card that slides 1500 up into view over the backdrop and back down when taken.
+  GameObject* dailyBonusPopUp = nullptr;
+  /// Whether the card has slid up and not back: a menu that offers the bonus again leaves it there.
+  bool dailyBonusCardUp = false;
   CanvasGroup* reviveCanvas = nullptr;
   GameObject* reviveWatchLaterButton = nullptr;
   GameObject* reviveNoadsButton = nullptr;
@@ -231,6 +269,12 @@ class MenuManager : public Singleton<MenuManager>, public IManager {
   CanvasGroup* tournamentRewardPopUp = nullptr;
   GameObject* qozSettingsPanel = nullptr;
   bool isQozSettingsOpen = false;
+  /// The tuning panel's inputs: the opponent count and the weights of mix positions 0 to 3.
+  InputField* qozOpponentInput = nullptr;
+  InputField* qozDefaultInput = nullptr;
+  InputField* qozAggressiveInput = nullptr;
+  InputField* qozAggresive2Input = nullptr;
+  InputField* qozjCenterInput = nullptr;
   GameObject* store2NotifyBubble = nullptr;
   GameObject* notifyBubble = nullptr;
   Text* tournamentRewardCoinText = nullptr;

@@ -79,6 +79,8 @@ void MenuManager::Init() {
   ShowJoyInGame(false);
   ColorPaletteButonStateCheck(storeCurrentIndex);
   if (totalWinCountText && data) totalWinCountText->text = CountText(data->GetTotalWinCount());
+  if (showDailyBonus) OpenDailyBonusPanelAfter(1.0);
+  if (showLevelUp && data) OpenLevelUpPanel(data->GetPlayerLevel());
 }
 
 void MenuManager::SetButtons() {

@@ -1,0 +1,190 @@
+// The menu's panels in the running game: the daily bonus of a new day, the level-up panel after a
+// level gain, the rate button's store page and the hidden tuning panel.
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "../core/GameRun.h"
+#include "../platform/files/TempFolder.h"
+#include "data/DataManager.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiEvents.h"
+#include "progression/ProgressManager.h"
+#include "progression/SettingsManager.h"
+#include "progression/Tovo.h"
+
+namespace whirl {
+namespace {
+
+Button& Named(GameRun& run, std::string_view name) {
+  Button* button = run.scene().GetSystem<UiEvents>()->FindButton(name);
+  EXPECT_NE(button, nullptr) << name;
+  return *button;
+}
+
+bool Shown(const CanvasGroup* canvas) {
+  return canvas && canvas->gameObject().activeSelf() && canvas->alpha == 1.0f;
+}
+
+class Popups : public ::testing::Test {
+ protected:
+  void Start(Clock::Utc now = MorningOfTheTenth()) {
+    run_.reset();
+    run_ = std::make_unique<GameRun>(folder_.path(), GameSceneOptions{}, 7, now);
+    ASSERT_TRUE(run_->error().empty()) << run_->error();
+    ASSERT_GT(run_->BootToMenu(), 0.0);
+  }
+  TempFolder folder_;
+  std::unique_ptr<GameRun> run_;
+};
+
+TEST_F(Popups, TheDailyBonusComesWithANewDayStaysUntilTakenAndPaysOneThousandStoredAtOnce) {
+  Start();
+  run_->Advance(1.5);
+  EXPECT_FALSE(run_->menu().dailyBonusBackground->gameObject().activeSelf()) << "the first day has no bonus";
+
+  const Clock::Utc nextDay = MorningOfTheTenth() + std::chrono::hours{24};
+  Start(nextDay);
+  MenuManager& menu = run_->menu();
+  CanvasGroup* backdrop = menu.dailyBonusBackground;
+  Transform& card = menu.dailyBonusPopUp->transform();
+  const glm::vec3 rest = card.localPosition();
+  EXPECT_TRUE(menu.showDailyBonus);
+  EXPECT_FALSE(DataManager::Instance->newDayBegan) << "the menu took the day change over";
+
+  // Every menu of the day offers it until it is taken, 1 s after the menu opens; the card slides
+  // up once however often it is offered.
+  for (int menus = 0; menus < 2; ++menus) {
+    menu.Init();
+    run_->Advance(0.9);
+    EXPECT_FALSE(backdrop->gameObject().activeSelf());
+    run_->Advance(0.5);
+    EXPECT_TRUE(Shown(backdrop));
+    EXPECT_NEAR(card.localPosition().y, rest.y + 1500.0f, 1e-3f);
+  }
+
+  const int coins = DataManager::Instance->GetCoinCount();
+  ASSERT_TRUE(Named(*run_, "DailyBonusCollectButton").Click());
+  EXPECT_EQ(DataManager::Instance->GetCoinCount(), coins + 1000) << "stored before the card leaves";
+  EXPECT_EQ(menu.CoinCount(), coins + 1000);
+  EXPECT_FALSE(menu.showDailyBonus);
+  menu.OnDailyBonusConnectButtonPressed();
+  EXPECT_EQ(DataManager::Instance->GetCoinCount(), coins + 1000) << "taken once";
+  run_->Advance(0.3);
+  EXPECT_FALSE(backdrop->gameObject().activeSelf());
+  EXPECT_NEAR(card.localPosition().y, rest.y, 1e-3f) << "back where it waits for tomorrow";
+
+  menu.Init();
+  run_->Advance(1.5);
+  EXPECT_FALSE(backdrop->gameObject().activeSelf()) << "taken today";
+
+  Start(nextDay + std::chrono::hours{2});
+  EXPECT_EQ(DataManager::Instance->GetCoinCount(), coins + 1000) << "the coins were in the file";
+  run_->Advance(1.5);
+  EXPECT_FALSE(run_->menu().dailyBonusBackground->gameObject().activeSelf()) << "the same day";
+}
+
+TEST_F(Popups, TheLevelUpPanelOpensAtTheMenuAfterALevelGainAndClosesASecondAfterItsButton) {
+  Start();
+  MenuManager& menu = run_->menu();
+  ProgressManager& progress = *ProgressManager::Instance;
+  const int level = progress.playerLevel;
+  progress.playerEXP = progress.nextLevelEXPReq - 1;
+  progress.SetEndGameProgress(1, 3);
+  run_->game().Continue();
+  run_->Advance(GameRun::frame);
+  EXPECT_TRUE(Shown(menu.levelUpHolder));
+  EXPECT_EQ(menu.levelUpText->text, std::to_string(level + 1));
+
+  ASSERT_TRUE(Named(*run_, "LevelUpOkButton").Click());
+  run_->Advance(0.9);
+  EXPECT_TRUE(menu.levelUpHolder->gameObject().activeSelf());
+  run_->Advance(0.2);
+  EXPECT_FALSE(menu.levelUpHolder->gameObject().activeSelf());
+
+  progress.playerEXP = 0;
+  progress.SetEndGameProgress(0, 0);
+  run_->game().Continue();
+  run_->Advance(GameRun::frame);
+  EXPECT_FALSE(menu.levelUpHolder->gameObject().activeSelf()) << "no gain, no panel";
+}
+
+TEST_F(Popups, TheRateButtonOpensTheStorePageAndCloses) {
+  Start();
+  std::vector<std::string> opened;
+  run_->device().browser = Browser([&opened](const std::string& url) {
+    opened.push_back(url);
+    return true;
+  });
+  MenuManager& menu = run_->menu();
+  menu.OpenRateUsPanel();
+  ASSERT_TRUE(Named(*run_, "RateUsRateButton").Click());
+  EXPECT_EQ(opened, std::vector<std::string>{menu.storePageUrl});
+  EXPECT_FALSE(menu.rateUsCanvas->gameObject().activeSelf());
+}
+
+TEST_F(Popups, TheTuningPanelShowsTheSettingsAndItsEditsReachTheMix) {
+  Start();
+  MenuManager& menu = run_->menu();
+  SettingsManager& settings = *SettingsManager::Instance;
+  settings.oponnentCount = 7;
+  settings.SetDictionaryValueWithID(0, 40);
+  settings.SetDictionaryValueWithID(1, 30);
+  settings.SetDictionaryValueWithID(2, 20);
+  settings.SetDictionaryValueWithID(3, 10);
+
+  Button& toggle = Named(*run_, "QozToggleButton");
+  ASSERT_TRUE(toggle.Click());
+  EXPECT_TRUE(menu.qozSettingsPanel->activeSelf());
+  EXPECT_EQ(menu.qozOpponentInput->text(), "7");
+  EXPECT_EQ(menu.qozDefaultInput->text(), "40");
+  EXPECT_EQ(menu.qozAggressiveInput->text(), "30");
+  EXPECT_EQ(menu.qozAggresive2Input->text(), "20");
+  EXPECT_EQ(menu.qozjCenterInput->text(), "10");
+
+  // Typing into a field reaches the settings when editing ends.
+  menu.qozOpponentInput->Focus();
+  menu.qozOpponentInput->SetText("12");
+  menu.qozOpponentInput->EndEdit();
+  EXPECT_EQ(settings.oponnentCount, 12);
+
+  using Change = void (MenuManager::*)(std::string_view);
+  struct Case {
+    Change change;
+    const char* typed;
+    const int* field;
+    int expected;
+    int mixId;  // -1: not a mix weight
+  };
+  const Case cases[] = {
+      {&MenuManager::ChangeOpponentsCount, "many", &settings.oponnentCount, 0, -1},
+      {&MenuManager::ChangeOpponentsCount, "100000", &settings.oponnentCount, 100, -1},
+      {&MenuManager::ChangeDefaultAICount, " 55 ", &settings.defaultCount, 55, 0},
+      {&MenuManager::ChangeDefaultAICount, "", &settings.defaultCount, 0, 0},
+      {&MenuManager::ChangeAggressiveAICount, "3.5", &settings.aggresiveCount, 0, 1},
+      {&MenuManager::ChangeAggresive2Count, "-20", &settings.aggresive2Count, 0, 2},
+      {&MenuManager::ChangeCenterCount, "2147483647", &settings.centerCount, Tovo::maxWeight, 3},
+      {&MenuManager::ChangeCenterCount, "65", &settings.centerCount, 65, 3},
+  };
+  for (const Case& c : cases) {
+    (menu.*c.change)(c.typed);
+    EXPECT_EQ(*c.field, c.expected) << '"' << c.typed << '"';
+    if (c.mixId >= 0) {
+      EXPECT_EQ(settings.GetDictionaryValueWith(c.mixId), c.expected) << '"' << c.typed << '"';
+    }
+  }
+
+  run_->Advance(0.25);
+  ASSERT_TRUE(toggle.Click());
+  EXPECT_FALSE(menu.qozSettingsPanel->activeSelf()) << "the toggle twice closes it";
+  EXPECT_FALSE(menu.isQozSettingsOpen);
+}
+
+}  // namespace
+}  // namespace whirl
