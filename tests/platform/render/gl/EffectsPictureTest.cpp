@@ -34,12 +34,7 @@ class EffectsPictureTest : public GlPictureTest {
   void SetUp() override {
     GlPictureTest::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    GameObject& eye = scene.CreateObject("camera");
-    eye.transform().SetPosition({0, 14, 0});
-    eye.transform().SetEulerAngles({90, 0, 0});  // looking down, +X to the right, +Z up the picture
-    camera = &eye.AddComponent<Camera>();
-    camera->SetPixelSize(width, height);
-    camera->backgroundColor = {background.r / 255.0f, background.g / 255.0f, background.b / 255.0f, 1};
+    camera = &LookDown(scene, width, height, {background.r / 255.0f, background.g / 255.0f, background.b / 255.0f, 1});
     scene.AddSystem<Input>();
     events = &AddUiSystems(scene);
     scene.CreateObject("Canvas").AddComponent<Canvas>();  // labels go with the scene's UI

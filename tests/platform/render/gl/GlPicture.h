@@ -11,11 +11,14 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/render/Camera.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/render/gl/ImGuiLayer.h"
 #include "platform/render/gl/RenderTarget.h"
 #include "platform/render/gl/Screenshot.h"
 #include "platform/render/gl/Window.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 
 namespace whirl {
 
@@ -30,6 +33,18 @@ inline Rgb PixelAt(const Image& picture, int x, int yUp) {
   const std::size_t row = static_cast<std::size_t>(picture.height - 1 - yUp);
   const std::uint8_t* p = picture.rgba.data() + (row * static_cast<std::size_t>(picture.width) + x) * 4;
   return {p[0], p[1], p[2]};
+}
+
+/// A camera 14 m above the origin looking straight down (+X to the right, +Z up the picture),
+/// sized to the picture, clearing to `background`.
+inline Camera& LookDown(Scene& scene, int width, int height, const glm::vec4& background) {
+  GameObject& eye = scene.CreateObject("camera");
+  eye.transform().SetPosition({0, 14, 0});
+  eye.transform().SetEulerAngles({90, 0, 0});
+  Camera& camera = eye.AddComponent<Camera>();
+  camera.SetPixelSize(width, height);
+  camera.backgroundColor = background;
+  return camera;
 }
 
 class GlPictureTest : public ::testing::Test {

@@ -37,12 +37,7 @@ class GlRendererTest : public GlPictureTest {
   void SetUp() override {
     GlPictureTest::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    GameObject& eye = scene.CreateObject("camera");
-    eye.transform().SetPosition({0, 14, 0});
-    eye.transform().SetEulerAngles({90, 0, 0});  // looking down, +X to the right, +Z up the picture
-    camera = &eye.AddComponent<Camera>();
-    camera->SetPixelSize(width, height);
-    camera->backgroundColor = {0, 0, 0, 1};
+    camera = &LookDown(scene, width, height, {0, 0, 0, 1});
   }
 
   Image Render(const char* name) {

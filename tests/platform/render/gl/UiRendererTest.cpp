@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include "GlPicture.h"
 #include "platform/input/Input.h"
 #include "platform/render/gl/ImGuiLayer.h"
 #include "platform/render/gl/RenderTarget.h"
@@ -31,18 +32,6 @@
 namespace whirl {
 namespace {
 
-constexpr int width = 540, height = 960;
-
-struct Rgb {
-  int r, g, b;
-};
-
-Rgb At(const Image& picture, int x, int yUp) {
-  const std::size_t row = static_cast<std::size_t>(picture.height - 1 - yUp);
-  const std::uint8_t* p = picture.rgba.data() + (row * static_cast<std::size_t>(picture.width) + x) * 4;
-  return {p[0], p[1], p[2]};
-}
-
 RectTransform& Widget(Scene& scene, const char* name, Transform& parent, glm::vec2 at, glm::vec2 size) {
   RectTransform& rect = scene.CreateObject(name, &parent).AddComponent<RectTransform>();
   rect.anchoredPosition = at;
@@ -50,22 +39,12 @@ RectTransform& Widget(Scene& scene, const char* name, Transform& parent, glm::ve
   return rect;
 }
 
-// A hidden window with ImGui running and an off-screen picture of a phone's shape.
-class UiRendererTest : public ::testing::Test {
+// The canvas alone over black, in the shared hidden window.
+class UiRendererTest : public GlPictureTest {
  protected:
   void SetUp() override {
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display) GTEST_SKIP() << "no X display (./test runs this under xvfb-run)";
-    std::string error;
-    WindowOptions options;
-    options.visible = false;
-    options.vsync = false;
-    window = Window::Open(options, error);
-    ASSERT_TRUE(window) << error;
-    imgui = ImGuiLayer::Create(*window, ImGuiLayer::defaultFontFile, 18.0f, error);
-    ASSERT_TRUE(imgui) << error;
-    target = RenderTarget::Create(width, height, error);
-    ASSERT_TRUE(target) << error;
+    GlPictureTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
     scene.AddSystem<Input>();
     events = &AddUiSystems(scene);
     scene.CreateObject("Canvas").AddComponent<Canvas>();
@@ -75,27 +54,19 @@ class UiRendererTest : public ::testing::Test {
 
   /// Draws the canvas and saves the picture as `name`.png in the test folder (to look at).
   Image Render(const char* name) {
-    UiRenderer renderer;
+    UiRenderer widgets;
     target->Bind();
     glViewport(0, 0, width, height);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     imgui->BeginFrame(width, height);
-    renderer.Draw(*events, *ImGui::GetBackgroundDrawList(), width, height);
+    widgets.Draw(*events, *ImGui::GetBackgroundDrawList(), width, height);
     imgui->EndFrame();
-    Image picture = Screenshot::Capture(width, height);
+    Image picture = Capture(name);
     RenderTarget::BindWindow();
-    std::string error;
-    const std::filesystem::path file =
-        std::filesystem::path(::testing::TempDir()) / (std::string(name) + ".png");
-    EXPECT_TRUE(Screenshot::SavePng(picture, file, error)) << error;
-    std::cout << "picture: " << file.string() << "\n";
     return picture;
   }
 
-  std::unique_ptr<Window> window;
-  std::unique_ptr<ImGuiLayer> imgui;
-  std::unique_ptr<RenderTarget> target;
   Scene scene;
   UiEvents* events = nullptr;
 };
@@ -131,13 +102,13 @@ TEST_F(UiRendererTest, DrawsAButtonWithItsLabelInsideIt) {
     colours.insert(picture.rgba[i] << 16 | picture.rgba[i + 1] << 8 | picture.rgba[i + 2]);
   EXPECT_GT(colours.size(), 20u) << "the picture is nearly uniform";
 
-  const Rgb outside = At(picture, 20, 20);
+  const Rgb outside = PixelAt(picture, 20, 20);
   EXPECT_NEAR(outside.b, 77, 3) << "the background panel fills the screen";
   const UiRect button = play.screenRect();
   int green = 0, light = 0;
   for (int y = static_cast<int>(button.min.y) + 4; y < static_cast<int>(button.max.y) - 4; ++y)
     for (int x = static_cast<int>(button.min.x) + 4; x < static_cast<int>(button.max.x) - 4; ++x) {
-      const Rgb c = At(picture, x, y);
+      const Rgb c = PixelAt(picture, x, y);
       green += c.g > 150 && c.r < 80;
       light += c.r > 200 && c.g > 200;
     }
@@ -146,11 +117,11 @@ TEST_F(UiRendererTest, DrawsAButtonWithItsLabelInsideIt) {
   // The text's pixels all fall inside the button: none of that light colour just above it.
   int lightAbove = 0;
   for (int x = static_cast<int>(button.min.x); x < static_cast<int>(button.max.x); ++x) {
-    const Rgb c = At(picture, x, static_cast<int>(button.max.y) + 6);
+    const Rgb c = PixelAt(picture, x, static_cast<int>(button.max.y) + 6);
     lightAbove += c.r > 200 && c.g > 200;
   }
   EXPECT_EQ(lightAbove, 0);
-  const Rgb crownPixel = At(picture, 270, 480 + 200 - 30);
+  const Rgb crownPixel = PixelAt(picture, 270, 480 + 200 - 30);
   EXPECT_GT(crownPixel.r, 200) << "the gold crown";
 }
 
@@ -172,7 +143,7 @@ TEST_F(UiRendererTest, EveryNamedSpriteShowsInItsCell) {
     int lit = 0;
     for (int y = static_cast<int>(r.min.y); y < static_cast<int>(r.max.y); y += 2)
       for (int x = static_cast<int>(r.min.x); x < static_cast<int>(r.max.x); x += 2) {
-        const Rgb c = At(picture, x, y);
+        const Rgb c = PixelAt(picture, x, y);
         lit += c.r + c.g + c.b > 150;
       }
     EXPECT_GT(lit, 100) << names[i];
@@ -196,11 +167,11 @@ TEST_F(UiRendererTest, AMaskedScrollViewShowsOnlyWhatIsInsideItsViewport) {
   scene.Frame(1.0 / 60.0);
   const Image picture = Render("ui-scroll");
   const UiRect view = viewport.screenRect();
-  const Rgb inside = At(picture, static_cast<int>(view.center().x), static_cast<int>(view.center().y));
+  const Rgb inside = PixelAt(picture, static_cast<int>(view.center().x), static_cast<int>(view.center().y));
   EXPECT_GT(inside.r, 200);
   for (const glm::vec2 outside :
        {glm::vec2(view.center().x, view.max.y + 4), glm::vec2(view.center().x, view.min.y - 4)}) {
-    const Rgb c = At(picture, static_cast<int>(outside.x), static_cast<int>(outside.y));
+    const Rgb c = PixelAt(picture, static_cast<int>(outside.x), static_cast<int>(outside.y));
     EXPECT_LT(c.r, 20) << "the list shows outside the viewport at y " << outside.y;
   }
 }
