@@ -3,6 +3,7 @@
 #include "data/DataManager.h"
 #include "platform/log/Log.h"
 #include "store/SpinnerMarketList.h"
+#include "ui/MenuManager.h"
 
 namespace whirl {
 
@@ -37,6 +38,22 @@ void SpinnerMarketList::CheckSkins(std::string& icon, bool& notify) {
   }
   icon = products[static_cast<std::size_t>(*index)].icon;
   notify = true;
+}
+
+void SpinnerMarketList::BuyProduct(std::string_view storeID) {
+  const std::optional<int> index = IndexOf(storeID);
+  DataManager* data = DataManager::Instance;
+  if (!index || !data) {
+    Log::Warn("Store", "No skin {} to buy", storeID);
+    return;
+  }
+  SpinnerProduct& product = products[static_cast<std::size_t>(*index)];
+  product.own = product.need;
+  const int coins = data->GetCoinCount() - product.need;
+  if (MenuManager::Instance) MenuManager::Instance->CoinCount(coins);
+  data->SetCoinCount(coins);
+  data->AddUnlockedSpinnerIdToList(product.storeID);
+  data->SetSpinnerSKUDataRealTime(product.storeID, product.need, false);
 }
 
 }  // namespace whirl

@@ -3,6 +3,10 @@
 #include <optional>
 
 #include "data/DataManager.h"
+#include "localization/LocalizationManager.h"
+#include "localization/TextFormat.h"
+#include "platform/scene/GameObject.h"
+#include "ui/MenuManager.h"
 
 namespace whirl {
 
@@ -52,6 +56,76 @@ void SpinnerProduct::CheckLockedState(int& unlockedCount) {
   unlockedCount += 1;
   data->AddUnlockedSpinnerIdToList(storeID);
   data->SetSpinnerSKUDataRealTime(storeID, own, false);
+}
+
+namespace {
+
+/// The info text of a skin whose progress is `progress` (the stored own for rewarded skins).
+std::string InfoText(const SpinnerProduct& product, int progress) {
+  const auto need = std::to_string(product.need);
+  switch (product.costType) {
+    case CostType::free:
+      return "Free";
+    case CostType::rewarded:
+      return TextFormat::Apply("Watch {0} times to unlock", {std::to_string(product.need - progress)});
+    case CostType::coin:
+      return TextFormat::Apply("{0}", {need});
+    case CostType::premium:
+      return "Premium Spinner";
+    case CostType::challenge:
+      switch (product.challengeType) {
+        case ChallengeType::kill:
+          return TextFormat::Apply(LocalizationManager::Localized("challenge_kill"), {need});
+        case ChallengeType::win:
+          return TextFormat::Apply(LocalizationManager::Localized("challenge_win"), {need});
+        case ChallengeType::attempt:
+          return TextFormat::Apply(LocalizationManager::Localized("challenge_attempt"), {need});
+        case ChallengeType::rank:
+          return TextFormat::Apply(LocalizationManager::Localized("challenge_rank"), {need});
+        case ChallengeType::none:
+          return "N/A";
+      }
+  }
+  return " ";
+}
+
+}  // namespace
+
+std::string SpinnerProduct::GetUIDisplay(float& sliderAmount, std::string& sliderTextUI, std::string& spinnerIcon,
+                                         bool& openPanel, bool& isRewarded, bool& isCoin, bool& isPremium) {
+  DataManager* data = DataManager::Instance;
+  MenuManager* menu = MenuManager::Instance;
+  if (data && menu && menu->notifyBubble && menu->notifyBubble->activeSelf()) {
+    const std::vector<std::string>& unlocked = data->GetAllUnlockedSpinners();
+    if (!unlocked.empty() && unlocked.back() == storeID) menu->notifyBubble->SetActive(false);
+  }
+  isLocked = data ? data->GetSpinnerSKULockedData(storeID) : true;
+  sliderTextUI = " ";
+  sliderAmount = 0.0f;
+  spinnerIcon.clear();
+  openPanel = true;
+  isRewarded = isCoin = isPremium = false;
+  if (data) {
+    if (const std::optional<int> progress = Progress(*this, *data)) own = *progress;
+  }
+  std::string info = InfoText(*this, own);
+  isRewarded = costType == CostType::rewarded;
+  isCoin = costType == CostType::coin;
+  isPremium = costType == CostType::premium;
+  if (isLocked) {
+    isLocked = own < need;
+    if (!isLocked && data) {
+      data->AddUnlockedSpinnerIdToList(storeID);
+      data->SetSpinnerSKUDataRealTime(storeID, own, false);
+    }
+  }
+  if (isRewarded && own == need) info = "Skin Unlocked";
+  openPanel = data ? data->GetSpinnerSKULockedData(storeID) : true;
+  spinnerIcon = icon;
+  sliderTextUI = TextFormat::Apply("{0}/{1}", {std::to_string(own), std::to_string(need)});
+  // A need of 0 (unlocked at the first look) would divide by zero: such a skin is full.
+  sliderAmount = need > 0 ? static_cast<float>(own) / static_cast<float>(need) : 1.0f;
+  return info;
 }
 
 }  // namespace whirl
