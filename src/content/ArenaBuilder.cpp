@@ -68,10 +68,10 @@ std::shared_ptr<Mesh> MakeFloorMesh(float radius) {
   return mesh;
 }
 
-void BuildObstacles(Scene& scene, Transform& holder) {
+void PlaceObstacles(Scene& scene, Transform& holder) {
   TweenSystem& tweens = *scene.GetSystem<TweenSystem>();
   int index = 0;
-  for (const ObstacleShape& shape : whirl::BuildObstacles()) {
+  for (const ObstacleShape& shape : BuildObstacles()) {
     GameObject& part = scene.CreateObject("Obstacle " + std::to_string(index++), &holder);
     part.transform().SetLocalPosition(shape.position);
     AddPieces(scene, part.transform(), shape.pieces);
@@ -211,7 +211,7 @@ Arena& BuildArena(Scene& scene, const SceneAsset& values) {
   menuView.fieldOfView = values.fieldOfView;
 
   GameObject& parts = scene.CreateObject("PartsHolder", &root.transform());
-  BuildObstacles(scene, parts.transform());
+  PlaceObstacles(scene, parts.transform());
 
   BuildBumpers(scene, root.transform(), values.radius);
   BuildRamp(scene, root.transform(), values.radius);
@@ -237,9 +237,9 @@ Arena& BuildArena(Scene& scene, const SceneAsset& values) {
   return arena;
 }
 
-Transform& BuildEnvironments(Scene& scene) {
+Transform& PlaceEnvironments(Scene& scene) {
   GameObject& holder = scene.CreateObject("Environments");
-  for (const EnvironmentShape& shape : whirl::BuildEnvironments()) {
+  for (const EnvironmentShape& shape : BuildEnvironments()) {
     GameObject& decoration = scene.CreateObject(shape.name, &holder.transform());
     AddPieces(scene, decoration.transform(), shape.pieces);
     decoration.AddComponent<EnvironmentLook>().backgroundColor = shape.backgroundColor;

@@ -6,7 +6,7 @@
 namespace whirl {
 
 class Arena;
-class Prefab;
+struct Prefab;
 class Scene;
 class Transform;
 struct SceneAsset;
@@ -14,8 +14,8 @@ struct SceneAsset;
 /// Builds the arena (and, in King of the Hill, its hill) and returns it.
 Arena& BuildArena(Scene& scene, const SceneAsset& values);
 /// The background decorations under one parent, each child inactive.
-Transform& BuildEnvironments(Scene& scene);
+Transform& PlaceEnvironments(Scene& scene);
 /// The crown of Crown mode as a template.
-struct Prefab MakeCrownPrefab(float pickupRadius);
+Prefab MakeCrownPrefab(float pickupRadius);
 
 }  // namespace whirl

@@ -69,7 +69,7 @@ std::string BuildGameScene(Scene& scene, const GameSceneOptions& options) {
       held.list.models.emplace(product.spinnerObject, MakeSpinnerModel(product.spinnerObject, look));
 
   Arena& arena = BuildArena(scene, look);
-  Transform& environments = BuildEnvironments(scene);
+  Transform& environments = PlaceEnvironments(scene);
   GameObject& chunks = scene.CreateObject("Chunks");
 
   GameObject& sun = scene.CreateObject("Directional Light");
