@@ -10,6 +10,7 @@
 #include "content/SceneAsset.h"
 #include "content/SceneCatalogue.h"
 #include "content/ScreenWiring.h"
+#include "content/TournamentWiring.h"
 #include "content/SpinnerTemplates.h"
 #include "content/TuningAsset.h"
 #include "content/ui/Screens.h"
@@ -99,7 +100,7 @@ std::string BuildGameScene(Scene& scene, const GameSceneOptions& options) {
   RemoteManager& remote = managers.AddComponent<RemoteManager>();
   managers.AddComponent<ProgressManager>();
   GameManager& game = managers.AddComponent<GameManager>();
-  managers.AddComponent<TournamentManager>();
+  TournamentManager& tournament = managers.AddComponent<TournamentManager>();
   SettingsManager& settings = managers.AddComponent<SettingsManager>();
   tuning.tuning.ApplyTo(remote, settings);
   MenuManager& menu = managers.AddComponent<MenuManager>();
@@ -123,6 +124,7 @@ std::string BuildGameScene(Scene& scene, const GameSceneOptions& options) {
 
   const ScreenButtons buttons = BuildScreens(scene, menu);
   WireScreenButtons(buttons, menu, game, localization);
+  WireTournamentScreen(buttons.tournament, menu, tournament);
   rig.AddComponent<IPhoneXScaler>().headerHolder = buttons.menuHeader;
 
   GameObject& boot = scene.CreateObject("Boot");

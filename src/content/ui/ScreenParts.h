@@ -26,6 +26,8 @@ struct ScreenBuild {
 
 void BuildMenuScreen(ScreenBuild& build);
 void BuildTuningPanel(ScreenBuild& build, Transform& menuScreen);
+/// The menu's skin display, the store panel that slides over the menu and its skin popup.
+void BuildStoreScreens(ScreenBuild& build, Transform& menuScreen);
 void BuildPreGameScreen(ScreenBuild& build);
 void BuildHud(ScreenBuild& build);
 void BuildDefeatScreen(ScreenBuild& build);

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "content/ui/TournamentScreenParts.h"
 #include "platform/scene/ObjectRef.h"
 
 namespace whirl {
@@ -68,6 +69,7 @@ struct ScreenButtons {
   Button* reviveClose = nullptr;
   UiImage* reviveFiller = nullptr;
   Button* tournamentRewardOk = nullptr;
+  TournamentScreenParts tournament;
 
   /// The root canvas's object.
   GameObject* root = nullptr;
