@@ -1,12 +1,61 @@
 #include "content/TournamentWiring.h"
 
+#include <functional>
+#include <string_view>
+
 #include "content/ui/TournamentScreenParts.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "tournament/TournamentManager.h"
 #include "ui/MenuManager.h"
 
 namespace whirl {
 
-void WireTournamentScreen(const TournamentScreenParts& /*parts*/, MenuManager& /*menu*/,
-                          TournamentManager& /*tournament*/) {}
+namespace {
+
+void OnClick(Button* button, std::function<void()> handler) {
+  if (button) button->onClick.AddListener(std::move(handler));
+}
+
+Button* FindButton(GameObject& from, std::string_view name) {
+  if (from.name == name) return from.GetComponent<Button>();
+  for (Transform* child : from.transform().children())
+    if (Button* found = FindButton(child->gameObject(), name)) return found;
+  return nullptr;
+}
+
+}  // namespace
+
+void WireTournamentScreen(const TournamentScreenParts& parts, MenuManager& menu, TournamentManager& tournament) {
+  TournamentManager& t = tournament;
+  t.tournamentEnterButton = parts.enter;
+  t.tournamentPlayButton = parts.play;
+  t.tournamentCollectBonusButton = parts.collectBonus;
+  t.tournamentNoAdsRewardButton = parts.secondChance;
+  t.buttonText = parts.roundName;
+  t.tournamentCountDownText = parts.menuCountDown;
+  t.tournamentCanvasTimerText = parts.timer;
+  t.statusText = parts.menuStatus;
+  t.tournamentCanvasStatusText = parts.status;
+  t.tournamentRewardText = parts.reward;
+  t.roundCells.assign(parts.roundCells.begin(), parts.roundCells.end());
+  t.currentIndicators = parts.currentIndicators;
+  t.currentColor = parts.currentColor;
+  t.defaultColor = parts.defaultColor;
+
+  MenuManager* m = &menu;
+  // The match starts from the menu's state: the screen makes way for it, and the menu opens it
+  // again when the tournament match comes back.
+  OnClick(parts.play, [m] {
+    m->CloseTournamentCanvas();
+    m->OnTournamentPlayButtonPressed();
+  });
+  OnClick(parts.collectBonus, [m] { m->OnTournamentCollectButtonPressed(); });
+  OnClick(parts.secondChance, [m] { m->OnTournamentNoAdsRewardButton(); });
+  if (menu.tournamentRewardPopUp)
+    OnClick(FindButton(menu.tournamentRewardPopUp->gameObject(), "TournamentRewardOkButton"),
+            [m] { m->OnTournamentPopUpOkButtonPressed(); });
+}
 
 }  // namespace whirl

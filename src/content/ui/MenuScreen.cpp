@@ -114,6 +114,20 @@ void BuildSideButtons(ScreenBuild& build, Transform& screen) {
   const float x = style::sideMargin;
   SideButton(build, screen, "TournamentButton", topLeft, {x, -500.0f}, style::purple, "trophy", "Tournament",
              "tournament", out.tournamentEnter);
+  out.tournament.enter = out.tournamentEnter;
+  // How long the day's tournament runs: a small counter beside its button (under it the caption
+  // meets the next button).
+  GameObject& clock = build.ui.Object("TournamentCountDown", out.tournamentEnter->gameObject().transform(),
+                                      Place::At(right, {200.0f, 6.0f}, {190.0f, 96.0f}));
+  UiImage& back = clock.AddComponent<UiImage>();
+  back.sprite = "button";
+  back.color = style::pill;
+  back.raycastTarget = false;
+  out.tournament.menuStatus = &build.ui.Label("TournamentStatusText", clock.transform(),
+                                              Place::Fill({8.0f, 50.0f, 8.0f, 6.0f}), "Ends in", 28.0f,
+                                              glm::vec4(1.0f, 1.0f, 1.0f, 0.8f), false);
+  out.tournament.menuCountDown = &build.ui.Label("TournamentCountDownText", clock.transform(),
+                                                 Place::Fill({8.0f, 8.0f, 8.0f, 40.0f}), "00:00:00", 36.0f);
   SideButton(build, screen, "StoreButton", topLeft, {x, -740.0f}, style::pink, "star", "Skins", "skins",
              out.store);
   menu.store2NotifyBubble = &Bubble(build.ui, out.store->gameObject().transform(), "Store2NotifyBubble");

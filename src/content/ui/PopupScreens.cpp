@@ -1,6 +1,5 @@
-// The screens that open over the others: the tournament screen (a frame that the tournament
-// fills), and the level-up, daily bonus, revive, rate-us and tournament reward popups, each a dim
-// backdrop under a card.
+// The popups that open over the other screens: the level-up, daily bonus, revive, rate-us and
+// tournament reward popups, each a dim backdrop under a card.
 #include <string>
 #include <utility>
 
@@ -38,29 +37,6 @@ Popup MakePopup(UiBuilder& ui, Transform& root, std::string name, glm::vec2 size
                        title, 64.0f, style::gold);
   ui.Localize(heading, id);
   return {&screen, inner.transform().parent(), &inner.transform()};
-}
-
-void BuildTournament(ScreenBuild& build) {
-  UiBuilder& ui = build.ui;
-  CanvasGroup& screen = ui.Screen("TournamentScreen", build.root);
-  build.menu.tournamentCanvas = &screen;
-  Transform& t = screen.gameObject().transform();
-  ui.Image("Backdrop", t, Place::Fill(), "white", style::Shade(style::cardFill, 0.8f));
-  ui.Icon("TournamentIcon", t, Place::At(top, {0.0f, -style::topMargin - 20.0f}, {220.0f, 220.0f}), "trophy");
-  ui.Localize(ui.ShadowedLabel("Title", t, Place::At(top, {0.0f, -320.0f}, {900.0f, 120.0f}), "Tournament",
-                               90.0f, style::gold),
-              "tournament");
-  // The rounds, timers and buttons of the tournament go in here.
-  UiImage& content =
-      ui.Image("TournamentContent", t, Place::Fill({style::sideMargin, 260.0f, style::sideMargin, 470.0f}),
-               "panel", glm::vec4(1.0f, 1.0f, 1.0f, 0.12f));
-  content.raycastTarget = false;
-  ButtonParts close =
-      ui.MakeButton("TournamentCloseButton", t,
-                    Place::At({1.0f, 1.0f}, {-style::sideMargin, -style::topMargin}, {130.0f, 130.0f}),
-                    style::pink, "circle");
-  ui.Label("Cross", *close.content, Place::Fill(), "\xC3\x97", 90.0f);  // U+00D7, the multiplication sign
-  build.out.tournamentClose = close.button;
 }
 
 void BuildLevelUp(ScreenBuild& build) {
@@ -170,7 +146,7 @@ void BuildTournamentReward(ScreenBuild& build) {
 }  // namespace
 
 void BuildPopups(ScreenBuild& build) {
-  BuildTournament(build);
+  BuildTournamentScreen(build);
   BuildLevelUp(build);
   BuildDailyBonus(build);
   BuildRevive(build);

@@ -34,6 +34,8 @@ void BuildDefeatScreen(ScreenBuild& build);
 void BuildEndGameScreen(ScreenBuild& build);
 /// The tournament screen and the popups, each a screen of its own above the others.
 void BuildPopups(ScreenBuild& build);
+/// The tournament screen, under the popups; hands its parts over in ScreenButtons::tournament.
+void BuildTournamentScreen(ScreenBuild& build);
 void BuildLoader(ScreenBuild& build);
 
 }  // namespace whirl
