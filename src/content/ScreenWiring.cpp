@@ -40,6 +40,17 @@ void WireScreenButtons(const ScreenButtons& buttons, MenuManager& menu, GameMana
   OnClick(buttons.dailyBonusCollect, [m] { m->OnDailyBonusConnectButtonPressed(); });
   OnClick(buttons.endGameReward, [m] { m->OnDoubleCoinRewardedButtonPressed(); });
   OnClick(buttons.defeatReward, [m] { m->OnDoubleCoinRewardedButtonPressed(); });
+  // The skin store.
+  OnClick(buttons.store, [m] { m->OpenAlternateStorePanel(); });
+  OnClick(buttons.storeClose, [m] { m->CloseAlternateStorePanel(); });
+  OnClick(buttons.storeRandom, [m] { m->RandomSkin(); });
+  OnClick(buttons.store2Close, [m] { m->CloseStore2Panel(); });
+  OnClick(buttons.store2Backdrop, [m] { m->CloseStore2Panel(); });
+  for (Button* buy : buttons.store2Buy) OnClick(buy, [m] { m->OnBuySkinButtonPressed(); });
+  for (Button* tryOn : buttons.store2Try) OnClick(tryOn, [m] { m->OnTrySkinRewardedButtonPressed(); });
+  OnClick(menu.rewardedButton, [m] { m->OnRewardedStoreButtonPressed(); });
+  OnClick(menu.store2RewardedButton, [m] { m->OnStore2RewardedButtonPressed(); });
+  OnClick(buttons.notification, [m] { m->OnNotificationButtonPressed(); });
   menu.levelUpText = buttons.levelUpText;
   menu.dailyBonusPopUp = buttons.dailyBonusPopUp;
 

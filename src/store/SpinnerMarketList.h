@@ -41,9 +41,11 @@ class SpinnerMarketList {
   /// when any did, with `icon` the icon of the most recently unlocked skin.
   void CheckSkins(std::string& icon, bool& notify);
 
-  /// Buys a coin skin: its need comes off the coin balance (the store enables the button only
-  /// when the balance covers it), and the skin is unlocked. An unknown id is logged and ignored.
-  void BuyProduct(std::string_view storeID);
+  /// Buys a coin skin: its need comes off the coin balance, the skin is unlocked and the store's
+  /// count of unlocked skins follows. False, with nothing changed, for an unknown id or a balance
+  /// below the need (the store disables its buy buttons then, but a balance must never go
+  /// negative).
+  bool BuyProduct(std::string_view storeID);
 
   std::vector<SpinnerProduct> products;
   /// The spinner models by model id ("Classic"), built by the content layer.

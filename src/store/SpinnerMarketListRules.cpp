@@ -40,20 +40,27 @@ void SpinnerMarketList::CheckSkins(std::string& icon, bool& notify) {
   notify = true;
 }
 
-void SpinnerMarketList::BuyProduct(std::string_view storeID) {
+bool SpinnerMarketList::BuyProduct(std::string_view storeID) {
   const std::optional<int> index = IndexOf(storeID);
   DataManager* data = DataManager::Instance;
   if (!index || !data) {
     Log::Warn("Store", "No skin {} to buy", storeID);
-    return;
+    return false;
   }
   SpinnerProduct& product = products[static_cast<std::size_t>(*index)];
+  if (data->GetCoinCount() < product.need) {
+    Log::Warn("Store", "Skin {} costs {} coins and the balance is {}; not bought", product.storeID, product.need,
+              data->GetCoinCount());
+    return false;
+  }
   product.own = product.need;
   const int coins = data->GetCoinCount() - product.need;
   if (MenuManager::Instance) MenuManager::Instance->CoinCount(coins);
   data->SetCoinCount(coins);
   data->AddUnlockedSpinnerIdToList(product.storeID);
   data->SetSpinnerSKUDataRealTime(product.storeID, product.need, false);
+  if (MenuManager::Instance) MenuManager::Instance->UpdateSkinSlider();
+  return true;
 }
 
 }  // namespace whirl

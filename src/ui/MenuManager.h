@@ -3,7 +3,7 @@
 // open and close operations the rest of the game calls. Its work is split over several source
 // files: the match displays (MenuManagerHud.cpp), the menu and pre-game screens
 // (MenuManagerScreens.cpp), the popups (MenuManagerPopups.cpp) and the level-up, daily bonus,
-// rate-us and tuning panels (MenuManagerPanels.cpp).
+// rate-us and tuning panels (MenuManagerPanels.cpp) and the skin store (MenuManagerStore.cpp).
 #pragma once
 
 #include <string>
@@ -14,11 +14,14 @@
 
 #include "core/IManager.h"
 #include "core/Singleton.h"
+#include "platform/scene/ObjectRef.h"
+#include "platform/scene/Prefab.h"
 
 namespace whirl {
 
 class Button;
 class CanvasGroup;
+class Cell;
 class GameObject;
 class InputField;
 class Text;
@@ -145,6 +148,40 @@ class MenuManager : public Singleton<MenuManager>, public IManager {
   void ChangeAggressiveAICount(std::string_view value);
   void ChangeAggresive2Count(std::string_view value);
   void ChangeCenterCount(std::string_view value);
+
+  // ---- skin store (MenuManagerStore.cpp) ----------------------------------------------------
+
+  /// The menu's skin display for catalogue skin `currentIndex`: the information box of a locked
+  /// skin, and the play button locked with it.
+  void ShowStorePanel(int currentIndex);
+  /// Rebuilds the store's cells from the catalogue and the record; closes the skin popup.
+  void SetSkinsStore();
+  void OpenAlternateStorePanel();
+  /// Slides the store away and puts its list back at the top.
+  void CloseAlternateStorePanel();
+  /// The store's count of unlocked skins.
+  void UpdateSkinSlider();
+  /// The popup of a locked skin, opened by its cell.
+  void OpenStore2Panel(std::string_view icon, std::string_view displayString, float sliderAmount,
+                       std::string_view sliderDisplay, bool isRewarded, std::string_view skuID, Cell* cell,
+                       bool isCoin);
+  void CloseStore2Panel();
+  /// The popup's prices and buy buttons: dimmed and disabled while the coins fall short of `need`.
+  void ChangeStore2RewardedButtons(std::string_view display, int need);
+  /// Buys the popup's coin skin and selects it.
+  void OnBuySkinButtonPressed();
+  /// Selects an unlocked skin at random, another than the current one when there is another.
+  void RandomSkin();
+  /// Equips catalogue skin `index`: marks its cell, stores it and respawns the menu spinner.
+  void SelectStoreSkin(int index);
+  /// The new-skin notification's tap: equips the skin unlocked last.
+  void OnNotificationButtonPressed();
+  void OnRewardedStoreButtonPressed();
+  void OnStore2RewardedButtonPressed();
+  /// No skin is lent on trial, so the try buttons do nothing.
+  void OnTrySkinRewardedButtonPressed() {}
+  void RewardedButtonOffState();
+  void RewardedButtonOnState();
 
   // ---- tournament screen --------------------------------------------------------------------
 
@@ -278,6 +315,45 @@ class MenuManager : public Singleton<MenuManager>, public IManager {
   GameObject* store2NotifyBubble = nullptr;
   GameObject* notifyBubble = nullptr;
   Text* tournamentRewardCoinText = nullptr;
+
+  // Skin store: the menu's skin display.
+  GameObject* storeInfoHolder = nullptr;
+  Text* storeDisplayText = nullptr;
+  UiImage* storeSlider = nullptr;
+  Text* storeSliderOwnNeedText = nullptr;
+  UiImage* storeSpinnerImage = nullptr;
+  GameObject* storeRewardedButton = nullptr;
+  Button* rewardedButton = nullptr;
+  UiImage* rewardedImage = nullptr;
+  // The store panel and its cells, made from `cellTemplate` under `storeCellHolder`.
+  GameObject* storeAlternatePanel = nullptr;
+  GameObject* storeCellHolder = nullptr;
+  /// Builds one cell: an object with a Cell whose references are set.
+  Prefab cellTemplate;
+  /// The cell list's position (its layout offset) when the store opened: closing scrolls back.
+  glm::vec2 cellHolderDefaultPos{0.0f};
+  UiImage* store2SkinsSliderFill = nullptr;
+  Text* store2SkinsSliderText = nullptr;
+  // The popup of a locked skin.
+  GameObject* store2InfoPanelHolder = nullptr;
+  /// The popup's body, which pops.
+  GameObject* store2InfoPop = nullptr;
+  UiImage* store2SpinnerIcon = nullptr;
+  Text* store2SpinnerDisplayText = nullptr;
+  UiImage* store2SpinnerSliderFiller = nullptr;
+  Text* store2SpinnerSliderDisplayText = nullptr;
+  GameObject* store2InfoDisplay = nullptr;
+  Button* store2RewardedButton = nullptr;
+  UiImage* store2RewardedImage = nullptr;
+  GameObject* buyButtonOnly = nullptr;
+  GameObject* buyTryButtonsTogether = nullptr;
+  GameObject* tryButtonOnly = nullptr;
+  /// The prices on the buy buttons, and the buy buttons.
+  std::vector<Text*> store2CoinText;
+  std::vector<Button*> store2CoinButtons;
+  /// The skin and the cell the popup was opened for.
+  std::string store2ButtonParamSku;
+  Ref<Cell> store2ButtonParamCell;
 
  private:
   /// The dimmed look of an unavailable control: the colour of the image two levels above it.

@@ -77,8 +77,10 @@ void MenuManager::Init() {
   CloseTournamentRewardPopUp();
   CloseRateUsPanel();
   ShowJoyInGame(false);
+  ShowStorePanel(storeCurrentIndex);
   ColorPaletteButonStateCheck(storeCurrentIndex);
   if (totalWinCountText && data) totalWinCountText->text = CountText(data->GetTotalWinCount());
+  SetSkinsStore();
   if (showDailyBonus) OpenDailyBonusPanelAfter(1.0);
   if (showLevelUp && data) OpenLevelUpPanel(data->GetPlayerLevel());
 }
@@ -237,6 +239,7 @@ void MenuManager::OnLeftArrowPressed() {
   const int index = stored <= 0 ? static_cast<int>(game->spinnersPrefab.size()) - 1 : stored - 1;
   storeCurrentIndex = index;
   data->SetSkinID(index);
+  ShowStorePanel(index);
   ColorPaletteButonStateCheck(index);
   game->SpawnPlayer(false, 1.0f, 0);
 }
@@ -250,6 +253,7 @@ void MenuManager::OnRightArrowPressed() {
   if (index >= static_cast<int>(game->spinnersPrefab.size())) index = 0;
   storeCurrentIndex = index;
   data->SetSkinID(index);
+  ShowStorePanel(index);
   ColorPaletteButonStateCheck(index);
   game->SpawnPlayer(false, 1.0f, 0);
 }

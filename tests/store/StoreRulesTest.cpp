@@ -1,4 +1,5 @@
 // The unlock rules as the store shows them and as the check after a match applies them.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -75,8 +76,13 @@ TEST_F(StoreRules, ACellShowsEachKindsTextProgressAndState) {
 TEST_F(StoreRules, BuyingACoinSkinTakesItsPriceAndUnlocksIt) {
   DataManager& data = *DataManager::Instance;
   SpinnerProduct& coin = Add("t_coin", CostType::coin, 500);
+  data.SetCoinCount(499);
+  EXPECT_FALSE(list_->BuyProduct("t_coin")) << "a balance must not go below zero";
+  EXPECT_EQ(data.GetCoinCount(), 499);
+  EXPECT_TRUE(data.GetSpinnerSKULockedData("t_coin"));
+  EXPECT_EQ(std::count(data.GetAllUnlockedSpinners().begin(), data.GetAllUnlockedSpinners().end(), "t_coin"), 0);
   data.SetCoinCount(800);
-  list_->BuyProduct("t_coin");
+  EXPECT_TRUE(list_->BuyProduct("t_coin"));
   EXPECT_EQ(data.GetCoinCount(), 300);
   EXPECT_EQ(run_->menu().CoinCount(), 300);
   EXPECT_FALSE(data.GetSpinnerSKULockedData("t_coin"));

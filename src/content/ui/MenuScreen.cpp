@@ -211,6 +211,7 @@ void BuildMenuScreen(ScreenBuild& build) {
   BuildSideButtons(build, t);
   BuildArrows(build, t);
   BuildPlayButton(build, t);
+  BuildStoreScreens(build, t);
   BuildNotification(build, t);
   BuildTuningPanel(build, t);
 }

@@ -42,6 +42,14 @@ struct ScreenButtons {
   Button* vibrate = nullptr;
   /// The whole new-skin notification panel is one button.
   Button* notification = nullptr;
+  /// The store panel's close and random-skin buttons; the skin popup's close cross, its backdrop,
+  /// and its buy buttons (also MenuManager::store2CoinButtons) and try buttons, alone and paired.
+  Button* storeClose = nullptr;
+  Button* storeRandom = nullptr;
+  Button* store2Close = nullptr;
+  Button* store2Backdrop = nullptr;
+  std::vector<Button*> store2Buy;
+  std::vector<Button*> store2Try;
   /// The tuning panel's toggle: an unmarked square in the menu's bottom-left corner.
   Button* qozToggle = nullptr;
   /// The tuning panel's inputs, in the order of the settings they edit.

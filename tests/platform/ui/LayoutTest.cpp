@@ -1,7 +1,11 @@
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/GridLayout.h"
 
 namespace whirl {
 namespace {
@@ -140,6 +144,28 @@ TEST(CanvasGroup, AlphaMultipliesDownTheTreeAndInteractableFollows) {
   EXPECT_FALSE(CanvasGroup::InteractableOf(leaf.gameObject()));
   b.SetEnabled(false);  // a switched-off group counts for nothing
   EXPECT_FLOAT_EQ(CanvasGroup::AlphaOf(leaf.gameObject()), 0.5f);
+}
+
+TEST(GridLayout, FillsRowsFromTheTopSkipsHiddenAndDyingChildrenAndGrowsToFitThem) {
+  UiFixture ui({1080, 1920});
+  RectTransform& list = ui.Widget("list", {0, 0}, {700, 0});
+  GridLayout& grid = list.gameObject().AddComponent<GridLayout>();
+  grid.cellSize = {200, 100};
+  grid.spacing = {50, 20};
+  grid.padding = 10;
+  grid.columns = 3;
+  std::vector<RectTransform*> cells;
+  for (int i = 0; i < 6; ++i) cells.push_back(&ui.Widget("cell" + std::to_string(i), {0, 0}, {1, 1}, &list.gameObject()));
+  cells[1]->gameObject().SetActive(false);
+  ui.scene.Destroy(cells[2]->gameObject());
+  grid.Arrange();
+  // Four cells take place: three in the first row, one in the second.
+  EXPECT_EQ(cells[0]->anchoredPosition, glm::vec2(-250, -10));
+  EXPECT_EQ(cells[3]->anchoredPosition, glm::vec2(0, -10));
+  EXPECT_EQ(cells[4]->anchoredPosition, glm::vec2(250, -10));
+  EXPECT_EQ(cells[5]->anchoredPosition, glm::vec2(-250, -130));
+  EXPECT_EQ(cells[5]->sizeDelta, glm::vec2(200, 100));
+  EXPECT_FLOAT_EQ(list.sizeDelta.y, 10 + 100 + 20 + 100 + 10);
 }
 
 }  // namespace

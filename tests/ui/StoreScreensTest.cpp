@@ -1,0 +1,216 @@
+// The skin store in the running game: the cells and their badges, the popup of a locked skin and
+// its buy buttons, the panel's slide and scroll, the random skin and the notification's tap.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "../core/GameRun.h"
+#include "../platform/files/TempFolder.h"
+#include "data/DataManager.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiEvents.h"
+#include "platform/ui/UiImage.h"
+#include "store/SpinnerMarketList.h"
+#include "ui/Cell.h"
+
+namespace whirl {
+namespace {
+
+// Shipped skins of each kind (assets/catalogue.json).
+constexpr const char* startingSkin = "sku_Spinner_0";
+constexpr const char* freeSkin = "sku_Spinner_1";
+constexpr const char* coinSkin = "sku_Spinner_3";  // 250 coins
+constexpr const char* killSkin = "sku_Spinner_4";
+constexpr const char* rewardedSkin = "sku_Spinner_5";
+constexpr const char* premiumSkin = "sku_Spinner_9";
+constexpr int coinSkinPrice = 250;
+
+bool Shown(const GameObject* object) { return object && object->activeInHierarchy(); }
+
+class StoreScreens : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    run_ = std::make_unique<GameRun>(folder_.path());
+    ASSERT_GT(run_->BootToMenu(), 0.0);
+    data_ = DataManager::Instance;
+  }
+  MenuManager& menu() { return run_->menu(); }
+  UiEvents& ui() { return *run_->scene().GetSystem<UiEvents>(); }
+  int IndexOf(const char* sku) { return run_->game().spinnerMarketList->IndexOf(sku).value(); }
+  Cell& CellOf(const char* sku) {
+    GameObject* object = ui().FindByName(std::string("StoreCell_") + sku);
+    EXPECT_NE(object, nullptr) << sku;
+    return *object->GetComponent<Cell>();
+  }
+  /// Presses a widget as a finger would, then lets the frame run.
+  void Press(std::string_view name) {
+    EXPECT_TRUE(ui().Press(name)) << name;
+    run_->Advance(GameRun::frame);
+  }
+  /// The menu rebuilt from the record, as after a match.
+  void Rebuild() {
+    menu().Init();
+    run_->Advance(GameRun::frame);
+  }
+
+  TempFolder folder_;
+  std::unique_ptr<GameRun> run_;
+  DataManager* data_ = nullptr;
+};
+
+TEST_F(StoreScreens, EachSkinHasACellWhoseBadgesSayHowItUnlocks) {
+  EXPECT_EQ(menu().storeCellHolder->transform().children().size(), run_->game().spinnerMarketList->products.size());
+
+  const Cell& starting = CellOf(startingSkin);
+  EXPECT_FALSE(Shown(starting.usedDisplay)) << "the starting skin is never new";
+  EXPECT_TRUE(data_->GetSpinnerSKUIsUsed(startingSkin));
+  EXPECT_TRUE(Shown(starting.selectedIndicator));
+  EXPECT_FALSE(Shown(&starting.blocker->gameObject()));
+
+  const Cell& free = CellOf(freeSkin);
+  EXPECT_TRUE(Shown(free.usedDisplay)) << "unlocked and never worn";
+  EXPECT_FALSE(Shown(free.selectedIndicator));
+
+  const Cell& coin = CellOf(coinSkin);
+  EXPECT_TRUE(Shown(coin.costDisplay));
+  EXPECT_EQ(coin.costText->text, std::to_string(coinSkinPrice));
+  EXPECT_FALSE(Shown(coin.infoBubble));
+  EXPECT_TRUE(Shown(&coin.blocker->gameObject()));
+  EXPECT_FLOAT_EQ(coin.blocker->fillAmount, 1.0f) << "nothing of the price paid";
+
+  const Cell& kills = CellOf(killSkin);
+  EXPECT_TRUE(Shown(kills.infoBubble));
+  EXPECT_FALSE(Shown(kills.costDisplay));
+
+  const Cell& premium = CellOf(premiumSkin);
+  EXPECT_TRUE(Shown(premium.premiumDisplay));
+  EXPECT_FALSE(Shown(&premium.blocker->gameObject()));
+  EXPECT_FALSE(premium.openPanel) << "a premium skin unlocks at its first look";
+
+  data_->SetTotalKillCount(15);  // of 25
+  Rebuild();
+  EXPECT_FLOAT_EQ(CellOf(killSkin).blocker->fillAmount, 0.4f) << "the dark part is what is missing";
+}
+
+struct PopupCase {
+  const char* what;
+  const char* sku;
+  int coins;
+  bool info, buyAndTry, tryOnly, reward, canBuy;
+};
+
+class StorePopup : public StoreScreens, public ::testing::WithParamInterface<PopupCase> {};
+
+TEST_P(StorePopup, ALockedSkinsPopupOffersWhatItsKindAllows) {
+  const PopupCase& c = GetParam();
+  data_->SetCoinCount(c.coins);
+  Press(std::string("StoreCell_") + c.sku);
+  MenuManager& m = menu();
+  ASSERT_TRUE(Shown(m.store2InfoPanelHolder));
+  EXPECT_EQ(Shown(m.store2InfoDisplay), c.info);
+  EXPECT_EQ(Shown(m.buyTryButtonsTogether), c.buyAndTry);
+  EXPECT_EQ(Shown(m.tryButtonOnly), c.tryOnly);
+  EXPECT_FALSE(Shown(m.buyButtonOnly));
+  EXPECT_EQ(Shown(&m.store2RewardedButton->gameObject()), c.reward);
+  EXPECT_EQ(m.store2ButtonParamSku, c.sku);
+  if (!c.buyAndTry) return;
+  for (const Button* buy : m.store2CoinButtons) EXPECT_EQ(buy->interactable, c.canBuy);
+  for (const Text* price : m.store2CoinText) {
+    EXPECT_EQ(price->text, std::to_string(coinSkinPrice));
+    EXPECT_EQ(price->color == glm::vec4(1.0f), c.canBuy) << "a price out of reach is dimmed";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, StorePopup,
+    ::testing::Values(PopupCase{"coin_short", coinSkin, coinSkinPrice - 1, false, true, false, false, false},
+                      PopupCase{"coin_enough", coinSkin, coinSkinPrice, false, true, false, false, true},
+                      PopupCase{"rewarded", rewardedSkin, 0, true, false, false, true, false},
+                      PopupCase{"challenge", killSkin, 0, true, false, true, false, false}),
+    [](const auto& param) { return std::string(param.param.what); });
+
+TEST_F(StoreScreens, BuyingFromThePopupPaysUnlocksAndEquipsTheSkin) {
+  data_->SetCoinCount(800);
+  Press(std::string("StoreCell_") + coinSkin);
+  Press("BuyButton");
+  EXPECT_EQ(data_->GetCoinCount(), 800 - coinSkinPrice);
+  EXPECT_EQ(menu().CoinCount(), 800 - coinSkinPrice);
+  EXPECT_FALSE(data_->GetSpinnerSKULockedData(coinSkin));
+  EXPECT_EQ(data_->GetSkinID(), IndexOf(coinSkin)) << "the bought skin is worn";
+  EXPECT_FALSE(Shown(menu().store2InfoPanelHolder));
+  const Cell& cell = CellOf(coinSkin);
+  EXPECT_TRUE(Shown(cell.selectedIndicator));
+  EXPECT_FALSE(Shown(cell.costDisplay));
+  EXPECT_FALSE(Shown(CellOf(startingSkin).selectedIndicator));
+  const std::size_t unlocked = data_->GetAllUnlockedSpinners().size();
+  EXPECT_EQ(menu().store2SkinsSliderText->text,
+            std::to_string(unlocked) + "/" + std::to_string(run_->game().spinnerMarketList->products.size()));
+}
+
+TEST_F(StoreScreens, TheStoreSlidesUpAndClosingPutsTheListBackAtTheTop) {
+  Transform& panel = menu().storeAlternatePanel->transform();
+  const float rest = panel.localPosition().y;
+  Press("StoreButton");
+  run_->Advance(0.5);
+  EXPECT_NEAR(panel.localPosition().y, rest + 1450.0f, 0.01f);
+
+  RectTransform& list = *menu().storeCellHolder->GetComponent<RectTransform>();
+  const glm::vec2 top = list.anchoredPosition;
+  menu().storeCellHolder->transform().parent()->gameObject().GetComponent<ScrollRect>()->ScrollBy(200.0f);
+  ASSERT_NE(list.anchoredPosition, top) << "a list taller than its view scrolls";
+  Press("StoreCloseButton");
+  EXPECT_EQ(list.anchoredPosition, top);
+  run_->Advance(0.5);
+  EXPECT_NEAR(panel.localPosition().y, rest, 0.01f);
+}
+
+TEST_F(StoreScreens, PickingAnUnlockedCellWearsItAndLeavesTheMenusDisplayAsItWas) {
+  data_->SetSkinID(IndexOf(coinSkin) - 1);
+  menu().OnRightArrowPressed();  // to a locked skin: the menu cannot play it
+  ASSERT_FALSE(menu().playButton->interactable);
+  run_->Advance(0.3);
+  Press(std::string("StoreCell_") + freeSkin);
+  EXPECT_EQ(data_->GetSkinID(), IndexOf(freeSkin));
+  EXPECT_TRUE(data_->GetSpinnerSKUIsUsed(freeSkin));
+  EXPECT_FALSE(Shown(CellOf(freeSkin).usedDisplay));
+  EXPECT_FALSE(menu().playButton->interactable) << "only the display's next change unlocks the play button";
+  ASSERT_NE(run_->players().currentPlayer, nullptr) << "the new skin stands on the stage";
+}
+
+TEST_F(StoreScreens, ARandomSkinIsAnotherUnlockedOneWhenThereIsOne) {
+  data_->SetAllUnlockedSpinners({startingSkin});
+  menu().storeCurrentIndex = 0;
+  menu().RandomSkin();
+  EXPECT_EQ(data_->GetSkinID(), 0) << "the only unlocked skin is picked again";
+
+  data_->SetAllUnlockedSpinners({startingSkin, freeSkin});
+  for (int i = 0; i < 20; ++i) {
+    const int before = menu().storeCurrentIndex;
+    menu().RandomSkin();
+    EXPECT_NE(data_->GetSkinID(), before);
+    EXPECT_EQ(menu().storeCurrentIndex, data_->GetSkinID());
+  }
+}
+
+TEST_F(StoreScreens, TheNewSkinNotificationsTapWearsTheSkinUnlockedLast) {
+  data_->SetTotalKillCount(25);
+  std::string icon;
+  bool notify = false;
+  run_->game().spinnerMarketList->CheckSkins(icon, notify);
+  ASSERT_TRUE(notify);
+  menu().OpenNotificationPanel(icon);
+  run_->Advance(0.6);
+  Press("NotificationPanel");
+  EXPECT_EQ(data_->GetSkinID(), IndexOf(killSkin));
+  EXPECT_FALSE(Shown(menu().store2NotifyBubble));
+  EXPECT_TRUE(Shown(CellOf(killSkin).selectedIndicator));
+  EXPECT_TRUE(menu().playButton->interactable);
+}
+
+}  // namespace
+}  // namespace whirl
