@@ -9,6 +9,7 @@
 
 #include "app/GameRun.h"
 #include "app/ScriptPlayer.h"
+#include "content/SkinIcons.h"
 #include "platform/device/AppPaths.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
@@ -16,6 +17,7 @@
 #include "platform/render/RenderWorld.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/render/gl/ImGuiLayer.h"
+#include "platform/render/gl/OffscreenPicture.h"
 #include "platform/render/gl/RenderTarget.h"
 #include "platform/render/gl/Screenshot.h"
 #include "platform/render/gl/SdlInput.h"
@@ -54,6 +56,21 @@ struct Graphics {
     window.reset();
   }
 };
+
+// The store's skin icons, drawn once from the models at start; without an off-screen target the
+// placeholders stay.
+void DrawSkinIcons(Graphics& graphics, Scene& scene) {
+  std::string error;
+  const std::unique_ptr<OffscreenPicture> picture =
+      OffscreenPicture::Create(skinIconSize, skinIconSize, error);
+  if (!picture) {
+    Log::Warn("App", "No skin icons: {}", error);
+    return;
+  }
+  RenderSkinIcons(scene, [&](Scene& stage, const std::string& name) {
+    return picture->Draw(*graphics.renderer, RenderWorld::Of(stage), name);
+  });
+}
 
 // A small corner overlay: proof that the 2D layer draws, and the numbers a developer looks at.
 // A picture made off-line has no frame rate, so a negative one is left out.
@@ -102,6 +119,7 @@ int RunWindowed(const Options& options, const AppPaths& paths) {
     Log::Error("App", "{}", problem);
     return 2;
   }
+  DrawSkinIcons(graphics, scene);
   const RenderWorld& world = RenderWorld::Of(scene);
   Input& input = *scene.GetSystem<Input>();
 
@@ -182,6 +200,7 @@ struct PictureRun {
       Log::Error("App", "{}", problem);
       return 2;
     }
+    DrawSkinIcons(graphics, scene);
     Fit(scene);
     return 0;
   }

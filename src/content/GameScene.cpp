@@ -10,6 +10,7 @@
 #include "content/SceneAsset.h"
 #include "content/SceneCatalogue.h"
 #include "content/ScreenWiring.h"
+#include "content/SkinIcons.h"
 #include "content/TournamentWiring.h"
 #include "content/SpinnerTemplates.h"
 #include "content/TuningAsset.h"
@@ -32,6 +33,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/tween/TweenSystem.h"
+#include "platform/ui/SpriteLibrary.h"
 #include "platform/ui/UiSystems.h"
 #include "progression/ProgressManager.h"
 #include "progression/RemoteManager.h"
@@ -68,6 +70,7 @@ std::string BuildGameScene(Scene& scene, const GameSceneOptions& options) {
   for (const SpinnerProduct& product : held.list.products)
     if (!held.list.models.contains(product.spinnerObject))
       held.list.models.emplace(product.spinnerObject, MakeSpinnerModel(product.spinnerObject, look));
+  AddPlaceholderSkinIcons(*scene.GetSystem<SpriteLibrary>(), held.list);
 
   Arena& arena = BuildArena(scene, look);
   Transform& environments = PlaceEnvironments(scene);

@@ -99,7 +99,7 @@ void GlRenderer::Render(const RenderWorld& world, int width, int height) {
 
   glViewport(0, 0, width, height);
   const glm::vec4& background = camera->backgroundColor;
-  glClearColor(background.r, background.g, background.b, 1.0f);
+  glClearColor(background.r, background.g, background.b, background.a);
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glEnable(GL_DEPTH_TEST);

@@ -42,8 +42,9 @@ class GlRenderer {
   GlRenderer(const GlRenderer&) = delete;
   GlRenderer& operator=(const GlRenderer&) = delete;
 
-  /// Draws one frame of `world` into the bound framebuffer, `width` x `height` pixels. With no
-  /// camera the frame is cleared to black.
+  /// Draws one frame of `world` into the bound framebuffer, `width` x `height` pixels, cleared to
+  /// the camera's background colour, alpha included (0 leaves an off-screen picture see-through).
+  /// With no camera the frame is cleared to opaque black.
   void Render(const RenderWorld& world, int width, int height);
   const RenderStats& stats() const { return stats_; }
 

@@ -1,0 +1,38 @@
+// The skins' store icons: a plain placeholder for every icon name at build, so headless runs show
+// something tidy, and, where there is GL, pictures drawn from each skin's own model at start.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace whirl {
+
+class Scene;
+class SpinnerMarketList;
+class SpriteLibrary;
+class Texture;
+
+/// Edge of a drawn skin icon in pixels: sharp at the store's cell size and at twice it.
+inline constexpr int skinIconSize = 256;
+
+/// Draws a stage (see BuildSkinIconStage) into a picture named `name`; null when it cannot, which
+/// leaves the placeholder. The app supplies it, so that the content layer needs no GL.
+using SkinIconDraw = std::function<std::shared_ptr<Texture>(Scene& stage, const std::string& name)>;
+
+/// One placeholder sprite under each distinct icon name of `list`, all sharing one picture: a soft
+/// disc with a top's outline. Replaces sprites of those names.
+void AddPlaceholderSkinIcons(SpriteLibrary& library, const SpinnerMarketList& list);
+
+/// A scene of its own with only the model `modelId` in its default colours, resting on its tip at
+/// the origin; a camera of `size` x `size` pixels framing the whole model from a little above with
+/// a small margin and a see-through background; and a key light (the scene's ambient adds to it).
+std::unique_ptr<Scene> BuildSkinIconStage(std::string_view modelId, int size = skinIconSize);
+
+/// For each distinct icon name of the game's catalogue, draws its skin's model with `draw` and adds
+/// the picture to the game's SpriteLibrary under that name; skins of one model share one drawing.
+/// Logs one line and returns how many names got a picture (0 for a scene without a catalogue).
+int RenderSkinIcons(Scene& game, const SkinIconDraw& draw);
+
+}  // namespace whirl

@@ -1,0 +1,134 @@
+// The skins' store icons without GL: placeholders from the build on, the stage a model is drawn
+// on, and the drawn pictures replacing the placeholders where the screens already show them.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "../core/GameRun.h"
+#include "../platform/files/TempFolder.h"
+#include "content/SceneCatalogue.h"
+#include "content/SkinIcons.h"
+#include "content/models/SpinnerModels.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderWorld.h"
+#include "platform/render/Texture.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/SpriteLibrary.h"
+#include "platform/ui/UiImage.h"
+
+namespace whirl {
+namespace {
+
+const SpinnerMarketList& Catalogue(Scene& scene) { return scene.FindObjectOfType<SceneCatalogue>()->list; }
+
+TEST(SkinIcons, EveryProductsIconIsASpriteFromTheBuildOn) {
+  TempFolder folder;
+  GameRun run(folder.path());
+  ASSERT_EQ(run.error(), "");
+  const SpriteLibrary& library = *run.scene().GetSystem<SpriteLibrary>();
+  const std::vector<SpinnerProduct>& products = Catalogue(run.scene()).products;
+  ASSERT_FALSE(products.empty());
+  for (const SpinnerProduct& product : products) {
+    EXPECT_TRUE(library.Has(product.icon)) << product.icon;
+    const Sprite& sprite = library.Get(product.icon);
+    ASSERT_NE(sprite.texture, nullptr) << product.icon;
+    EXPECT_NE(sprite.texture, library.placeholder().texture)
+        << product.icon << " shows the unknown-sprite checker";
+    // A tidy picture: see-through corners around something solid.
+    const Texture& picture = *sprite.texture;
+    EXPECT_EQ(picture.GetPixel(0, 0).a, 0) << product.icon;
+    EXPECT_EQ(picture.GetPixel(picture.width() / 2, picture.height() / 2).a, 255) << product.icon;
+  }
+}
+
+TEST(SkinIcons, TheStageHoldsOnlyTheModelInItsOwnColoursFramedWhole) {
+  for (std::string_view id : spinnerModelIds) {
+    SCOPED_TRACE(std::string(id));
+    const SpinnerModelShape shape = BuildSpinnerModel(id);
+    const std::unique_ptr<Scene> stage = BuildSkinIconStage(id, 256);
+    const RenderWorld& world = RenderWorld::Of(*stage);
+    ASSERT_EQ(world.cameras().size(), 1u);
+    ASSERT_EQ(world.lights().size(), 1u);
+    ASSERT_EQ(world.renderers().size(), shape.pieces.size());
+    const Camera& camera = *world.mainCamera();
+    EXPECT_EQ(camera.backgroundColor.a, 0.0f) << "the icon's background must be see-through";
+    EXPECT_EQ(camera.pixelWidth(), 256);
+    EXPECT_EQ(camera.pixelHeight(), 256);
+    EXPECT_GT(camera.transform().position().y, shape.height) << "seen from above";
+
+    glm::vec2 low(1e9f), high(-1e9f);
+    for (std::size_t i = 0; i < shape.pieces.size(); ++i) {
+      const MeshRenderer& renderer = *world.renderers()[i];
+      const bool recoloured = shape.colorChange && shape.pieces[i].tinted;
+      EXPECT_EQ(renderer.material().color(), recoloured ? shape.defaultColor : shape.pieces[i].color)
+          << shape.pieces[i].name;
+      const glm::mat4& m = renderer.transform().localToWorld();
+      for (const glm::vec3& p : renderer.mesh->positions) {
+        const glm::vec3 v = camera.WorldToViewportPoint(glm::vec3(m * glm::vec4(p, 1.0f)));
+        ASSERT_GT(v.z, camera.nearClipPlane);
+        ASSERT_LT(v.z, camera.farClipPlane);
+        low = glm::min(low, glm::vec2(v));
+        high = glm::max(high, glm::vec2(v));
+      }
+    }
+    // Inside the picture with a small margin, and filling it along its longer side.
+    EXPECT_GE(std::min(low.x, low.y), 0.01f);
+    EXPECT_LE(std::max(high.x, high.y), 0.99f);
+    EXPECT_GT(std::max(high.x - low.x, high.y - low.y), 0.85f);
+    EXPECT_NEAR((low.x + high.x) * 0.5f, 0.5f, 0.05f) << "centred across";
+  }
+}
+
+TEST(SkinIcons, DrawnPicturesReplaceThePlaceholdersWhereTheyAreAlreadyShown) {
+  TempFolder folder;
+  GameRun run(folder.path());
+  ASSERT_EQ(run.error(), "");
+  Scene& scene = run.scene();
+  const std::vector<SpinnerProduct>& products = Catalogue(scene).products;
+  // A widget that has shown the placeholder before the pictures come.
+  UiImage& shown = scene.CreateObject("Icon").AddComponent<UiImage>();
+  shown.sprite = products.front().icon;
+  const std::shared_ptr<const Texture> before = shown.ResolveSprite()->texture;
+
+  std::map<std::string, int> draws;  // by picture name
+  const int added = RenderSkinIcons(scene, [&](Scene& stage, const std::string& name) {
+    ++draws[name];
+    EXPECT_NE(RenderWorld::Of(stage).mainCamera(), nullptr);
+    return std::make_shared<Texture>(4, 4, glm::u8vec4(static_cast<std::uint8_t>(draws.size()), 0, 0, 255));
+  });
+
+  EXPECT_EQ(added, static_cast<int>(products.size()));
+  const SpriteLibrary& library = *scene.GetSystem<SpriteLibrary>();
+  std::map<std::string, const Texture*> byModel;
+  for (const SpinnerProduct& product : products) {
+    const Texture* texture = library.Get(product.icon).texture.get();
+    EXPECT_EQ(texture->width(), 4) << product.icon;
+    // Skins of one model share one drawing; each model is drawn once.
+    const auto [it, first] = byModel.emplace(product.spinnerObject, texture);
+    EXPECT_EQ(it->second, texture) << product.icon;
+    EXPECT_EQ(draws["skin_" + product.spinnerObject], 1) << product.spinnerObject;
+  }
+  EXPECT_LT(byModel.size(), products.size()) << "the catalogue repeats models; this case needs it";
+  EXPECT_NE(shown.ResolveSprite()->texture, before);
+  EXPECT_EQ(shown.ResolveSprite()->texture.get(), library.Get(products.front().icon).texture.get());
+}
+
+TEST(SkinIcons, AFailedDrawingLeavesThePlaceholder) {
+  TempFolder folder;
+  GameRun run(folder.path());
+  ASSERT_EQ(run.error(), "");
+  const SpriteLibrary& library = *run.scene().GetSystem<SpriteLibrary>();
+  const std::string icon = Catalogue(run.scene()).products.front().icon;
+  const std::shared_ptr<const Texture> placeholder = library.Get(icon).texture;
+  EXPECT_EQ(
+      RenderSkinIcons(run.scene(), [](Scene&, const std::string&) { return std::shared_ptr<Texture>(); }), 0);
+  EXPECT_EQ(library.Get(icon).texture, placeholder);
+}
+
+}  // namespace
+}  // namespace whirl
