@@ -57,6 +57,11 @@ ScriptParse Script::Parse(std::string_view text, std::string_view name, const st
       step.kind = ScriptStep::Kind::Click;
       if (w.size() != 2) return fail("click takes the name of one widget"), result;
       step.text = w[1];
+    } else if (verb == "waitfor") {
+      step.kind = ScriptStep::Kind::WaitFor;
+      if (w.size() != 3 || !Number(w[2], step.seconds) || step.seconds < 0.0)
+        return fail("waitfor takes the name of one widget and the most seconds to wait"), result;
+      step.text = w[1];
     } else if (verb == "drag") {
       step.kind = ScriptStep::Kind::Drag;
       double v[5] = {};
@@ -75,7 +80,7 @@ ScriptParse Script::Parse(std::string_view text, std::string_view name, const st
       step.kind = ScriptStep::Kind::Quit;
       if (w.size() != 1) return fail("quit takes nothing"), result;
     } else {
-      return fail("unknown command; use wait, click, drag, screenshot or quit"), result;
+      return fail("unknown command; use wait, click, waitfor, drag, screenshot or quit"), result;
     }
     result.steps.push_back(std::move(step));
   }

@@ -4,6 +4,7 @@
 //
 //   wait 2.5                       let 2.5 s of game time pass
 //   click PlayButton               press and release the widget of that name
+//   waitfor ReviveScreen 60        let game time pass until that widget shows (at most 60 s)
 //   drag 540 1400 540 1000 0.5     put a finger down, move it over 0.5 s, lift it
 //   screenshot menu.png            save the picture (relative to the script's folder)
 //   quit                           end the run
@@ -21,11 +22,11 @@
 namespace whirl {
 
 struct ScriptStep {
-  enum class Kind { Wait, Click, Drag, Screenshot, Quit };
+  enum class Kind { Wait, Click, WaitFor, Drag, Screenshot, Quit };
   Kind kind = Kind::Wait;
-  /// Wait and drag: game seconds.
+  /// Wait and drag: game seconds. WaitFor: the most game seconds to wait.
   double seconds = 0.0;
-  /// Click: the widget's name. Screenshot: the file.
+  /// Click and WaitFor: the widget's name. Screenshot: the file.
   std::string text;
   /// Drag: from and to, reference pixels from the top-left.
   glm::vec2 from{0.0f}, to{0.0f};

@@ -44,6 +44,21 @@ void ScriptPlayer::BeforeFrame(Scene& scene, const glm::vec2& screen, double fra
         Next();
         continue;
       }
+      case ScriptStep::Kind::WaitFor: {
+        UiEvents* events = scene.GetSystem<UiEvents>();
+        if (events && events->FindByName(step.text)) {
+          Log::Info("Script", "{} shows after {:.2f} s", step.text, elapsed_);
+          Next();
+          continue;
+        }
+        if (elapsed_ + 1e-9 >= step.seconds) {
+          error_ = fmt::format("line {}: \"{}\" did not show within {} s", step.line, step.text, step.seconds);
+          index_ = steps_.size();
+          return;
+        }
+        elapsed_ += frame;
+        return;
+      }
       case ScriptStep::Kind::Drag: {
         if (!input) {
           Next();

@@ -19,17 +19,20 @@ namespace {
 
 TEST(Script, EveryCommandIsReadWithItsValues) {
   const ScriptParse parsed = Script::Parse("# tour\nwait 2.5\n\nclick PlayButton\ndrag 540 1400 540 1000 0.5\n"
-                                           "screenshot menu.png\nquit\n",
+                                           "screenshot menu.png\nwaitfor ReviveScreen 40\nquit\n",
                                            "tour.txt", "/tmp/shots");
   ASSERT_TRUE(parsed.ok()) << parsed.error;
-  ASSERT_EQ(parsed.steps.size(), 5u);
+  ASSERT_EQ(parsed.steps.size(), 6u);
   EXPECT_EQ(parsed.steps[0].seconds, 2.5);
   EXPECT_EQ(parsed.steps[1].text, "PlayButton");
   EXPECT_EQ(parsed.steps[2].from, glm::vec2(540.0f, 1400.0f));
   EXPECT_EQ(parsed.steps[2].to, glm::vec2(540.0f, 1000.0f));
   EXPECT_EQ(parsed.steps[3].text, "/tmp/shots/menu.png");
-  EXPECT_EQ(parsed.steps[4].kind, ScriptStep::Kind::Quit);
-  EXPECT_EQ(parsed.steps[4].line, 7);
+  EXPECT_EQ(parsed.steps[4].kind, ScriptStep::Kind::WaitFor);
+  EXPECT_EQ(parsed.steps[4].text, "ReviveScreen");
+  EXPECT_EQ(parsed.steps[4].seconds, 40.0);
+  EXPECT_EQ(parsed.steps[5].kind, ScriptStep::Kind::Quit);
+  EXPECT_EQ(parsed.steps[5].line, 8);
 }
 
 TEST(Script, ABadLineIsNamedAndNothingRuns) {
@@ -41,6 +44,7 @@ TEST(Script, ABadLineIsNamedAndNothingRuns) {
                                          {"wait -1", "line 1: wait takes a number"},
                                          {"wait 1\nclick", "line 2: click takes the name"},
                                          {"drag 1 2 3", "drag takes x1 y1 x2 y2 seconds"},
+                                         {"waitfor ReviveScreen", "waitfor takes the name of one widget and"},
                                          {"jump 3", "unknown command"},
                                          {"quit now", "quit takes nothing"}}) {
     const ScriptParse parsed = Script::Parse(c.text, "s.txt", ".");
@@ -73,7 +77,7 @@ class ScriptRun : public ::testing::Test {
 
 TEST_F(ScriptRun, HeadlessAClickOnPlayStartsTheMatch) {
   const auto run = testing::RunProcess(WHIRL_BINARY, {"--headless", "--data-dir", (folder_ / "data").string(), "--script",
-                                                     Write("wait 3\nclick PlayButton\nwait 4.5\nquit\n")},
+                                                     Write("waitfor PlayButton 10\nclick PlayButton\nwaitfor InGameScreen 10\nwait 0.5\nquit\n")},
                                        {"DISPLAY", "WAYLAND_DISPLAY"});
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("in state inGame"), std::string::npos) << run.output;
@@ -81,6 +85,10 @@ TEST_F(ScriptRun, HeadlessAClickOnPlayStartsTheMatch) {
                                                          "--script", Write("wait 3\nclick NoSuchButton\n")});
   EXPECT_NE(missing.exitCode, 0);
   EXPECT_NE(missing.output.find("line 2: no widget named \"NoSuchButton\""), std::string::npos) << missing.output;
+  const auto late = testing::RunProcess(WHIRL_BINARY, {"--headless", "--data-dir", (folder_ / "data").string(),
+                                                      "--script", Write("waitfor PlayButton 10\nwaitfor DefeatScreen 1\n")});
+  EXPECT_NE(late.exitCode, 0);
+  EXPECT_NE(late.output.find("line 2: \"DefeatScreen\" did not show within 1 s"), std::string::npos) << late.output;
 }
 
 TEST_F(ScriptRun, ScreenshotsAreSavedAtTheSizeAskedFor) {
