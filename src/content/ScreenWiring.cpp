@@ -89,6 +89,7 @@ void WireScreenButtons(const ScreenButtons& buttons, MenuManager& menu, GameMana
   OnClick(buttons.reviveWatchLater, [m] { m->OnReviveButtonPressed(); });
   OnClick(buttons.reviveNoAds, [m] { m->OnReviveButtonPressedNoAds(); });
   OnClick(buttons.reviveClose, [m] { m->OnCloseReviveButtonPressed(); });
+  OnClick(buttons.tournamentRewardOk, [m] { m->OnTournamentPopUpOkButtonPressed(); });
 
   localization.dynamics = buttons.localizedTexts;
 }

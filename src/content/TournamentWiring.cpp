@@ -1,12 +1,9 @@
 #include "content/TournamentWiring.h"
 
 #include <functional>
-#include <string_view>
 
 #include "content/ui/TournamentScreenParts.h"
-#include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/CanvasGroup.h"
 #include "tournament/TournamentManager.h"
 #include "ui/MenuManager.h"
 
@@ -16,13 +13,6 @@ namespace {
 
 void OnClick(Button* button, std::function<void()> handler) {
   if (button) button->onClick.AddListener(std::move(handler));
-}
-
-Button* FindButton(GameObject& from, std::string_view name) {
-  if (from.name == name) return from.GetComponent<Button>();
-  for (Transform* child : from.transform().children())
-    if (Button* found = FindButton(child->gameObject(), name)) return found;
-  return nullptr;
 }
 
 }  // namespace
@@ -53,9 +43,6 @@ void WireTournamentScreen(const TournamentScreenParts& parts, MenuManager& menu,
   });
   OnClick(parts.collectBonus, [m] { m->OnTournamentCollectButtonPressed(); });
   OnClick(parts.secondChance, [m] { m->OnTournamentNoAdsRewardButton(); });
-  if (menu.tournamentRewardPopUp)
-    OnClick(FindButton(menu.tournamentRewardPopUp->gameObject(), "TournamentRewardOkButton"),
-            [m] { m->OnTournamentPopUpOkButtonPressed(); });
 }
 
 }  // namespace whirl
