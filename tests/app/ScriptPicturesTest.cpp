@@ -1,0 +1,120 @@
+// The pictures a player would see, taken by the binary from the scripts in pictures/ at both
+// phone sizes: the store, the popups and the tournament screen in its states. A state a new
+// player does not have comes from a record prepared as the game would have left it. The
+// pictures stay in the build folder to be looked at.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <stb_image.h>
+#include <nlohmann/json.hpp>
+
+#include "RunProcess.h"
+
+namespace whirl {
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+struct Pictured {
+  const char* script;
+  /// Laid over the record of a first start (a JSON merge patch); empty for a new player.
+  Json record;
+  std::vector<const char*> pictures;
+};
+
+/// A first start in `data`, headless, so that the record holds the day's state; then `patch` laid
+/// over it.
+void PrepareRecord(const fs::path& data, const Json& patch) {
+  const auto boot =
+      testing::RunProcess(WHIRL_BINARY, {"--headless", "--run-for", "3", "--data-dir", data.string()},
+                          {"DISPLAY", "WAYLAND_DISPLAY"});
+  ASSERT_EQ(boot.exitCode, 0) << boot.output;
+  if (patch.empty()) return;
+  const fs::path file = data / "playerData.json";
+  Json record = Json::parse(std::ifstream(file));
+  record.merge_patch(patch);
+  std::ofstream(file) << record.dump();
+}
+
+/// Distinct colours over a sample of the pixels: a blank or nearly uniform picture has few.
+std::size_t Colours(const unsigned char* pixels, int width, int height) {
+  std::set<int> colours;
+  for (int i = 0; i < width * height; i += 97) {
+    const unsigned char* p = pixels + static_cast<std::size_t>(i) * 4;
+    colours.insert(p[0] << 16 | p[1] << 8 | p[2]);
+  }
+  return colours.size();
+}
+
+const std::vector<Pictured> scripts{
+    {"store.txt", {}, {"store-open.png", "store-coin-short.png"}},
+    {"store-rich.txt", {{"coin", 800}}, {"store-coin-enough.png", "store-bought.png"}},
+    // Experience enough for a level: the match that follows the knock-out gains one.
+    {"revive.txt", {{"experience", 1000}}, {"revive-offer.png", "defeat.png", "level-up.png"}},
+    // The day change is long past.
+    {"daily-bonus.txt", {{"nextDay", "2000-01-01 00:00:00"}}, {"daily-bonus.png", "daily-bonus-taken.png"}},
+    {"tournament-open.txt", {}, {"tournament-open.png"}},
+    {"tournament-second-chance.txt",
+     {{"tournamentData",
+       {{"participated", 1},
+        {"current", {{"participated", true}, {"played", true}, {"hasSecondChance", true}, {"round", 2}}}}}},
+     {"tournament-second-chance.png", "tournament-second-chance-taken.png"}},
+    {"tournament-champion.txt",
+     {{"tournamentData",
+       {{"participated", 1}, {"current", {{"participated", true}, {"ended", true}, {"round", 0}}}}}},
+     {"tournament-champion.png", "tournament-champion-bonus.png"}},
+};
+
+class ScriptPictures : public ::testing::TestWithParam<Pictured> {};
+
+TEST_P(ScriptPictures, AreTakenAtBothPhoneSizes) {
+  const char* display = std::getenv("DISPLAY");
+  if (!display || !*display) GTEST_SKIP() << "no X display (./test runs this under xvfb-run)";
+
+  for (const auto& [size, width, height] :
+       std::vector<std::tuple<std::string, int, int>>{{"540x960", 540, 960}, {"1080x1920", 1080, 1920}}) {
+    const Pictured& pictured = GetParam();
+    SCOPED_TRACE(std::string(pictured.script) + " at " + size);
+    const fs::path folder = fs::path(WHIRL_PICTURE_DIR) / size;
+    const fs::path data = folder / (std::string(pictured.script) + ".data");
+    fs::remove_all(data);
+    fs::create_directories(folder);
+    for (const char* picture : pictured.pictures) fs::remove(folder / picture);
+    PrepareRecord(data, pictured.record);
+    // Pictures are saved beside their script.
+    const fs::path script = folder / pictured.script;
+    fs::copy_file(fs::path(WHIRL_PICTURE_SCRIPTS) / pictured.script, script,
+                  fs::copy_options::overwrite_existing);
+
+    const auto run = testing::RunProcess(WHIRL_BINARY, {"--data-dir", data.string(), "--size", size, "--seed",
+                                                        "5", "--script", script.string()});
+    fs::remove_all(data);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    for (const char* picture : pictured.pictures) {
+      int w = 0, h = 0, channels = 0;
+      unsigned char* pixels = stbi_load((folder / picture).c_str(), &w, &h, &channels, 4);
+      ASSERT_NE(pixels, nullptr) << picture;
+      EXPECT_EQ(w, width) << picture;
+      EXPECT_EQ(h, height) << picture;
+      EXPECT_GT(Colours(pixels, w, h), 40u) << picture << " is nearly uniform";
+      stbi_image_free(pixels);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, ScriptPictures, ::testing::ValuesIn(scripts), [](const auto& param) {
+  std::string name = fs::path(param.param.script).stem().string();
+  for (char& c : name)
+    if (c == '-') c = '_';
+  return name;
+});
+
+}  // namespace
+}  // namespace whirl
