@@ -224,15 +224,27 @@ TEST(DataManagerDayChange, AnUnreadableStoredDateStartsTheDaysAfresh) {
 
 // ---- the tournament window ---------------------------------------------------------------------
 
-TEST(DataManagerTournamentWindow, TheFirstStartBeforeNineRunsFromYesterdayToTodayAtNine) {
-  TempFolder folder;
-  DataRun run(folder.path());
-  run.Boot();
-  const CurrentTournamentData& current = run.data().GetCurrentTournamentData();
-  EXPECT_EQ(current.startTime, "2026-03-09 09:00:00");
-  EXPECT_EQ(current.endTime, "2026-03-10 09:00:00");
-  EXPECT_EQ(current.round, 4);
-  EXPECT_TRUE(current.hasSecondChance);
+TEST(DataManagerTournamentWindow, TheFirstStartRunsTheTournamentToTheNextNineOClockUtc) {
+  struct Case {
+    const char* what;
+    std::chrono::minutes after;  // the morning of the tenth, 07:30
+    const char* start;           // before nine the window began at yesterday's boundary, after it now
+    const char* end;
+  };
+  for (const Case& c :
+       {Case{"at 07:30", std::chrono::minutes{0}, "2026-03-09 09:00:00", "2026-03-10 09:00:00"},
+        Case{"at 08:00", std::chrono::minutes{30}, "2026-03-09 09:00:00", "2026-03-10 09:00:00"},
+        Case{"at 10:00", std::chrono::minutes{150}, "2026-03-10 10:00:00", "2026-03-11 09:00:00"}}) {
+    SCOPED_TRACE(c.what);
+    TempFolder folder;
+    DataRun run(folder.path(), MorningOfTheTenth() + c.after);
+    run.Boot();
+    const CurrentTournamentData& current = run.data().GetCurrentTournamentData();
+    EXPECT_EQ(current.startTime, c.start);
+    EXPECT_EQ(current.endTime, c.end);
+    EXPECT_EQ(current.round, 4);
+    EXPECT_TRUE(current.hasSecondChance);
+  }
 }
 
 TEST(DataManagerTournamentWindow, AStoredWindowIsKeptUntilItsEndThenANewOneEndsADayLater) {
