@@ -18,6 +18,7 @@
 #include "progression/ProgressManager.h"
 #include "progression/SettingsManager.h"
 #include "progression/Tovo.h"
+#include "spinners/Spinner.h"
 
 namespace whirl {
 namespace {
@@ -184,6 +185,31 @@ TEST_F(Popups, TheTuningPanelShowsTheSettingsAndItsEditsReachTheMix) {
   ASSERT_TRUE(toggle.Click());
   EXPECT_FALSE(menu.qozSettingsPanel->activeSelf()) << "the toggle twice closes it";
   EXPECT_FALSE(menu.isQozSettingsOpen);
+}
+
+TEST_F(Popups, TheTuningPanelsOpponentCountAndMixShapeTheNextMatch) {
+  Start();
+  MenuManager& menu = run_->menu();
+  ASSERT_TRUE(Named(*run_, "QozToggleButton").Click());
+  const auto type = [](InputField* input, const char* text) {
+    input->Focus();
+    input->SetText(text);
+    input->EndEdit();
+  };
+  type(menu.qozOpponentInput, "4");
+  type(menu.qozDefaultInput, "0");
+  type(menu.qozAggressiveInput, "0");
+  type(menu.qozAggresive2Input, "0");
+  type(menu.qozjCenterInput, "100");
+  ASSERT_GT(run_->PlayUntilStarted(), 0.0);
+  const std::vector<ObjectRef>& players = run_->players().players;
+  ASSERT_EQ(players.size(), 5u) << "the player and the four opponents typed in";
+  for (const ObjectRef& spinner : players) {
+    const Spinner& s = *spinner->GetComponent<Spinner>();
+    if (s.controllerType == Spinner::ControllerType::AI) {
+      EXPECT_EQ(s.aiType, Spinner::AIType::center);
+    }
+  }
 }
 
 }  // namespace
