@@ -13,6 +13,7 @@
 #include "platform/device/AppPaths.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderWorld.h"
 #include "platform/render/gl/GlRenderer.h"
@@ -72,20 +73,27 @@ void DrawSkinIcons(Graphics& graphics, Scene& scene) {
   });
 }
 
-// A small corner overlay: proof that the 2D layer draws, and the numbers a developer looks at.
-// A picture made off-line has no frame rate, so a negative one is left out.
-void DrawOverlay(const Scene& scene, const RenderStats& stats, float framesPerSecond) {
+// A small corner overlay: the numbers a developer looks at. A picture made off-line has no frame
+// rate, so a negative one is left out.
+void DrawOverlay(const Scene& scene, const RenderStats& stats, float framesPerSecond, double frameMs) {
   ImDrawList* draw = ImGui::GetForegroundDrawList();
-  char text[128];
-  const int draws = stats.drawCalls + stats.shadowDrawCalls;
+  const PhysicsWorld* physics = scene.GetSystem<PhysicsWorld>();
+  const int bodies = physics ? physics->collisionObjectCount() : 0;
+  char lines[2][128];
   if (framesPerSecond >= 0.0f)
-    SDL_snprintf(text, sizeof text, "Whirl Arena  ·  t %.2f s  ·  %d draws  ·  %.0f fps", scene.time().time(),
-                 draws, static_cast<double>(framesPerSecond));
+    SDL_snprintf(lines[0], sizeof lines[0], "t %.2f s  ·  %.0f fps  ·  frame %.2f ms", scene.time().time(),
+                 static_cast<double>(framesPerSecond), frameMs);
   else
-    SDL_snprintf(text, sizeof text, "Whirl Arena  ·  t %.2f s  ·  %d draws", scene.time().time(), draws);
-  const ImVec2 at(12.0f, 10.0f);
-  draw->AddText(ImVec2(at.x + 1.0f, at.y + 1.0f), IM_COL32(0, 0, 0, 140), text);
-  draw->AddText(at, IM_COL32(240, 244, 250, 230), text);
+    SDL_snprintf(lines[0], sizeof lines[0], "t %.2f s", scene.time().time());
+  SDL_snprintf(lines[1], sizeof lines[1], "%d draws (%d shadow)  ·  %d bodies  ·  %zu objects",
+               stats.drawCalls + stats.shadowDrawCalls, stats.shadowDrawCalls, bodies, scene.objectCount());
+  // Along the bottom edge, clear of the match's counters at the top.
+  const float bottom = ImGui::GetIO().DisplaySize.y;
+  for (int i = 0; i < 2; ++i) {
+    const ImVec2 at(12.0f, bottom - 52.0f + 22.0f * static_cast<float>(i));
+    draw->AddText(ImVec2(at.x + 1.0f, at.y + 1.0f), IM_COL32(0, 0, 0, 160), lines[i]);
+    draw->AddText(at, IM_COL32(240, 244, 250, 235), lines[i]);
+  }
 }
 
 // The scene's widgets, under the overlay, when the scene has any.
@@ -126,6 +134,7 @@ int RunWindowed(const Options& options, const AppPaths& paths) {
   const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
   Uint64 last = SDL_GetPerformanceCounter();
   float framesPerSecond = 0.0f;
+  double workMs = 0.0;  // the last frame's game and drawing work, before the swap and the sleep
   bool running = true;
   bool overlay = false;
   while (running) {
@@ -134,7 +143,7 @@ int RunWindowed(const Options& options, const AppPaths& paths) {
     const glm::ivec2 windowSize = graphics.window->size(), pixelSize = graphics.window->drawableSize();
     while (SDL_PollEvent(&event)) {
       if (event.type == SDL_QUIT) running = false;
-      // F3 shows the developer's numbers (time, draw calls, frame rate) over the game.
+      // F3 shows the developer's numbers (time, frame rate and time, draw calls, bodies, objects).
       if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F3 && !event.key.repeat) overlay = !overlay;
       const bool captured = graphics.imgui->ProcessEvent(event);
       SdlInput::Feed(input, event, windowSize, pixelSize, captured);
@@ -154,8 +163,9 @@ int RunWindowed(const Options& options, const AppPaths& paths) {
     graphics.renderer->Render(world, pixelSize.x, pixelSize.y);
     graphics.imgui->BeginFrame();
     DrawUi(graphics, scene, pixelSize.x, pixelSize.y);
-    if (overlay) DrawOverlay(scene, graphics.renderer->stats(), framesPerSecond);
+    if (overlay) DrawOverlay(scene, graphics.renderer->stats(), framesPerSecond, workMs);
     graphics.imgui->EndFrame();
+    workMs = 1000.0 * static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / static_cast<double>(ticksPerSecond);
     graphics.window->Swap();
 
     // Hold the frame rate by sleeping, never by spinning: the game's own target when it set one;
@@ -187,7 +197,8 @@ struct PictureRun {
     WindowOptions hidden;
     hidden.visible = false;
     hidden.vsync = false;
-    if (graphics.Open(hidden, assets, error)) target = RenderTarget::Create(width, height, error);
+    // Four samples smooth the edges of the 3D picture as the window's own anti-aliasing would.
+    if (graphics.Open(hidden, assets, error)) target = RenderTarget::Create(width, height, error, 4);
     if (!target) Log::Error("App", "No screenshot: {}", error);
     return target != nullptr;
   }
@@ -217,6 +228,7 @@ struct PictureRun {
     graphics.imgui->BeginFrame(width, height);
     DrawUi(graphics, scene, width, height);
     graphics.imgui->EndFrame();
+    target->Resolve();
     const Image image = Screenshot::Capture(width, height);
     RenderTarget::BindWindow();
     std::string error;

@@ -50,6 +50,8 @@ PhysicsWorld::~PhysicsWorld() {
 
 btDiscreteDynamicsWorld& PhysicsWorld::bulletWorld() const { return bullet_->world; }
 
+int PhysicsWorld::collisionObjectCount() const { return bullet_->world.getNumCollisionObjects(); }
+
 void PhysicsWorld::SetGravity(const glm::vec3& gravity) {
   gravity_ = gravity;
   bullet_->world.setGravity(ToBt(gravity));

@@ -74,6 +74,8 @@ class PhysicsWorld : public SceneSystem {
 
   /// The Bullet world, for debug drawing and tests; owned by this system.
   btDiscreteDynamicsWorld& bulletWorld() const;
+  /// Bodies and trigger zones in the world now (the developer's overlay shows it).
+  int collisionObjectCount() const;
 
  private:
   friend class Collider;

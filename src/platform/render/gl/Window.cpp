@@ -25,13 +25,25 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
   flags |= options.visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN;
   if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
-  window->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                     options.width, options.height, flags);
+  // Smooth edges where the driver offers multisampling; a plain window where it does not.
+  for (const int samples : {4, 0}) {
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+    window->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       options.width, options.height, flags);
+    if (!window->window_) continue;
+    window->context_ = SDL_GL_CreateContext(window->window_);
+    if (window->context_) {
+      window->samples_ = samples;
+      break;
+    }
+    SDL_DestroyWindow(window->window_);
+    window->window_ = nullptr;
+  }
   if (!window->window_) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return nullptr;
   }
-  window->context_ = SDL_GL_CreateContext(window->window_);
   if (!window->context_) {
     error = std::string("cannot make an OpenGL ES 3.0 context: ") + SDL_GetError();
     return nullptr;
@@ -45,8 +57,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
   else
     SDL_GL_SetSwapInterval(0);
   const glm::ivec2 pixels = window->drawableSize();
-  Log::Info("Render", "Window {}x{} ({}x{} pixels), vsync {}", options.width, options.height, pixels.x,
-            pixels.y, window->vsync_ ? "on" : "off");
+  Log::Info("Render", "Window {}x{} ({}x{} pixels), vsync {}, {} samples", options.width, options.height,
+            pixels.x, pixels.y, window->vsync_ ? "on" : "off", window->samples_);
   return window;
 }
 

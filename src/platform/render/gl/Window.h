@@ -41,6 +41,8 @@ class Window {
   glm::ivec2 drawableSize() const;
   /// True when the driver accepted a swap interval, so `Swap` waits for the display.
   bool vsync() const { return vsync_; }
+  /// Samples per pixel of the window's picture (0: no multisampling).
+  int samples() const { return samples_; }
   /// Shows the back buffer.
   void Swap();
 
@@ -50,6 +52,7 @@ class Window {
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
   bool vsync_ = false;
+  int samples_ = 0;
 };
 
 }  // namespace whirl

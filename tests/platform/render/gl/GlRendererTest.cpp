@@ -104,5 +104,30 @@ TEST_F(GlRendererTest, ShadowsReachAsFarAsTheWorldsShadowDistance) {
   EXPECT_NEAR(At(short_, *camera, {0, 0, 0}).g, At(short_, *camera, {3.5f, 0, 6}).g, 3);
 }
 
+// A multisampled target smooths a slanted edge into shades between the two sides; a plain one
+// has none.
+TEST_F(GlRendererTest, AMultisampledTargetSmoothsEdges) {
+  GameObject& object = scene.CreateObject("slanted");
+  object.transform().SetEulerAngles({0, 30, 0});
+  object.AddComponent<MeshRenderer>(TwoQuads(), std::vector<Material>{Material("unlit", {1, 1, 1, 1})});
+  const auto shades = [&](RenderTarget& into) {
+    into.Bind();
+    renderer->Render(RenderWorld::Of(scene), width, height);
+    into.Resolve();
+    const Image picture = Screenshot::Capture(width, height);
+    RenderTarget::BindWindow();
+    int between = 0;
+    for (std::size_t i = 0; i < picture.rgba.size(); i += 4)
+      between += picture.rgba[i] > 8 && picture.rgba[i] < 247;
+    return between;
+  };
+  std::string error;
+  const auto smooth = RenderTarget::Create(width, height, error, 4);
+  ASSERT_TRUE(smooth) << error;
+  if (smooth->samples() == 1) GTEST_SKIP() << "this driver offers no multisampled targets";
+  EXPECT_EQ(shades(*target), 0);
+  EXPECT_GT(shades(*smooth), 200) << "the edges of a 4 x 2 m quad seen from 14 m";
+}
+
 }  // namespace
 }  // namespace whirl
