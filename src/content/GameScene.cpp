@@ -90,6 +90,7 @@ std::string BuildGameScene(Scene& scene, const GameSceneOptions& options) {
   follow.damping = look.damping;
   follow.targetOffset = glm::vec3(0.0f, 0.5f, 0.0f);
   OffScreenIndicator& indicator = rig.AddComponent<OffScreenIndicator>();
+  indicator.topInset = 110.0f;  // below the match's timer and King line
   Camera* menuView = arena.start_cam ? arena.start_cam->GetComponent<Camera>() : nullptr;
   for (Transform* decoration : environments.children())
     if (EnvironmentLook* sky = decoration->gameObject().GetComponent<EnvironmentLook>()) sky->cameras = {&camera, menuView};

@@ -23,7 +23,8 @@ void OffScreenIndicator::RemoveTarget(ObjectRef target) {
 }
 
 OffScreenIndicator::Placement OffScreenIndicator::Place(const Camera& camera, const glm::vec3& world,
-                                                        const glm::vec2& pictureSize, float edgeMargin) {
+                                                        const glm::vec2& pictureSize, float edgeMargin,
+                                                        float topInset) {
   const glm::vec3 viewport = camera.WorldToViewportPoint(world);
   Placement out;
   out.onScreen = viewport.z > 0.0f && viewport.x >= 0.0f && viewport.x <= 1.0f && viewport.y >= 0.0f &&
@@ -37,7 +38,9 @@ OffScreenIndicator::Placement OffScreenIndicator::Place(const Camera& camera, co
     out.position = glm::vec2(viewport) * pictureSize;
   } else {
     // Along the line from the centre, out to the rectangle `edgeMargin` inside the edge.
-    const glm::vec2 reach = glm::max(centre - edgeMargin, glm::vec2(0.0f));
+    glm::vec2 reach = centre - edgeMargin;
+    if (away.y > 0.0f) reach.y -= topInset;
+    reach = glm::max(reach, glm::vec2(0.0f));
     const float scale = std::min(std::abs(away.x) > 1e-6f ? reach.x / std::abs(away.x) : 1e30f,
                                  std::abs(away.y) > 1e-6f ? reach.y / std::abs(away.y) : 1e30f);
     out.position = centre + away * scale;

@@ -35,13 +35,17 @@ class OffScreenIndicator : public Component {
 
   /// The arrow for `world` seen by `camera` in a `pictureSize` picture. A point behind the
   /// camera points the way the camera would turn to see it (straight behind: down).
+  /// `topInset` more is kept clear along the top edge (for counters drawn there).
   static Placement Place(const Camera& camera, const glm::vec3& world, const glm::vec2& pictureSize,
-                         float edgeMargin);
+                         float edgeMargin, float topInset = 0.0f);
 
   glm::vec4 color{1.0f, 0.85f, 0.2f, 1.0f};
-  /// Pixels between the picture's edge and the arrows' centres.
+  // Sizes in pixels of a picture 960 high; other pictures scale them with their height.
+  /// Between the picture's edge and the arrows' centres.
   float edgeMargin = 48.0f;
-  /// Length of an arrow from its back to its tip, in pixels.
+  /// Kept clear along the top edge beyond `edgeMargin`.
+  float topInset = 0.0f;
+  /// Length of an arrow from its back to its tip.
   float arrowSize = 40.0f;
 
  protected:

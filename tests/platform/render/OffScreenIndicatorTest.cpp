@@ -40,6 +40,11 @@ TEST(OffScreenIndicator, PlacesTheArrowOnTheInsetEdgeTowardTheTarget) {
       EXPECT_NEAR(placed.angle, row.angle, 0.01f) << row.name;
     }
   }
+  // Room kept for counters along the top: an arrow up stops lower, one down does not move.
+  EXPECT_NEAR(OffScreenIndicator::Place(camera, {0, 30, 10}, {540, 960}, 40.0f, 100.0f).position.y, 960 - 140,
+              0.05f);
+  EXPECT_NEAR(OffScreenIndicator::Place(camera, {0, 0, -10}, {540, 960}, 40.0f, 100.0f).position.y, 40,
+              0.05f);
 }
 
 TEST(OffScreenIndicator, KeepsItsTargetsUntilRemovedOrDestroyed) {

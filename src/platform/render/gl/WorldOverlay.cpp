@@ -99,12 +99,14 @@ void WorldOverlay::DrawIndicators(const RenderWorld& world, ImDrawList& draw, in
   const auto flip = [&](const glm::vec2& p) { return ImVec2(p.x, picture.y - p.y); };
   for (const OffScreenIndicator* indicator : world.indicators()) {
     const ImU32 color = Color(indicator->color);
-    const float size = indicator->arrowSize;
+    const float unit = picture.y / 960.0f;
+    const float size = indicator->arrowSize * unit;
     for (const ObjectRef& ref : indicator->targets()) {
       const GameObject* target = ref.Get();
       if (!target || !target->activeInHierarchy()) continue;
       const OffScreenIndicator::Placement place =
-          OffScreenIndicator::Place(*camera, target->transform().position(), picture, indicator->edgeMargin);
+          OffScreenIndicator::Place(*camera, target->transform().position(), picture,
+                                                             indicator->edgeMargin * unit, indicator->topInset * unit);
       if (place.onScreen) continue;
       const float angle = glm::radians(place.angle);
       const glm::vec2 along(std::cos(angle), std::sin(angle)), across(-along.y, along.x);
