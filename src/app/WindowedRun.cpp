@@ -21,6 +21,7 @@
 #include "platform/render/gl/OffscreenPicture.h"
 #include "platform/render/gl/RenderTarget.h"
 #include "platform/render/gl/Screenshot.h"
+#include "platform/render/gl/SdlGamepads.h"
 #include "platform/render/gl/SdlInput.h"
 #include "platform/render/gl/UiRenderer.h"
 #include "platform/render/gl/Window.h"
@@ -39,6 +40,7 @@ struct Graphics {
   std::unique_ptr<GlRenderer> renderer;
   std::unique_ptr<ImGuiLayer> imgui;
   std::unique_ptr<UiRenderer> ui;
+  std::unique_ptr<SdlGamepads> pads;
 
   bool Open(const WindowOptions& options, const std::filesystem::path& assets, std::string& error) {
     window = Window::Open(options, error);
@@ -48,9 +50,11 @@ struct Graphics {
     imgui = ImGuiLayer::Create(*window, ImGuiLayer::defaultFontFile, 18.0f, error);
     if (!imgui) return false;
     ui = std::make_unique<UiRenderer>();
+    pads = std::make_unique<SdlGamepads>();
     return true;
   }
   ~Graphics() {
+    pads.reset();
     ui.reset();
     imgui.reset();
     renderer.reset();
@@ -145,6 +149,7 @@ int RunWindowed(const Options& options, const AppPaths& paths) {
       if (event.type == SDL_QUIT) running = false;
       // F3 shows the developer's numbers (time, frame rate and time, draw calls, bodies, objects).
       if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F3 && !event.key.repeat) overlay = !overlay;
+      if (graphics.pads->Feed(input, event)) continue;
       const bool captured = graphics.imgui->ProcessEvent(event);
       SdlInput::Feed(input, event, windowSize, pixelSize, captured);
       if (!captured) FeedText(scene, event);

@@ -4,7 +4,9 @@
 // "drag point" on the arena's plane: its pixels in units of a tenth of the screen's width, turned
 // by the camera's yaw so that screen right and up become the arena directions the camera sees as
 // right and ahead, and negated, as the steering's factor of -1 expects. A drag of a tenth of the
-// screen or more steers at full speed.
+// screen or more steers at full speed. Keys and a gamepad's stick steer through the same drag: a
+// drag from the middle of the screen as long as the stick is pushed (full stick, one tenth of the
+// width: full speed), so every speed rule is the finger's.
 #include <cmath>
 
 #include "core/GameManager.h"
@@ -74,9 +76,16 @@ void Spinner::SpinnerUpdate() {
   MenuManager* menu = MenuManager::Instance;
   if (!input || !camera) return;
   if (!input->pointerHeld()) {
-    touchBegan = false;
     beginDragging = false;
     if (menu && menu->showJoy) menu->ShowJoyInGame(false);
+    const glm::vec2 stick = input->steering();
+    touchBegan = stick != glm::vec2(0.0f);
+    if (touchBegan) {
+      const glm::vec2 middle(0.5f * static_cast<float>(camera->pixelWidth()),
+                             0.5f * static_cast<float>(camera->pixelHeight()));
+      beginVector = DragPoint(*camera, middle);
+      endVector = DragPoint(*camera, middle + stick * DragUnit(*camera));
+    }
     return;
   }
   const glm::vec2 screen = input->pointerPosition();

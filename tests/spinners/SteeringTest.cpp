@@ -1,6 +1,6 @@
-// The player's touch steering as a new player tries it: a drag works like a joystick centred
-// where the finger went down and moves the spinner the way the finger moved on the screen; a tap
-// does not steer; letting go glides.
+// The player's steering as a new player tries it: a drag works like a joystick centred where the
+// finger went down and moves the spinner the way the finger moved on the screen, as the keys and a
+// gamepad's stick do; a tap does not steer; letting go glides.
 #include <gtest/gtest.h>
 
 #include "../core/GameRun.h"
@@ -70,23 +70,35 @@ class Steering : public ::testing::Test {
   Input* input_ = nullptr;
 };
 
-TEST_F(Steering, TheSpinnerMovesTheWayTheFingerMovedOnTheScreen) {
+TEST_F(Steering, TheSpinnerMovesTheWayTheFingerKeysOrStickPointOnTheScreen) {
   struct Case {
     const char* name;
     glm::vec2 drag;  // in screen widths; y up
+    Key key;
     glm::vec2 seen;  // the expected direction, (right, ahead)
   };
-  for (const Case& c : {Case{"right", {0.3f, 0.0f}, {1.0f, 0.0f}}, Case{"left", {-0.3f, 0.0f}, {-1.0f, 0.0f}},
-                        Case{"up", {0.0f, 0.3f}, {0.0f, 1.0f}}, Case{"down", {0.0f, -0.3f}, {0.0f, -1.0f}}}) {
-    player_->rb->SetVelocity(glm::vec3(0.0f));
-    Drag(c.drag * Width());
-    const glm::vec2 seen = SeenVelocity();
-    ASSERT_GT(glm::length(seen), 1.0f) << c.name << ": the spinner does not move";
-    EXPECT_GT(glm::dot(glm::normalize(seen), c.seen), 0.95f) << c.name << ": moves " << seen.x << ", " << seen.y;
-    EXPECT_NEAR(glm::length(seen), player_->speed * 1.2f, 0.05f * player_->speed) << c.name << ": full speed";
-    input_->PointerUp();
-    run_->Advance(GameRun::frame * 2);
-  }
+  enum class Way { finger, key, stick };
+  for (const Way way : {Way::finger, Way::key, Way::stick})
+    for (const Case& c : {Case{"right", {0.3f, 0.0f}, Key::Right, {1.0f, 0.0f}},
+                          Case{"left", {-0.3f, 0.0f}, Key::A, {-1.0f, 0.0f}},
+                          Case{"up", {0.0f, 0.3f}, Key::W, {0.0f, 1.0f}},
+                          Case{"down", {0.0f, -0.3f}, Key::Down, {0.0f, -1.0f}}}) {
+      SCOPED_TRACE(way == Way::finger ? "finger" : way == Way::key ? "key" : "stick");
+      player_->rb->SetVelocity(glm::vec3(0.0f));
+      if (way == Way::finger) Drag(c.drag * Width());
+      if (way == Way::key) input_->KeyDown(c.key);
+      if (way == Way::stick) input_->StickMoved(glm::normalize(c.drag));
+      if (way != Way::finger) run_->Advance(0.4);
+      const glm::vec2 seen = SeenVelocity();
+      ASSERT_GT(glm::length(seen), 1.0f) << c.name << ": the spinner does not move";
+      EXPECT_GT(glm::dot(glm::normalize(seen), c.seen), 0.95f) << c.name << ": moves " << seen.x << ", " << seen.y;
+      EXPECT_NEAR(glm::length(seen), player_->speed * 1.2f, 0.05f * player_->speed) << c.name << ": full speed";
+      input_->PointerUp();
+      input_->KeyUp(c.key);
+      input_->StickMoved({0.0f, 0.0f});
+      run_->Advance(GameRun::frame * 2);
+      EXPECT_FALSE(player_->touchBegan) << c.name << ": letting go stops steering";
+    }
 }
 
 TEST_F(Steering, AShortTapDoesNotSteerAndLettingGoGlides) {

@@ -1,5 +1,6 @@
 // What the player does, as every component sees it during one frame: the primary pointer (the
-// mouse, or the first finger) and a few keys. The app feeds raw events as they arrive (translated
+// mouse, or the first finger), a few keys and a steering stick (a gamepad's left stick, else the
+// arrow and WASD keys). The app feeds raw events as they arrive (translated
 // from SDL, so this knows nothing of SDL); BeforeUpdate latches them once per frame, so every
 // Update of a frame reads the same state.
 //
@@ -34,6 +35,8 @@ class Input : public SceneSystem {
   void PointerUp();
   void KeyDown(Key key);
   void KeyUp(Key key);
+  /// A gamepad's left stick, each axis -1..1, x right and y up; (0, 0) when centred or gone.
+  void StickMoved(const glm::vec2& axes) { rawStick_ = axes; }
   /// Lets go of everything that is down, as the app must when the window loses focus (the
   /// releases would never arrive). Each shows as released on its frame.
   void ReleaseAll();
@@ -51,6 +54,15 @@ class Input : public SceneSystem {
   /// release frame, where that happened (moves fed after it show from the next frame on).
   glm::vec2 pointerPosition() const { return pointerPosition_; }
 
+  /// Where the player steers without a pointer this frame, length 0..1 (1: full speed): the
+  /// stick beyond its dead zone (scaled so that the dead zone's edge is 0) times the sensitivity,
+  /// else the held arrow and WASD keys.
+  glm::vec2 steering() const { return steering_; }
+  /// Stick travel, 0..1, that counts as centred.
+  float deadZone = 0.2f;
+  /// Factor on the stick's reach; full speed comes sooner above 1.
+  float sensitivity = 1.0f;
+
   bool KeyHeld(Key key) const { return keys_[Index(key)].held(); }
   /// The key went down at the start of this frame (true on that one frame only).
   bool KeyPressed(Key key) const { return keys_[Index(key)].pressed(); }
@@ -66,6 +78,8 @@ class Input : public SceneSystem {
   std::array<ButtonLatch, keyCount> keys_{};
   glm::vec2 rawPointer_{0.0f};       // the latest position fed
   glm::vec2 pointerPosition_{0.0f};  // the position this frame shows
+  glm::vec2 rawStick_{0.0f};
+  glm::vec2 steering_{0.0f};
 };
 
 }  // namespace whirl

@@ -1,11 +1,13 @@
-// The keyboard keys the game reads: arrows and WASD steer, Space acts, Escape goes back.
+// The keys the game reads: arrows and WASD steer (and walk the menus), Enter confirms, Escape
+// goes back, Pause pauses. A gamepad's buttons arrive as these keys too (south: Enter, east:
+// Escape, Start: Pause, the D-pad: the arrows).
 #pragma once
 
 namespace whirl {
 
-enum class Key { Left, Right, Up, Down, W, A, S, D, Space, Escape };
+enum class Key { Left, Right, Up, Down, W, A, S, D, Space, Escape, Enter, Pause };
 
 /// How many keys there are (one past the last).
-inline constexpr int keyCount = static_cast<int>(Key::Escape) + 1;
+inline constexpr int keyCount = static_cast<int>(Key::Pause) + 1;
 
 }  // namespace whirl

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "platform/scene/Component.h"
@@ -143,6 +144,41 @@ TEST_F(InputTest, ManyTapsInOneFrameEndInTheLastState) {
     input.PointerUp();
     Frame();
   }
+}
+
+TEST_F(InputTest, SteeringComesFromTheStickBeyondItsDeadZoneElseFromTheKeys) {
+  struct Case {
+    const char* what;
+    glm::vec2 stick;
+    std::vector<Key> keys;
+    glm::vec2 expected;
+  };
+  const float diagonal = std::sqrt(0.5f);
+  const Case cases[] = {
+      {"nothing", {0, 0}, {}, {0, 0}},
+      {"stick inside the dead zone", {0.15f, 0.1f}, {}, {0, 0}},
+      {"stick half way past the dead zone", {0.6f, 0}, {}, {0.5f, 0}},
+      {"stick full down", {0, -1}, {}, {0, -1}},
+      {"stick beyond its rim", {1, 1}, {}, {diagonal, diagonal}},
+      {"the stick wins over keys", {-1, 0}, {Key::Right}, {-1, 0}},
+      {"arrow", {0, 0}, {Key::Up}, {0, 1}},
+      {"WASD diagonal at full speed, not faster", {0, 0}, {Key::D, Key::W}, {diagonal, diagonal}},
+      {"opposite keys cancel", {0, 0}, {Key::Left, Key::D}, {0, 0}},
+  };
+  for (const Case& c : cases) {
+    input.StickMoved(c.stick);
+    for (Key key : c.keys) input.KeyDown(key);
+    Frame();
+    EXPECT_NEAR(input.steering().x, c.expected.x, 1e-5f) << c.what;
+    EXPECT_NEAR(input.steering().y, c.expected.y, 1e-5f) << c.what;
+    input.ReleaseAll();
+    Frame();
+    EXPECT_EQ(input.steering(), glm::vec2(0.0f)) << c.what << ": letting go of everything centres it";
+  }
+  input.sensitivity = 2.0f;
+  input.StickMoved({0.6f, 0});
+  Frame();
+  EXPECT_NEAR(input.steering().x, 1.0f, 1e-5f) << "sensitivity 2 reaches full speed half way";
 }
 
 }  // namespace whirl

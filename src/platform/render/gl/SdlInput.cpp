@@ -34,6 +34,12 @@ std::optional<Key> KeyOf(SDL_Scancode code) {
     case SDL_SCANCODE_ESCAPE:
     case SDL_SCANCODE_AC_BACK:
       return Key::Escape;  // a phone's back button
+    case SDL_SCANCODE_RETURN:
+    case SDL_SCANCODE_KP_ENTER:
+      return Key::Enter;
+    case SDL_SCANCODE_P:
+    case SDL_SCANCODE_PAUSE:
+      return Key::Pause;
     default:
       return std::nullopt;
   }

@@ -1,3 +1,4 @@
+#include "platform/render/gl/SdlGamepads.h"
 #include "platform/render/gl/SdlInput.h"
 
 #include <SDL.h>
@@ -67,7 +68,8 @@ TEST(SdlInput, KeysGoByPlaceAndRepeatsAreDropped) {
   };
   for (const Case c :
        {Case{SDL_SCANCODE_LEFT, Key::Left}, Case{SDL_SCANCODE_W, Key::W}, Case{SDL_SCANCODE_D, Key::D},
-        Case{SDL_SCANCODE_SPACE, Key::Space}, Case{SDL_SCANCODE_AC_BACK, Key::Escape}}) {
+        Case{SDL_SCANCODE_SPACE, Key::Space}, Case{SDL_SCANCODE_AC_BACK, Key::Escape},
+        Case{SDL_SCANCODE_RETURN, Key::Enter}, Case{SDL_SCANCODE_P, Key::Pause}}) {
     SdlInput::Feed(input, KeyEvent(SDL_KEYDOWN, c.code), window, pixels);
     input.BeforeUpdate();
     EXPECT_TRUE(input.KeyPressed(c.key)) << SDL_GetScancodeName(c.code);
@@ -104,6 +106,58 @@ TEST(SdlInput, LosingFocusLetsGoOfEverything) {
   input.BeforeUpdate();
   EXPECT_FALSE(input.pointerHeld());
   EXPECT_FALSE(input.KeyHeld(Key::Up));
+}
+
+
+SDL_Event Axis(int pad, SDL_GameControllerAxis axis, Sint16 value) {
+  SDL_Event event{};
+  event.type = SDL_CONTROLLERAXISMOTION;
+  event.caxis.which = pad;
+  event.caxis.axis = static_cast<Uint8>(axis);
+  event.caxis.value = value;
+  return event;
+}
+
+SDL_Event PadButton(Uint32 type, int pad, SDL_GameControllerButton button) {
+  SDL_Event event{};
+  event.type = type;
+  event.cbutton.which = pad;
+  event.cbutton.button = static_cast<Uint8>(button);
+  return event;
+}
+
+// Pads are told apart by their instance ids: the stick of the pad moved last steers, with both of
+// its own axes; its buttons are the game's keys; a pad that goes away lets go and pauses.
+TEST(SdlGamepads, TheLastMovedPadsStickSteersItsButtonsAreKeysAndLosingItPauses) {
+  Input input;
+  SdlGamepads pads;
+  EXPECT_TRUE(pads.Feed(input, Axis(7, SDL_CONTROLLER_AXIS_LEFTX, 32767)));
+  pads.Feed(input, Axis(7, SDL_CONTROLLER_AXIS_LEFTY, 0));
+  input.BeforeUpdate();
+  EXPECT_EQ(input.steering(), glm::vec2(1, 0));
+  pads.Feed(input, Axis(9, SDL_CONTROLLER_AXIS_LEFTY, -32768));  // another pad, pushed up
+  input.BeforeUpdate();
+  EXPECT_EQ(input.steering(), glm::vec2(0, 1)) << "the other pad's x does not leak in";
+
+  for (const auto& [button, key] : {std::pair{SDL_CONTROLLER_BUTTON_A, Key::Enter},
+                                    std::pair{SDL_CONTROLLER_BUTTON_B, Key::Escape},
+                                    std::pair{SDL_CONTROLLER_BUTTON_START, Key::Pause},
+                                    std::pair{SDL_CONTROLLER_BUTTON_DPAD_LEFT, Key::Left}}) {
+    pads.Feed(input, PadButton(SDL_CONTROLLERBUTTONDOWN, 7, button));
+    input.BeforeUpdate();
+    EXPECT_TRUE(input.KeyPressed(key)) << static_cast<int>(button);
+    pads.Feed(input, PadButton(SDL_CONTROLLERBUTTONUP, 7, button));
+    input.BeforeUpdate();
+  }
+
+  SDL_Event gone{};
+  gone.type = SDL_CONTROLLERDEVICEREMOVED;
+  gone.cdevice.which = 9;
+  pads.Feed(input, gone);
+  input.BeforeUpdate();
+  EXPECT_TRUE(input.KeyPressed(Key::Pause));
+  EXPECT_EQ(input.steering(), glm::vec2(0, 0));
+  EXPECT_FALSE(pads.Feed(input, KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_A)));
 }
 
 }  // namespace
