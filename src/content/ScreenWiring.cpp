@@ -90,6 +90,8 @@ void WireScreenButtons(const ScreenButtons& buttons, MenuManager& menu, GameMana
   OnClick(buttons.reviveNoAds, [m] { m->OnReviveButtonPressedNoAds(); });
   OnClick(buttons.reviveClose, [m] { m->OnCloseReviveButtonPressed(); });
   OnClick(buttons.tournamentRewardOk, [m] { m->OnTournamentPopUpOkButtonPressed(); });
+  OnClick(buttons.pauseResume, [g] { g->Resume(); });
+  OnClick(buttons.pauseQuit, [g] { g->QuitToMenu(); });
 
   localization.dynamics = buttons.localizedTexts;
 }

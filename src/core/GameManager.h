@@ -52,6 +52,13 @@ class GameManager : public Singleton<GameManager>, public IManager {
   void ReSpawnCountDown(RespawnDelagate onComplete);
   /// Moves the off-screen arrow from `removeTransform` to the crown's King.
   void ChangeOffScreenTarget(const ObjectRef& removeTransform);
+
+  // Pause (GameManagerPause.cpp): a match in play stops (time scale 0) behind the pause screen.
+  /// Escape and the pad's Start toggle it; losing the window or the pad pauses.
+  void Pause();
+  void Resume();
+  /// Leaves a paused match for the menu; the match counts as lost, through the usual end.
+  void QuitToMenu();
   /// Three confetti bursts over the winner.
   Routine SpawnConfetti(Ref<Spinner> winner);
   /// No haptics on this platform: the calls are kept for their callers and do nothing.
@@ -115,6 +122,12 @@ class GameManager : public Singleton<GameManager>, public IManager {
   float matchShadowDistance = 106.0f;
   /// The current match has been recorded (EvaluateMatch ran since StartMatch).
   bool matchEvaluated = false;
+  /// A match stands paused.
+  bool paused = false;
+
+ protected:
+  /// Reads the pause keys and interruptions while a match is in play.
+  void Update() override;
 
  private:
   /// Places a new crown at the arena's crown position and tracks it with the off-screen arrow.

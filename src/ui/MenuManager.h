@@ -118,6 +118,9 @@ class MenuManager : public Singleton<MenuManager>, public IManager {
   void OnCloseReviveButtonPressed();
   void CloseTournamentRewardPopUp();
   void CloseQozSettings();
+  /// The pause screen over a paused match.
+  void OpenPauseCanvas();
+  void ClosePauseCanvas();
 
   // ---- panels (MenuManagerPanels.cpp) -------------------------------------------------------
 
@@ -304,6 +307,7 @@ class MenuManager : public Singleton<MenuManager>, public IManager {
   std::string sentStringRef;
   int rankRef = 0;
   CanvasGroup* tournamentRewardPopUp = nullptr;
+  CanvasGroup* pauseCanvas = nullptr;
   GameObject* qozSettingsPanel = nullptr;
   bool isQozSettingsOpen = false;
   /// The tuning panel's inputs: the opponent count and the weights of mix positions 0 to 3.

@@ -53,6 +53,8 @@ void MenuManager::CloseNotificationPanel() { SetActive(notificationPanel, false)
 void MenuManager::OpenTournamentCanvas() { OpenCanvas(tournamentCanvas); }
 void MenuManager::CloseTournamentCanvas() { CloseCanvas(tournamentCanvas); }
 void MenuManager::CloseLevelUpPanel() { CloseCanvas(levelUpHolder); }
+void MenuManager::OpenPauseCanvas() { OpenCanvas(pauseCanvas); }
+void MenuManager::ClosePauseCanvas() { CloseCanvas(pauseCanvas); }
 void MenuManager::CloseTournamentRewardPopUp() { CloseCanvas(tournamentRewardPopUp); }
 
 void MenuManager::CloseDailyBonusPanel() {

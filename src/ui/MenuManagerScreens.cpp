@@ -76,6 +76,7 @@ void MenuManager::Init() {
   CloseReviveCanvas();
   CloseTournamentRewardPopUp();
   CloseRateUsPanel();
+  ClosePauseCanvas();
   ShowJoyInGame(false);
   ShowStorePanel(storeCurrentIndex);
   ColorPaletteButonStateCheck(storeCurrentIndex);

@@ -1,5 +1,5 @@
-// The popups that open over the other screens: the level-up, daily bonus, revive, rate-us and
-// tournament reward popups, each a dim backdrop under a card.
+// The popups that open over the other screens: the level-up, daily bonus, revive, rate-us,
+// tournament reward and pause popups, each a dim backdrop under a card.
 #include <string>
 #include <utility>
 
@@ -143,6 +143,20 @@ void BuildTournamentReward(ScreenBuild& build) {
           .button;
 }
 
+void BuildPause(ScreenBuild& build) {
+  UiBuilder& ui = build.ui;
+  Popup popup = MakePopup(ui, build.root, "Pause", {760.0f, 700.0f}, "Paused", "paused");
+  build.menu.pauseCanvas = popup.screen;
+  build.out.pauseResume = ui.CaptionButton("PauseResumeButton", *popup.inner,
+                                           Place::Centre({0.0f, 0.0f}, {480.0f, 150.0f}), style::green, "Resume",
+                                           "resume")
+                              .button;
+  build.out.pauseQuit = ui.CaptionButton("PauseQuitButton", *popup.inner,
+                                         Place::At(bottom, {0.0f, 60.0f}, {480.0f, 130.0f}), style::grey,
+                                         "Quit to menu", "quit_to_menu", 50.0f)
+                            .button;
+}
+
 }  // namespace
 
 void BuildPopups(ScreenBuild& build) {
@@ -152,6 +166,7 @@ void BuildPopups(ScreenBuild& build) {
   BuildRevive(build);
   BuildRateUs(build);
   BuildTournamentReward(build);
+  BuildPause(build);
 }
 
 }  // namespace whirl

@@ -58,7 +58,7 @@ ScreenButtons BuildScreens(Scene& scene, MenuManager& menu) {
   for (CanvasGroup* screen :
        {menu.menuCanvas, menu.preGameCanvas, menu.inGameCanvas, menu.playerDiesInstantCanvas,
         menu.endGameCanvas, menu.tournamentCanvas, menu.levelUpHolder, menu.dailyBonusBackground,
-        menu.reviveCanvas, menu.rateUsCanvas, menu.tournamentRewardPopUp})
+        menu.reviveCanvas, menu.rateUsCanvas, menu.tournamentRewardPopUp, menu.pauseCanvas})
     Hide(screen);
   menu.loaderCanvas->alpha = 1.0f;
   return out;

@@ -77,6 +77,9 @@ struct ScreenButtons {
   Button* reviveClose = nullptr;
   UiImage* reviveFiller = nullptr;
   Button* tournamentRewardOk = nullptr;
+  /// The pause screen's buttons.
+  Button* pauseResume = nullptr;
+  Button* pauseQuit = nullptr;
   TournamentScreenParts tournament;
 
   /// The root canvas's object.

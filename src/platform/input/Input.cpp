@@ -22,6 +22,8 @@ void Input::BeforeUpdate() {
   // even when the finger moved on before the frame; the next frame follows every move since.
   const bool changed = pointer_.pressed() || pointer_.released();
   pointerPosition_ = changed ? pointer_.changeAt() : rawPointer_;
+  interrupted_ = rawInterrupted_;
+  rawInterrupted_ = false;
 
   const float travel = std::min(glm::length(rawStick_), 1.0f);
   if (travel > deadZone && deadZone < 1.0f) {

@@ -40,6 +40,10 @@ class Input : public SceneSystem {
   /// Lets go of everything that is down, as the app must when the window loses focus (the
   /// releases would never arrive). Each shows as released on its frame.
   void ReleaseAll();
+  /// The player was taken away from the game (the window lost focus, the gamepad went away).
+  void Interrupt() { rawInterrupted_ = true; }
+  /// An interruption arrived since the last frame (true on one frame).
+  bool interrupted() const { return interrupted_; }
 
   /// A window position (origin top-left, y down) in this system's screen positions.
   static glm::vec2 FromTopLeft(float x, float y, float screenHeight) { return {x, screenHeight - y}; }
@@ -79,6 +83,8 @@ class Input : public SceneSystem {
   glm::vec2 rawPointer_{0.0f};       // the latest position fed
   glm::vec2 pointerPosition_{0.0f};  // the position this frame shows
   glm::vec2 rawStick_{0.0f};
+  bool rawInterrupted_ = false;
+  bool interrupted_ = false;
   glm::vec2 steering_{0.0f};
 };
 

@@ -68,8 +68,7 @@ bool SdlGamepads::Feed(Input& input, const SDL_Event& event) {
       pads_.erase(found);
       Log::Info("Input", "Gamepad disconnected");
       input.ReleaseAll();
-      input.KeyDown(Key::Pause);
-      input.KeyUp(Key::Pause);
+      input.Interrupt();
       return true;
     }
     case SDL_CONTROLLERAXISMOTION: {

@@ -24,7 +24,7 @@ class SdlGamepads {
   SdlGamepads& operator=(const SdlGamepads&) = delete;
 
   /// Feeds a controller event to `input`; false for other events. A pad that goes away lets go of
-  /// everything and presses Pause once, so a match does not run on without its player.
+  /// everything and interrupts (Input::Interrupt), so a match does not run on without its player.
   bool Feed(Input& input, const SDL_Event& event);
   /// Pads open now.
   int count() const { return static_cast<int>(pads_.size()); }

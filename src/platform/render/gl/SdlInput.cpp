@@ -88,6 +88,7 @@ bool SdlInput::Feed(Input& input, const SDL_Event& event, glm::ivec2 windowSize,
     case SDL_WINDOWEVENT:
       if (event.window.event != SDL_WINDOWEVENT_FOCUS_LOST) return false;
       input.ReleaseAll();
+      input.Interrupt();
       return true;
     default:
       return false;

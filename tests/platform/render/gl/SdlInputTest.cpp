@@ -94,7 +94,7 @@ TEST(SdlInput, CapturedPressesStayOutButReleasesGetThrough) {
   EXPECT_FALSE(SdlInput::Feed(input, Mouse(SDL_MOUSEBUTTONDOWN, 5, 5), window, pixels, true));
 }
 
-TEST(SdlInput, LosingFocusLetsGoOfEverything) {
+TEST(SdlInput, LosingFocusLetsGoOfEverythingAndInterrupts) {
   Input input;
   SdlInput::Feed(input, Mouse(SDL_MOUSEBUTTONDOWN, 5, 5), window, pixels);
   SdlInput::Feed(input, KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_UP), window, pixels);
@@ -106,8 +106,8 @@ TEST(SdlInput, LosingFocusLetsGoOfEverything) {
   input.BeforeUpdate();
   EXPECT_FALSE(input.pointerHeld());
   EXPECT_FALSE(input.KeyHeld(Key::Up));
+  EXPECT_TRUE(input.interrupted());
 }
-
 
 SDL_Event Axis(int pad, SDL_GameControllerAxis axis, Sint16 value) {
   SDL_Event event{};
@@ -127,8 +127,8 @@ SDL_Event PadButton(Uint32 type, int pad, SDL_GameControllerButton button) {
 }
 
 // Pads are told apart by their instance ids: the stick of the pad moved last steers, with both of
-// its own axes; its buttons are the game's keys; a pad that goes away lets go and pauses.
-TEST(SdlGamepads, TheLastMovedPadsStickSteersItsButtonsAreKeysAndLosingItPauses) {
+// its own axes; its buttons are the game's keys; a pad that goes away lets go and interrupts.
+TEST(SdlGamepads, TheLastMovedPadsStickSteersItsButtonsAreKeysAndLosingItInterrupts) {
   Input input;
   SdlGamepads pads;
   EXPECT_TRUE(pads.Feed(input, Axis(7, SDL_CONTROLLER_AXIS_LEFTX, 32767)));
@@ -155,8 +155,10 @@ TEST(SdlGamepads, TheLastMovedPadsStickSteersItsButtonsAreKeysAndLosingItPauses)
   gone.cdevice.which = 9;
   pads.Feed(input, gone);
   input.BeforeUpdate();
-  EXPECT_TRUE(input.KeyPressed(Key::Pause));
+  EXPECT_TRUE(input.interrupted());
   EXPECT_EQ(input.steering(), glm::vec2(0, 0));
+  input.BeforeUpdate();
+  EXPECT_FALSE(input.interrupted()) << "one frame only";
   EXPECT_FALSE(pads.Feed(input, KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_A)));
 }
 
