@@ -61,8 +61,8 @@ void DataManager::LoadRecord() {
   const fs::path record = filePath_;
   const fs::path backup = filePath_ + backupSuffix;
   recordBlocked_ = backupBlocked_ = false;
-  AtomicFile::RemoveLeftovers(record);
-  AtomicFile::RemoveLeftovers(backup);
+  const int leftovers = AtomicFile::RemoveLeftovers(record) + AtomicFile::RemoveLeftovers(backup);
+  if (leftovers > 0) Log::Info(tag, "Removed {} temporary file(s) left by a save that was cut off", leftovers);
 
   if (Exists(record)) {
     Log::Info(tag, "File Exists");

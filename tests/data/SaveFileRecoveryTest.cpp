@@ -195,7 +195,9 @@ TEST(SaveFileRecoveryAtStart, TemporariesOfAnInterruptedSaveAreCleared) {
   TempFolder folder;
   folder.WriteFile("playerData.json.tmp-a1B2c3", "half a rec");
   folder.WriteFile("playerData.json.tmp-notours", "left alone");
+  LogCapture log;
   DataRun run(folder.path());
+  EXPECT_EQ(LinesContaining(log, "Removed 1 temporary file(s) left by a save that was cut off"), 1);
   EXPECT_THAT(folder.Names(),
               ElementsAre("playerData.json", "playerData.json.bak", "playerData.json.tmp-notours"));
 }

@@ -108,7 +108,7 @@ AtomicWriteResult AtomicFile::Write(const std::filesystem::path& path, std::stri
   return {};
 }
 
-void AtomicFile::RemoveLeftovers(const std::filesystem::path& path) {
+int AtomicFile::RemoveLeftovers(const std::filesystem::path& path) {
   const std::string prefix = path.filename().string().append(temporaryMark);
   const std::filesystem::path folder =
       path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
@@ -120,7 +120,9 @@ void AtomicFile::RemoveLeftovers(const std::filesystem::path& path) {
         entry.is_regular_file(code))
       leftovers.push_back(entry.path());
   }
-  for (const std::filesystem::path& leftover : leftovers) std::filesystem::remove(leftover, code);
+  int removed = 0;
+  for (const std::filesystem::path& leftover : leftovers) removed += std::filesystem::remove(leftover, code);
+  return removed;
 }
 
 }  // namespace whirl

@@ -40,7 +40,8 @@ class AtomicFile {
   /// Removes the temporaries that writes of `path` left beside it when they were cut off (a crash,
   /// a kill) before their rename. Call it only while no write of `path` is under way, at start.
   /// Anything else in the folder, a folder with a temporary's name included, is left alone.
-  static void RemoveLeftovers(const std::filesystem::path& path);
+  /// Returns how many were removed.
+  static int RemoveLeftovers(const std::filesystem::path& path);
 };
 
 }  // namespace whirl

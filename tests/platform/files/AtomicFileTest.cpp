@@ -169,7 +169,7 @@ TEST(AtomicFile, LeftoversOfCutOffWritesAreRemovedAndNothingElse) {
     ASSERT_FALSE(AtomicFile::Write(folder.path() / name, "half", crash).ok());
   ASSERT_EQ(folder.Names().size(), 6u);
 
-  AtomicFile::RemoveLeftovers(folder.path() / "save.json");
+  EXPECT_EQ(AtomicFile::RemoveLeftovers(folder.path() / "save.json"), 2);
 
   const auto names = folder.Names();
   ASSERT_EQ(names.size(), 4u);
