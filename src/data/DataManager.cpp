@@ -61,8 +61,15 @@ void DataManager::LoadRecord() {
   const fs::path record = filePath_;
   const fs::path backup = filePath_ + backupSuffix;
   recordBlocked_ = backupBlocked_ = false;
-  const int leftovers = AtomicFile::RemoveLeftovers(record) + AtomicFile::RemoveLeftovers(backup);
-  if (leftovers > 0) Log::Info(tag, "Removed {} temporary file(s) left by a save that was cut off", leftovers);
+  TakeLock(device.paths.dataDir());
+  if (otherCopyRunning_) {
+    // Its temporaries may be writes under way, and its record is its own to keep or move aside.
+    recordBlocked_ = backupBlocked_ = true;
+  } else {
+    const int leftovers = AtomicFile::RemoveLeftovers(record) + AtomicFile::RemoveLeftovers(backup);
+    if (leftovers > 0)
+      Log::Info(tag, "Removed {} temporary file(s) left by a save that was cut off", leftovers);
+  }
 
   if (Exists(record)) {
     Log::Info(tag, "File Exists");
@@ -88,6 +95,17 @@ void DataManager::LoadRecord() {
     backupBlocked_ = !KeepAside(backup, read);
   }
   GetDataForAndroid();
+}
+
+void DataManager::TakeLock(const fs::path& folder) {
+  if (lock_.held()) return;  // a load again in the same run
+  lock_ = FileLock::TryTake(folder / lockName);
+  otherCopyRunning_ = lock_.outcome() == FileLock::Outcome::TakenByAnother;
+  if (otherCopyRunning_)
+    Log::Warn(tag, "Another copy of the game is using {}; this one runs without saving", folder.string());
+  else if (!lock_.held())
+    // The folder is likely not writable at all; saves will say so themselves.
+    Log::Warn(tag, "No lock on the data folder ({}); going on without it", lock_.error());
 }
 
 void DataManager::GetDataForAndroid() {
@@ -151,6 +169,11 @@ void DataManager::Use(const FileRead& read) {
 }
 
 bool DataManager::KeepAside(const fs::path& path, const FileRead& read) {
+  if (otherCopyRunning_) {
+    Log::Error(tag, "{} would not load ({}); the copy of the game that owns the folder keeps it", path.string(),
+               read.problem);
+    return false;
+  }
   if (read.readFailed) {
     // Its bytes may be a good record that a later run can read: neither moved nor written over.
     Log::Error(tag, "{} could not be read ({}); it is left untouched and not saved over this run",
@@ -170,6 +193,7 @@ bool DataManager::KeepAside(const fs::path& path, const FileRead& read) {
 }
 
 void DataManager::WriteCopy(const fs::path& path, std::string_view text) {
+  if (otherCopyRunning_) return;
   const AtomicWriteResult written = AtomicFile::Write(path, text, *fileSystemCalls);
   if (!written.ok()) Log::Warn(tag, "{} not written: {}", path.filename().string(), written.error);
 }
@@ -179,6 +203,10 @@ void DataManager::SaveData() { Save(); }
 void DataManager::Save() { SaveDataAsync(filePath_, playerData_); }
 
 bool DataManager::SaveDataAsync(const fs::path& path, const PlayerData& record) {
+  if (otherCopyRunning_) {
+    lastSaveOk_ = false;  // said once at the load; every change stays in memory
+    return false;
+  }
   if (recordBlocked_ && path == fs::path(filePath_)) {
     Log::Error(tag, "Record not saved: the file that would not load is still in its place");
     lastSaveOk_ = false;

@@ -1,7 +1,8 @@
 // The manager that owns the player record and its save file "playerData.json" in the per-user
 // data folder. It loads the record when it wakes (the saved record, else its backup, else the
 // shipped copy), runs the start-of-run bookkeeping, and offers one getter and one setter per
-// field. Every setter has the whole record on disk, written crash-safely, before it returns.
+// field. Every setter has the whole record on disk, written crash-safely, before it returns. One
+// run at a time writes a data folder: a second copy on the same folder runs from memory.
 #pragma once
 
 #include <filesystem>
@@ -19,6 +20,7 @@
 #include "data/PlayerData.h"
 #include "data/PlayerDataJson.h"
 #include "data/TournamentDataChange.h"
+#include "platform/files/FileLock.h"
 #include "platform/files/FileSystemCalls.h"
 #include "platform/files/TextFile.h"
 
@@ -32,6 +34,8 @@ class DataManager : public Singleton<DataManager>, public IManager {
   static constexpr const char* originName = "playerData.json";
   /// Appended to the save file's path for the copy of the last record that loaded.
   static constexpr const char* backupSuffix = ".bak";
+  /// The file in the data folder whose lock the run that writes the record holds.
+  static constexpr const char* lockName = "playerData.lock";
 
   /// Does nothing: the load starts when the manager wakes.
   void Init() override {}
@@ -49,7 +53,8 @@ class DataManager : public Singleton<DataManager>, public IManager {
   void LoadGameData();
   /// Writes `record` to `path` crash-safely before it returns: on any failure the file keeps its
   /// previous bytes (or, when only the folder sync failed, the complete new ones), one line is
-  /// logged and false is returned; the next save writes the whole record again.
+  /// logged and false is returned; the next save writes the whole record again. While another
+  /// copy owns the data folder nothing is written and false is returned.
   bool SaveDataAsync(const std::filesystem::path& path, const PlayerData& record);
   /// The load as a routine: fills the record, sets GetIsDone(), then waits one frame.
   Routine LoadGameDataAsync();
@@ -80,6 +85,9 @@ class DataManager : public Singleton<DataManager>, public IManager {
   const std::string& result() const { return result_; }
   /// Whether the last save reached the disk.
   bool lastSaveOk() const { return lastSaveOk_; }
+  /// False when another copy of the game holds the data folder's lock: this run then loads the
+  /// record, keeps every change in memory and writes, moves and removes nothing in the folder.
+  bool ownsDataFolder() const { return !otherCopyRunning_; }
 
   // ---- start-of-run bookkeeping (called by the boot sequence) -------------------------------
 
@@ -232,6 +240,8 @@ class DataManager : public Singleton<DataManager>, public IManager {
   bool KeepAside(const std::filesystem::path& path, const FileRead& read);
   /// Writes a copy of loaded bytes (the backup, or the record restored from it).
   void WriteCopy(const std::filesystem::path& path, std::string_view text);
+  /// Takes the data folder's lock unless this manager holds it already; logs when it cannot.
+  void TakeLock(const std::filesystem::path& folder);
   void Save();
   template <class T, class U>
   void Store(T& field, U&& value);
@@ -253,6 +263,10 @@ class DataManager : public Singleton<DataManager>, public IManager {
   bool recordBlocked_ = false;
   /// The same for the backup.
   bool backupBlocked_ = false;
+  /// Held from the first load to the manager's end, so that one run at a time writes the folder.
+  FileLock lock_;
+  /// Another run holds the lock: nothing in the folder is touched.
+  bool otherCopyRunning_ = false;
 };
 
 template <class T, class U>

@@ -21,6 +21,7 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
 constexpr const char* aside = "playerData.json.corrupt-1-20260310T073000Z";  // at MorningOfTheTenth()
+constexpr const char* lock = DataManager::lockName;  // beside the record for as long as a run holds it
 
 /// A good record that differs from the shipped one everywhere a test looks.
 PlayerData Played() {
@@ -71,7 +72,7 @@ TEST_P(SaveFileRecovery, ABadRecordIsKeptAsideAndTheGoodBackupIsUsed) {
   EXPECT_EQ(run.data().playerData(), Played());
   EXPECT_EQ(folder.ReadFile(aside), GetParam().text);
   EXPECT_EQ(folder.ReadFile("playerData.json"), backup);
-  EXPECT_THAT(folder.Names(), ElementsAre("playerData.json", "playerData.json.bak", aside));
+  EXPECT_THAT(folder.Names(), ElementsAre("playerData.json", "playerData.json.bak", aside, lock));
   EXPECT_EQ(LinesContaining(log, "kept aside as playerData.json.corrupt-"), 1);
   run.Boot();  // and the game goes on
   EXPECT_EQ(run.data().GetOpenCount(), 10);
@@ -144,7 +145,7 @@ TEST(SaveFileRecoveryAtStart, OnlyTheThreeNewestKeptFilesStay) {
   EXPECT_THAT(folder.Names(), ElementsAre("playerData.json", "playerData.json.bak",
                                           "playerData.json.corrupt-5-20260310T113000Z",
                                           "playerData.json.corrupt-6-20260310T113000Z",
-                                          "playerData.json.corrupt-7-20260310T113000Z"));
+                                          "playerData.json.corrupt-7-20260310T113000Z", lock));
   EXPECT_EQ(folder.ReadFile("playerData.json.corrupt-5-20260310T113000Z"), "broken 4");
   EXPECT_EQ(folder.ReadFile("playerData.json.corrupt-7-20260310T113000Z"), "broken 6");
 }
@@ -163,7 +164,7 @@ TEST(SaveFileRecoveryAtStart, AClockSetBackNeverRemovesTheFileJustKeptAside) {
   EXPECT_THAT(folder.Names(), ElementsAre("playerData.json", "playerData.json.bak",
                                           "playerData.json.corrupt-2-20260312T073000Z",
                                           "playerData.json.corrupt-3-20260313T073000Z",
-                                          "playerData.json.corrupt-4-20260310T073000Z"));
+                                          "playerData.json.corrupt-4-20260310T073000Z", lock));
 }
 
 TEST(SaveFileRecoveryAtStart, AFolderInTheRecordsPlaceIsMovedAsideWithItsContents) {
@@ -199,7 +200,7 @@ TEST(SaveFileRecoveryAtStart, TemporariesOfAnInterruptedSaveAreCleared) {
   DataRun run(folder.path());
   EXPECT_EQ(LinesContaining(log, "Removed 1 temporary file(s) left by a save that was cut off"), 1);
   EXPECT_THAT(folder.Names(),
-              ElementsAre("playerData.json", "playerData.json.bak", "playerData.json.tmp-notours"));
+              ElementsAre("playerData.json", "playerData.json.bak", "playerData.json.tmp-notours", lock));
 }
 
 // ---- files that cannot be read or moved -------------------------------------------------------
@@ -253,7 +254,7 @@ TEST_P(UnreadableFiles, AreNeitherMovedNorSavedOverAndTheGameRunsOnTheNextSource
   EXPECT_EQ(run.data().GetCoinCount(), 500);
   EXPECT_EQ(folder.ReadFile("playerData.json"), record);
   EXPECT_EQ(folder.ReadFile("playerData.json.bak"), backup);
-  EXPECT_THAT(folder.Names(), ElementsAre("playerData.json", "playerData.json.bak"));
+  EXPECT_THAT(folder.Names(), ElementsAre("playerData.json", "playerData.json.bak", lock));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, UnreadableFiles,
@@ -278,7 +279,7 @@ TEST(SaveFileRecoveryAtStart, ARecordThatCannotBeMovedAsideIsNeverSavedOver) {
 
   EXPECT_FALSE(run.data().lastSaveOk());
   EXPECT_EQ(folder.ReadFile("playerData.json"), "{\"coin\": ");
-  EXPECT_THAT(folder.Names(), ElementsAre("playerData.json", "playerData.json.bak"));
+  EXPECT_THAT(folder.Names(), ElementsAre("playerData.json", "playerData.json.bak", lock));
 }
 
 // ---- failed saves ------------------------------------------------------------------------------
@@ -303,7 +304,7 @@ TEST_P(SaveFailure, LeavesThePreviousRecordAndTheNextSetterSavesEverything) {
   EXPECT_EQ(data.GetCoinCount(), 250);  // the record in memory stays current
   EXPECT_EQ(LinesContaining(log, "Record not saved"), 1);
   EXPECT_THAT(log.lines().back().message, HasSubstr(std::string(ToString(GetParam()))));
-  EXPECT_THAT(folder.Names(), ElementsAre("playerData.json", "playerData.json.bak"));
+  EXPECT_THAT(folder.Names(), ElementsAre("playerData.json", "playerData.json.bak", lock));
   if (renamed) {
     // The new record took the old one's place before the folder step failed; only its
     // durability is unconfirmed, and it is whole.
