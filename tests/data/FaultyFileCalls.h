@@ -16,6 +16,9 @@ namespace whirl {
 class FaultyFileCalls final : public FileSystemCalls {
  public:
   AtomicWriteStep failAt = AtomicWriteStep::None;
+  /// The errno of the failing step; 0: the one that step most often meets (ENOSPC for a write,
+  /// EIO for a sync, and so on).
+  int failErrno = 0;
   std::size_t maxChunk = std::numeric_limits<std::size_t>::max();
   /// Renames of this file fail (EACCES), whatever `failAt` says; a move aside is one.
   std::filesystem::path failRenamesOf;
@@ -41,7 +44,10 @@ class FaultyFileCalls final : public FileSystemCalls {
     return rc;
   }
   int Rename(const char* from, const char* to) override {
-    if (!failRenamesOf.empty() && std::filesystem::path(from) == failRenamesOf) return Fail(EACCES);
+    if (!failRenamesOf.empty() && std::filesystem::path(from) == failRenamesOf) {
+      errno = EACCES;
+      return -1;
+    }
     if (failAt == AtomicWriteStep::Rename) return Fail(EXDEV);
     return real_.Rename(from, to);
   }
@@ -53,8 +59,8 @@ class FaultyFileCalls final : public FileSystemCalls {
   }
 
  private:
-  static int Fail(int errorNumber) {
-    errno = errorNumber;
+  int Fail(int usual) const {
+    errno = failErrno != 0 ? failErrno : usual;
     return -1;
   }
   FileSystemCalls& real_ = FileSystemCalls::System();

@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <tuple>
 #include <vector>
 
 #include "../platform/files/TempFolder.h"
@@ -284,18 +287,24 @@ TEST(SaveFileRecoveryAtStart, ARecordThatCannotBeMovedAsideIsNeverSavedOver) {
 
 // ---- failed saves ------------------------------------------------------------------------------
 
-class SaveFailure : public ::testing::TestWithParam<AtomicWriteStep> {};
+/// A step of a save, and the error it fails with.
+using StepAndError = std::tuple<AtomicWriteStep, int>;
+
+class SaveFailure : public ::testing::TestWithParam<StepAndError> {};
 
 TEST_P(SaveFailure, LeavesThePreviousRecordAndTheNextSetterSavesEverything) {
+  const auto [step, error] = GetParam();
   TempFolder folder;
   DataRun run(folder.path());
   run.Boot();
   DataManager& data = run.data();
   const std::string before = folder.ReadFile("playerData.json");
-  const bool renamed = GetParam() == AtomicWriteStep::OpenFolder || GetParam() == AtomicWriteStep::SyncFolder;
+  const std::string backup = folder.ReadFile("playerData.json.bak");
+  const bool renamed = step == AtomicWriteStep::OpenFolder || step == AtomicWriteStep::SyncFolder;
 
   FaultyFileCalls calls;
-  calls.failAt = GetParam();
+  calls.failAt = step;
+  calls.failErrno = error;
   data.fileSystemCalls = &calls;
   LogCapture log;
   data.SetCoinCount(250);
@@ -303,8 +312,10 @@ TEST_P(SaveFailure, LeavesThePreviousRecordAndTheNextSetterSavesEverything) {
   EXPECT_FALSE(data.lastSaveOk());
   EXPECT_EQ(data.GetCoinCount(), 250);  // the record in memory stays current
   EXPECT_EQ(LinesContaining(log, "Record not saved"), 1);
-  EXPECT_THAT(log.lines().back().message, HasSubstr(std::string(ToString(GetParam()))));
+  EXPECT_THAT(log.lines().back().message, HasSubstr(std::string(ToString(step))));
+  EXPECT_THAT(log.lines().back().message, HasSubstr(std::strerror(error)));
   EXPECT_THAT(folder.Names(), ElementsAre("playerData.json", "playerData.json.bak", lock));
+  EXPECT_EQ(folder.ReadFile("playerData.json.bak"), backup);
   if (renamed) {
     // The new record took the old one's place before the folder step failed; only its
     // durability is unconfirmed, and it is whole.
@@ -322,15 +333,22 @@ TEST_P(SaveFailure, LeavesThePreviousRecordAndTheNextSetterSavesEverything) {
   EXPECT_EQ(saved->gold, 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryStep, SaveFailure,
-                         ::testing::Values(AtomicWriteStep::CreateTemporary, AtomicWriteStep::Write,
-                                           AtomicWriteStep::Sync, AtomicWriteStep::Close,
-                                           AtomicWriteStep::Rename, AtomicWriteStep::OpenFolder,
-                                           AtomicWriteStep::SyncFolder),
+/// A full disk and a failing disk at every step of a save, and the ways a rename is refused.
+std::vector<StepAndError> SaveFaults() {
+  std::vector<StepAndError> faults;
+  for (const AtomicWriteStep step :
+       {AtomicWriteStep::CreateTemporary, AtomicWriteStep::Write, AtomicWriteStep::Sync, AtomicWriteStep::Close,
+        AtomicWriteStep::Rename, AtomicWriteStep::OpenFolder, AtomicWriteStep::SyncFolder})
+    for (const int error : {ENOSPC, EIO}) faults.emplace_back(step, error);
+  for (const int error : {EXDEV, EACCES, EBUSY, EROFS}) faults.emplace_back(AtomicWriteStep::Rename, error);
+  return faults;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStep, SaveFailure, ::testing::ValuesIn(SaveFaults()),
                          [](const auto& param) {
-                           std::string name(ToString(param.param));
+                           std::string name(ToString(std::get<0>(param.param)));
                            std::erase(name, ' ');
-                           return name;
+                           return name + "_" + strerrorname_np(std::get<1>(param.param));
                          });
 
 TEST(SaveFailureAtStart, ShortWritesStillSaveTheWholeRecord) {
