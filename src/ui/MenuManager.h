@@ -121,6 +121,9 @@ class MenuManager : public Singleton<MenuManager>, public IManager {
   /// The pause screen over a paused match.
   void OpenPauseCanvas();
   void ClosePauseCanvas();
+  /// Escape (a pad's east button) outside a match: closes the panel on top (the skin popup, the
+  /// store, the tournament screen, rate-us, level-up, the tuning panel); false when none was open.
+  bool OnBackPressed();
 
   // ---- panels (MenuManagerPanels.cpp) -------------------------------------------------------
 
@@ -355,9 +358,15 @@ class MenuManager : public Singleton<MenuManager>, public IManager {
   /// The prices on the buy buttons, and the buy buttons.
   std::vector<Text*> store2CoinText;
   std::vector<Button*> store2CoinButtons;
+  /// The store panel has slid up and not back.
+  bool storePanelOpen = false;
   /// The skin and the cell the popup was opened for.
   std::string store2ButtonParamSku;
   Ref<Cell> store2ButtonParamCell;
+
+ protected:
+  /// Escape outside a match goes back (OnBackPressed).
+  void Update() override;
 
  private:
   /// The dimmed look of an unavailable control: the colour of the image two levels above it.

@@ -1,6 +1,8 @@
 // The popups' opening and closing that the menu and the match flow need: rate-us, new-skin
 // notification, tournament screen, and the closing of the others.
+#include "core/GameManager.h"
 #include "data/DataManager.h"
+#include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/tween/TweenSystem.h"
@@ -55,6 +57,38 @@ void MenuManager::CloseTournamentCanvas() { CloseCanvas(tournamentCanvas); }
 void MenuManager::CloseLevelUpPanel() { CloseCanvas(levelUpHolder); }
 void MenuManager::OpenPauseCanvas() { OpenCanvas(pauseCanvas); }
 void MenuManager::ClosePauseCanvas() { CloseCanvas(pauseCanvas); }
+
+namespace {
+
+bool Open(const GameObject* object) { return object && object->activeInHierarchy(); }
+bool Open(const CanvasGroup* canvas) { return canvas && Open(&canvas->gameObject()) && canvas->alpha > 0.0f; }
+
+}  // namespace
+
+void MenuManager::Update() {
+  const Input* input = scene().GetSystem<Input>();
+  const GameManager* game = GameManager::Instance;
+  if (input && input->KeyPressed(Key::Escape) && (!game || game->gameState == GameState::inMenu)) OnBackPressed();
+}
+
+bool MenuManager::OnBackPressed() {
+  if (Open(store2InfoPanelHolder)) {
+    CloseStore2Panel();
+  } else if (storePanelOpen) {
+    CloseAlternateStorePanel();
+  } else if (Open(tournamentCanvas) && !Open(tournamentRewardPopUp)) {
+    CloseTournamentCanvas();
+  } else if (Open(rateUsCanvas)) {
+    CloseRateUsPanel();
+  } else if (Open(levelUpHolder)) {
+    CloseLevelUpPanel();
+  } else if (isQozSettingsOpen) {
+    CloseQozSettings();
+  } else {
+    return false;
+  }
+  return true;
+}
 void MenuManager::CloseTournamentRewardPopUp() { CloseCanvas(tournamentRewardPopUp); }
 
 void MenuManager::CloseDailyBonusPanel() {

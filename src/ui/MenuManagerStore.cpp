@@ -98,6 +98,7 @@ void MenuManager::OpenAlternateStorePanel() {
       cellHolderDefaultPos = rect->anchoredPosition;
   UpdateSkinSlider();
   if (!storeAlternatePanel) return;
+  storePanelOpen = true;
   if (TweenSystem* tweens = scene().GetSystem<TweenSystem>())
     tweens->LocalMove(storeAlternatePanel->transform(), glm::vec3(0.0f, storePanelTravel, 0.0f), 0.5)
         .SetRelative()
@@ -107,6 +108,7 @@ void MenuManager::OpenAlternateStorePanel() {
 
 void MenuManager::CloseAlternateStorePanel() {
   CloseStore2Panel();
+  storePanelOpen = false;
   if (storeAlternatePanel)
     if (TweenSystem* tweens = scene().GetSystem<TweenSystem>())
       tweens->LocalMove(storeAlternatePanel->transform(), glm::vec3(0.0f, -storePanelTravel, 0.0f), 0.5)

@@ -8,8 +8,10 @@
 #include "../core/GameRun.h"
 #include "../platform/files/TempFolder.h"
 #include "data/DataManager.h"
+#include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
@@ -210,6 +212,27 @@ TEST_F(StoreScreens, TheNewSkinNotificationsTapWearsTheSkinUnlockedLast) {
   EXPECT_FALSE(Shown(menu().store2NotifyBubble));
   EXPECT_TRUE(Shown(CellOf(killSkin).selectedIndicator));
   EXPECT_TRUE(menu().playButton->interactable);
+}
+
+TEST_F(StoreScreens, EscapeClosesThePopupThenTheStoreThenNothing) {
+  Input& input = *run_->scene().GetSystem<Input>();
+  const auto escape = [&] {
+    input.KeyDown(Key::Escape);
+    run_->Advance(GameRun::frame);
+    input.KeyUp(Key::Escape);
+    run_->Advance(GameRun::frame);
+  };
+  Press("StoreButton");
+  run_->Advance(0.5);
+  Press(std::string("StoreCell_") + coinSkin);
+  ASSERT_TRUE(Shown(menu().store2InfoPanelHolder));
+  escape();
+  EXPECT_FALSE(Shown(menu().store2InfoPanelHolder));
+  EXPECT_TRUE(menu().storePanelOpen) << "one step back at a time";
+  escape();
+  EXPECT_FALSE(menu().storePanelOpen);
+  EXPECT_FALSE(menu().OnBackPressed()) << "the bare menu has nothing to close";
+  EXPECT_TRUE(menu().menuCanvas->gameObject().activeSelf());
 }
 
 }  // namespace

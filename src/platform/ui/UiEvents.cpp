@@ -1,6 +1,7 @@
 #include "platform/ui/UiEvents.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/input/Input.h"
 #include "platform/scene/Scene.h"
@@ -160,6 +161,65 @@ void UiEvents::BeforeUpdate() {
   if (overButton) overButton->SetPointerState(pressed == overButton && input->pointerHeld(), true);
   if (pressed && pressed != overButton) pressed->SetPointerState(false, false);
   hoveredButton_ = Ref<Button>(overButton);
+
+  if (input->pointerPressed()) keyFocus_ = Ref<Button>();
+  KeyNavigation(*input);
+}
+
+void UiEvents::KeyNavigation(const Input& input) {
+  // Typing into a field keeps its keys.
+  if (InputField* field = focused_.Get(); field && field->focused()) return;
+  const glm::vec2 direction(static_cast<float>(input.KeyPressed(Key::Right)) - static_cast<float>(input.KeyPressed(Key::Left)),
+                            static_cast<float>(input.KeyPressed(Key::Up)) - static_cast<float>(input.KeyPressed(Key::Down)));
+  if (direction != glm::vec2(0.0f)) MoveKeyFocus(direction);
+  if (input.KeyPressed(Key::Enter))
+    if (Button* focus = keyFocus_.Get(); focus && Reachable(*focus)) focus->Click();
+}
+
+void UiEvents::CollectButtons() {
+  buttons_.clear();
+  for (Canvas* canvas : canvases())
+    if (canvas->isActiveAndEnabled()) canvas->gameObject().GetComponentsInChildren<Button>(buttons_);
+}
+
+bool UiEvents::Reachable(Button& button) {
+  if (!button.gameObject().activeInHierarchy() || !button.IsClickable()) return false;
+  const RectTransform* rect = button.gameObject().GetComponent<RectTransform>();
+  if (!rect) return false;
+  const UiRect area = rect->screenRect();
+  Graphic* hit = Raycast((area.min + area.max) * 0.5f);
+  return hit && hit->gameObject().GetComponentInParent<Button>() == &button;
+}
+
+void UiEvents::MoveKeyFocus(const glm::vec2& direction) {
+  CollectButtons();
+  const auto centreOf = [](const Button& button) {
+    const UiRect area = button.gameObject().GetComponent<RectTransform>()->screenRect();
+    return (area.min + area.max) * 0.5f;
+  };
+  Button* current = keyFocus_.Get();
+  if (current && !Reachable(*current)) current = nullptr;
+  const glm::vec2 from = current ? centreOf(*current) : screenSize_ * 0.5f;
+  const glm::vec2 way = glm::length(direction) > 0.0f ? glm::normalize(direction) : glm::vec2(0.0f);
+  Button* best = nullptr;
+  float bestScore = 0.0f;
+  for (Button* button : buttons_) {
+    if (button == current || !Reachable(*button)) continue;
+    const glm::vec2 offset = centreOf(*button) - from;
+    const float distance = glm::length(offset);
+    float score = distance;
+    if (current) {
+      const float ahead = glm::dot(offset, way);
+      if (ahead <= 0.1f * distance) continue;
+      // Straight ahead beats nearer but off to the side: sideways counts double.
+      score = ahead + 2.0f * std::sqrt(std::max(distance * distance - ahead * ahead, 0.0f));
+    }
+    if (!best || score < bestScore) {
+      best = button;
+      bestScore = score;
+    }
+  }
+  if (best) keyFocus_ = Ref<Button>(best);
 }
 
 }  // namespace whirl

@@ -3,6 +3,8 @@
 // inactive objects, subtrees whose canvas group lets the pointer through, and what a Mask clips.
 // Add it after Input (it reads Input's latched state in its own BeforeUpdate). It also keeps the
 // list of canvases, hands them the window size, and lets tests and scripts press a widget by name.
+// Without a pointer the arrow keys (a pad's D-pad) walk a focus over the buttons a tap could reach
+// now, and Enter (the pad's south button) clicks the focused one.
 #pragma once
 
 #include <string_view>
@@ -20,6 +22,7 @@ class Scene;
 class Canvas;
 class Graphic;
 class Button;
+class Input;
 class InputField;
 class ScrollRect;
 class GameObject;
@@ -62,9 +65,21 @@ class UiEvents : public SceneSystem {
   void Submit();
   InputField* focusedField() const { return focused_.Get(); }
 
+  /// The button the keys walk to and Enter clicks; null until an arrow key is pressed, and again
+  /// after a pointer press.
+  Button* keyFocus() const { return keyFocus_.Get(); }
+  /// Moves the key focus to the nearest reachable button that lies toward `direction` (screen
+  /// axes, y up); with none focused, to the reachable button nearest the screen's middle.
+  void MoveKeyFocus(const glm::vec2& direction);
+  /// Whether a tap on the middle of `button` would click it now (active, clickable, on top).
+  bool Reachable(Button& button);
+
  private:
   void Walk(GameObject& object, const UiRect& clip, const glm::vec2& point, Graphic*& hit);
   void SetFocus(InputField* field);
+  void KeyNavigation(const Input& input);
+  /// The buttons under the canvases, in drawing order (into `buttons_`).
+  void CollectButtons();
   static GameObject* FindIn(GameObject& object, std::string_view name);
 
   Scene& scene_;
@@ -76,6 +91,8 @@ class UiEvents : public SceneSystem {
   Ref<InputField> pressedField_;
   Ref<InputField> focused_;
   Ref<Button> hoveredButton_;
+  Ref<Button> keyFocus_;
+  std::vector<Button*> buttons_;  // scratch for CollectButtons, kept between key presses
   glm::vec2 pressAt_{0.0f};
   glm::vec2 lastPointer_{0.0f};
   bool dragging_ = false;

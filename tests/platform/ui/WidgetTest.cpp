@@ -229,5 +229,45 @@ TEST(InputField, ClickingElsewhereEndsTheEditAndMarkupShowsAsTyped) {
   EXPECT_EQ(ui.ended.size(), 1u);
 }
 
+// The keys walk a focus over the buttons a tap could reach: straight ahead before nearer ones off
+// to the side, never onto a button under a popup's backdrop; Enter clicks it.
+TEST(UiEvents, ArrowKeysWalkTheReachableButtonsAndEnterClicks) {
+  ButtonFixture ui;
+  Button& play = ui.MakeButton("play", {0, -300}, {300, 120});
+  Button& left = ui.MakeButton("left", {-350, 0}, {150, 150});
+  Button& right = ui.MakeButton("right", {350, 0}, {150, 150});
+  Button& high = ui.MakeButton("high", {-100, 700}, {150, 150});
+  const auto press = [&](Key key) {
+    ui.input.KeyDown(key);
+    ui.Frame();
+    ui.input.KeyUp(key);
+    ui.Frame();
+  };
+  press(Key::Up);
+  EXPECT_EQ(ui.events.keyFocus(), &play) << "nothing focused: the button nearest the middle";
+  press(Key::Right);
+  EXPECT_EQ(ui.events.keyFocus(), &right);
+  press(Key::Right);
+  EXPECT_EQ(ui.events.keyFocus(), &right) << "nothing further that way";
+  press(Key::Left);
+  EXPECT_EQ(ui.events.keyFocus(), &left);
+  press(Key::Up);
+  EXPECT_EQ(ui.events.keyFocus(), &high);
+  press(Key::Enter);
+  EXPECT_EQ(ui.clicks, 1);
+
+  // A backdrop over everything but one button: only that one can be reached.
+  GameObject& backdrop = ui.Widget("backdrop", {0, 0}, {1080, 1920}).gameObject();
+  backdrop.AddComponent<UiImage>();
+  Button& ok = ui.MakeButton("ok", {0, 200}, {300, 120});
+  EXPECT_FALSE(ui.events.Reachable(high));
+  press(Key::Down);
+  EXPECT_EQ(ui.events.keyFocus(), &ok) << "the focus under the popup starts over";
+  press(Key::Left);
+  EXPECT_EQ(ui.events.keyFocus(), &ok);
+  ui.Tap(ui.centre);
+  EXPECT_EQ(ui.events.keyFocus(), nullptr) << "the pointer takes over";
+}
+
 }  // namespace
 }  // namespace whirl

@@ -9,6 +9,7 @@
 
 #include "platform/render/RenderWorld.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/FontAtlas.h"
@@ -60,6 +61,14 @@ void UiRenderer::Draw(UiEvents& events, ImDrawList& draw, int width, int height)
   height_ = static_cast<float>(height);
   for (Canvas* canvas : canvases)
     if (canvas->isActiveAndEnabled()) DrawTree(canvas->gameObject(), draw);
+  // The keys' focus: a ring around the button Enter would press.
+  if (Button* focus = events.keyFocus(); focus && focus->gameObject().activeInHierarchy())
+    if (const RectTransform* rect = focus->gameObject().GetComponent<RectTransform>()) {
+      const UiRect r = rect->screenRect();
+      const float pad = 0.012f * static_cast<float>(height);
+      draw.AddRect(ImVec2(r.min.x - pad, height_ - r.max.y - pad), ImVec2(r.max.x + pad, height_ - r.min.y + pad),
+                   IM_COL32(255, 214, 51, 255), 2.0f * pad, 0, 0.5f * pad);
+    }
   textures_.Collect();
 }
 
