@@ -1,8 +1,12 @@
 #include "platform/device/AppPaths.h"
 
+#include <cstdlib>
 #include <system_error>
+#include <vector>
 
 #include <SDL.h>
+#include <pwd.h>
+#include <unistd.h>
 
 namespace whirl {
 
@@ -35,11 +39,17 @@ std::optional<std::filesystem::path> MakeDataDir(const std::filesystem::path& pa
   return std::filesystem::absolute(path, code).lexically_normal();
 }
 
+std::filesystem::path Below(const std::filesystem::path& base) { return base.empty() ? base : base / AppPaths::application; }
+
 }  // namespace
 
 AppPaths AppPaths::Resolve(const std::filesystem::path& dataDirOverride,
                            const std::filesystem::path& assetsOverride) {
   AppPaths paths;
+  const std::filesystem::path home = HomeDir();
+  paths.configDir_ = Below(XdgBase(std::getenv("XDG_CONFIG_HOME"), home, ".config"));
+  paths.stateDir_ = Below(XdgBase(std::getenv("XDG_STATE_HOME"), home, ".local/state"));
+
   std::optional<std::filesystem::path> data =
       dataDirOverride.empty() ? SdlPrefPath(paths.error_) : std::optional(dataDirOverride);
   if (data) data = MakeDataDir(*data, paths.error_);
@@ -55,8 +65,8 @@ AppPaths AppPaths::Resolve(const std::filesystem::path& dataDirOverride,
   } else {
     assets = FindAssets(ExecutableDir().value_or(std::filesystem::path()), SourceAssetsDir());
     if (!assets) {
-      paths.error_ = "assets folder not found beside the program, in ../share/whirl, or at " +
-                     SourceAssetsDir().string() + "; pass --assets DIR";
+      paths.error_ = "assets folder not found beside the program, in " + InstalledAssetsFromExe().string() +
+                     " from it, or at " + SourceAssetsDir().string() + "; pass --assets DIR";
       return paths;
     }
   }
@@ -81,12 +91,35 @@ std::optional<std::filesystem::path> AppPaths::ExecutableDir() {
 std::optional<std::filesystem::path> AppPaths::FindAssets(const std::filesystem::path& exeDir,
                                                           const std::filesystem::path& sourceAssets) {
   if (!exeDir.empty()) {
-    for (const auto& candidate : {exeDir / "assets", exeDir / ".." / "share" / "whirl" / "assets"})
+    for (const auto& candidate : {exeDir / "assets", exeDir / InstalledAssetsFromExe()})
       if (IsFolder(candidate)) return candidate.lexically_normal();
   }
   if (!sourceAssets.empty() && IsFolder(sourceAssets)) return sourceAssets;
   return std::nullopt;
 }
+
+std::filesystem::path AppPaths::XdgBase(const char* value, const std::filesystem::path& home,
+                                        const std::filesystem::path& fallback) {
+  if (value && std::filesystem::path(value).is_absolute()) return std::filesystem::path(value).lexically_normal();
+  if (home.empty()) return {};
+  return (home / fallback).lexically_normal();
+}
+
+std::filesystem::path AppPaths::HomeDir() {
+  if (const char* home = std::getenv("HOME"); home && std::filesystem::path(home).is_absolute()) return home;
+  long size = sysconf(_SC_GETPW_R_SIZE_MAX);
+  std::vector<char> buffer(size > 0 ? static_cast<std::size_t>(size) : 16384u);
+  passwd entry{};
+  passwd* found = nullptr;
+  if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found || !found->pw_dir)
+    return {};
+  const std::filesystem::path home(found->pw_dir);
+  return home.is_absolute() ? home : std::filesystem::path();
+}
+
+// Both values come from the build: the source tree's folder from src/platform/device, the
+// installed layout from cmake/Install.cmake.
+std::filesystem::path AppPaths::InstalledAssetsFromExe() { return WHIRL_INSTALLED_ASSETS_FROM_BIN; }
 
 std::filesystem::path AppPaths::SourceAssetsDir() { return WHIRL_SOURCE_ASSETS_DIR; }
 

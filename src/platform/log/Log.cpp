@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <memory>
+#include <system_error>
 
+#include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
@@ -13,6 +15,11 @@ namespace {
 std::vector<LogCapture*>& Captures() {
   static std::vector<LogCapture*> captures;
   return captures;
+}
+
+std::shared_ptr<spdlog::sinks::sink>& FileSink() {
+  static std::shared_ptr<spdlog::sinks::sink> sink;
+  return sink;
 }
 
 spdlog::logger& Console() {
@@ -48,6 +55,41 @@ void Log::Write(LogLevel level, std::string_view tag, std::string_view message) 
 }
 
 void Log::SetConsoleLevel(LogLevel level) { Console().set_level(ToSpd(level)); }
+
+bool Log::StartFileLog(const std::filesystem::path& folder, std::size_t maxBytes, std::size_t files) {
+  StopFileLog();
+  std::error_code code;
+  std::filesystem::create_directories(folder, code);
+  if (code || !std::filesystem::is_directory(folder)) {
+    Warn("Log", "No log file: the folder {} cannot be made ({})", Printable(folder.string(), 240),
+         code ? code.message() : std::string("a file of that name is in the way"));
+    return false;
+  }
+  const std::filesystem::path file = folder / "whirl.log";
+  try {
+    // spdlog counts the rotated files only, beside the one being written.
+    auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(file.string(), std::max<std::size_t>(maxBytes, 1),
+                                                                        files > 1 ? files - 1 : 0);
+    // No colour codes in a file, and the date, since one file spans many runs.
+    sink->set_pattern("[%Y-%m-%d %H:%M:%S.%e] %l %v");
+    Console().sinks().push_back(sink);
+    FileSink() = std::move(sink);
+  } catch (const spdlog::spdlog_ex& e) {
+    Warn("Log", "No log file: {} cannot be opened ({})", Printable(file.string(), 240), Printable(e.what(), 240));
+    return false;
+  }
+  // Warnings and errors reach the disk at once, so a crash right after one still leaves it behind.
+  Console().flush_on(spdlog::level::warn);
+  return true;
+}
+
+void Log::StopFileLog() {
+  std::shared_ptr<spdlog::sinks::sink>& sink = FileSink();
+  if (!sink) return;
+  sink->flush();
+  std::erase(Console().sinks(), sink);
+  sink.reset();
+}
 
 std::string Log::Printable(std::string_view text, std::size_t maxLength) {
   std::string shown(text.substr(0, maxLength));

@@ -1,8 +1,10 @@
 // The engine console: tagged lines through spdlog (`Log::Info("Data", "File Exists")`), printed as
-// "[Data] File Exists". While a LogCapture is alive it also records every line, for tests.
+// "[Data] File Exists", and once StartFileLog is called also kept in rotated files. While a
+// LogCapture is alive it also records every line, for tests.
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -42,8 +44,19 @@ void Error(std::string_view tag, fmt::format_string<Args...> format, Args&&... a
 /// reaches the console, and text past `maxLength` bytes is cut off and marked with "...".
 std::string Printable(std::string_view text, std::size_t maxLength);
 
-/// Lowest level printed to the console (lines below it are still captured). Default: Info.
+/// Lowest level printed to the console and the log file (lines below it are still captured).
+/// Default: Info.
 void SetConsoleLevel(LogLevel level);
+
+/// Also writes every printed line to `folder`/whirl.log, which is made when missing. When the file
+/// grows past `maxBytes` it becomes whirl.1.log (and whirl.1.log whirl.2.log, ...), keeping
+/// `files` files in all, so a long-lived install never fills the disk. A later call replaces the
+/// earlier file. When the folder or the file cannot be made, logs one warning saying why and
+/// returns false; the console goes on as before. Call at start-up, before other threads log.
+bool StartFileLog(const std::filesystem::path& folder, std::size_t maxBytes = 1024u * 1024u,
+                  std::size_t files = 3);
+/// Flushes and closes the log file, if any (tests; the file is also closed at exit).
+void StopFileLog();
 
 }  // namespace Log
 

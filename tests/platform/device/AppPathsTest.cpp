@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
 #include <regex>
+#include <string>
 
 #include "../files/TempFolder.h"
 #include "platform/device/VersionInfo.h"
@@ -43,10 +46,86 @@ TEST(AppPaths, AssetsAreLookedForBesideTheProgramThenInstalledThenInTheSourceTre
   EXPECT_FALSE(AppPaths::FindAssets(exeDir, source));
   std::filesystem::create_directories(source);
   EXPECT_EQ(AppPaths::FindAssets(exeDir, source), source);
-  std::filesystem::create_directories(root / "prefix" / "share" / "whirl" / "assets");
-  EXPECT_EQ(AppPaths::FindAssets(exeDir, source), root / "prefix" / "share" / "whirl" / "assets");
+  std::filesystem::create_directories((exeDir / AppPaths::InstalledAssetsFromExe()).lexically_normal());
+  EXPECT_EQ(AppPaths::FindAssets(exeDir, source), (exeDir / AppPaths::InstalledAssetsFromExe()).lexically_normal());
   std::filesystem::create_directories(exeDir / "assets");
   EXPECT_EQ(AppPaths::FindAssets(exeDir, source), exeDir / "assets");
+}
+
+TEST(AppPaths, XdgBaseTakesOnlyAbsoluteValues) {
+  struct Case {
+    const char* value;
+    const char* home;
+    std::filesystem::path base;
+  };
+  const Case cases[] = {
+      {"/srv/config", "/home/ann", "/srv/config"},
+      {"/srv/config/", "/home/ann", "/srv/config/"},
+      {"/srv/../etc/x", "/home/ann", "/etc/x"},
+      {nullptr, "/home/ann", "/home/ann/.config"},   // unset
+      {"", "/home/ann", "/home/ann/.config"},        // set but empty
+      {"config", "/home/ann", "/home/ann/.config"},  // relative values are ignored
+      {"./config", "/home/ann", "/home/ann/.config"},
+      {"~/config", "/home/ann", "/home/ann/.config"},  // no shell here to expand the tilde
+      {"/srv/config", "", "/srv/config"},
+      {nullptr, "", ""},  // nowhere to go: empty rather than a folder relative to the working one
+      {"config", "", ""},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(AppPaths::XdgBase(c.value, c.home, ".config"), c.base)
+        << (c.value ? c.value : "(unset)") << " with home " << c.home;
+}
+
+// Sets an environment variable (or unsets it, for nullopt) for one test and puts it back after.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    Set(value);
+  }
+  ~ScopedEnv() { Set(old_); }
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  void Set(const std::optional<std::string>& value) {
+    if (value)
+      setenv(name_, value->c_str(), 1);
+    else
+      unsetenv(name_);
+  }
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+TEST(AppPaths, ConfigAndStateFoldersFollowTheEnvironmentAndAreNotCreated) {
+  TempFolder folder;
+  std::filesystem::create_directory(folder.path() / "assets");
+  const ScopedEnv home("HOME", folder.path().string());
+  const ScopedEnv config("XDG_CONFIG_HOME", (folder.path() / "cfg").string());
+  const ScopedEnv state("XDG_STATE_HOME", "relative/state");
+
+  const auto paths = AppPaths::Resolve(folder.path() / "data", folder.path() / "assets");
+  ASSERT_TRUE(paths.ok()) << paths.error();
+  EXPECT_EQ(paths.configDir(), folder.path() / "cfg" / "whirl");
+  EXPECT_EQ(paths.stateDir(), folder.path() / ".local" / "state" / "whirl");
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "cfg"));
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / ".local"));
+  EXPECT_EQ(paths.dataDir(), folder.path() / "data") << "the record stays in the data folder";
+}
+
+TEST(AppPaths, HomeComesFromTheAccountWhenHomeIsUnsetOrRelative) {
+  const std::filesystem::path fromHome = [] {
+    const ScopedEnv home("HOME", "/somewhere/else");
+    return AppPaths::HomeDir();
+  }();
+  EXPECT_EQ(fromHome, "/somewhere/else");
+  for (const std::optional<std::string>& value : {std::optional<std::string>(), std::optional<std::string>("rel")}) {
+    const ScopedEnv home("HOME", value);
+    const std::filesystem::path account = AppPaths::HomeDir();
+    EXPECT_TRUE(account.empty() || account.is_absolute()) << account;
+    EXPECT_NE(account, "rel");
+  }
 }
 
 TEST(AppPaths, ThisBuildKnowsItsSourceAssetsAndProgramFolder) {

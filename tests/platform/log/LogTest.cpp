@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
+#include "../files/TempFolder.h"
+
 namespace whirl {
 
 TEST(Log, CaptureRecordsTagAndExactMessage) {
@@ -47,6 +52,61 @@ TEST(Log, CaptureSeesOnlyLinesWrittenWhileAlive) {
   EXPECT_FALSE(capture.Contains("before"));
   EXPECT_TRUE(capture.Contains("during"));
   EXPECT_TRUE(capture.Contains("after"));
+}
+
+// Closes the log file at the end of a test, so no later test writes into a removed folder.
+struct FileLogGuard {
+  ~FileLogGuard() { Log::StopFileLog(); }
+};
+
+TEST(LogFile, KeepsPrintedLinesInTheFolderItMakes) {
+  TempFolder folder;
+  const FileLogGuard guard;
+  ASSERT_TRUE(Log::StartFileLog(folder.path() / "state" / "logs"));
+  Log::Info("Data", "File Exists");
+  Log::Debug("Data", "below the console level");
+  Log::StopFileLog();
+  Log::Info("Data", "after the file is closed");
+
+  const std::string text = folder.ReadFile("state/logs/whirl.log");
+  EXPECT_NE(text.find("info [Data] File Exists\n"), std::string::npos) << text;
+  EXPECT_EQ(text.find("below the console level"), std::string::npos) << text;
+  EXPECT_EQ(text.find("after the file is closed"), std::string::npos) << text;
+  EXPECT_EQ(text.find('\x1b'), std::string::npos) << "no colour codes in the file";
+}
+
+TEST(LogFile, RotatesIntoAFixedNumberOfFiles) {
+  TempFolder folder;
+  const FileLogGuard guard;
+  constexpr std::size_t maxBytes = 2048;
+  ASSERT_TRUE(Log::StartFileLog(folder.path(), maxBytes, 3));
+  const std::string filler(100, 'x');
+  for (int i = 0; i < 200; ++i) Log::Info("Fill", "{} {}", i, filler);
+  Log::Info("Fill", "last line");
+  Log::StopFileLog();
+
+  EXPECT_EQ(folder.Names(), (std::vector<std::string>{"whirl.1.log", "whirl.2.log", "whirl.log"}));
+  for (const std::string& name : folder.Names()) {
+    EXPECT_LE(std::filesystem::file_size(folder.path() / name), maxBytes) << name;
+    EXPECT_EQ(folder.ReadFile(name).find("] info [Fill] 0 "), std::string::npos) << "the oldest lines are gone";
+  }
+  EXPECT_NE(folder.ReadFile("whirl.log").find("last line"), std::string::npos);
+}
+
+TEST(LogFile, AFolderThatCannotBeMadeGivesOneWarningAndTheConsoleGoesOn) {
+  TempFolder folder;
+  folder.WriteFile("blocker", "a file where the folder should be");
+  const FileLogGuard guard;
+  for (const std::filesystem::path& where : {folder.path() / "blocker", folder.path() / "blocker" / "logs"}) {
+    LogCapture capture;
+    EXPECT_FALSE(Log::StartFileLog(where)) << where;
+    ASSERT_EQ(capture.lines().size(), 1u) << where;
+    EXPECT_EQ(capture.lines()[0].level, LogLevel::Warn);
+    EXPECT_EQ(capture.lines()[0].tag, "Log");
+    EXPECT_NE(capture.lines()[0].message.find(where.string()), std::string::npos) << capture.lines()[0].message;
+    Log::Info("Test", "still logging");
+    EXPECT_TRUE(capture.Contains("still logging"));
+  }
 }
 
 }  // namespace whirl
