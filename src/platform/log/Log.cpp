@@ -58,6 +58,11 @@ void Log::SetConsoleLevel(LogLevel level) { Console().set_level(ToSpd(level)); }
 
 bool Log::StartFileLog(const std::filesystem::path& folder, std::size_t maxBytes, std::size_t files) {
   StopFileLog();
+  // A relative folder would land wherever the game was started from.
+  if (!folder.is_absolute()) {
+    Warn("Log", "No log file: the folder '{}' is not an absolute path", Printable(folder.string(), 240));
+    return false;
+  }
   std::error_code code;
   std::filesystem::create_directories(folder, code);
   if (code || !std::filesystem::is_directory(folder)) {

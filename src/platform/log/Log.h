@@ -51,8 +51,9 @@ void SetConsoleLevel(LogLevel level);
 /// Also writes every printed line to `folder`/whirl.log, which is made when missing. When the file
 /// grows past `maxBytes` it becomes whirl.1.log (and whirl.1.log whirl.2.log, ...), keeping
 /// `files` files in all, so a long-lived install never fills the disk. A later call replaces the
-/// earlier file. When the folder or the file cannot be made, logs one warning saying why and
-/// returns false; the console goes on as before. Call at start-up, before other threads log.
+/// earlier file. When `folder` is not absolute (an empty state folder, say) or the folder or the
+/// file cannot be made, logs one warning saying why and returns false; the console goes on as
+/// before. Call at start-up, before other threads log.
 bool StartFileLog(const std::filesystem::path& folder, std::size_t maxBytes = 1024u * 1024u,
                   std::size_t files = 3);
 /// Flushes and closes the log file, if any (tests; the file is also closed at exit).

@@ -93,11 +93,12 @@ TEST(LogFile, RotatesIntoAFixedNumberOfFiles) {
   EXPECT_NE(folder.ReadFile("whirl.log").find("last line"), std::string::npos);
 }
 
-TEST(LogFile, AFolderThatCannotBeMadeGivesOneWarningAndTheConsoleGoesOn) {
+TEST(LogFile, AFolderThatCannotBeMadeOrIsRelativeGivesOneWarningAndTheConsoleGoesOn) {
   TempFolder folder;
   folder.WriteFile("blocker", "a file where the folder should be");
   const FileLogGuard guard;
-  for (const std::filesystem::path& where : {folder.path() / "blocker", folder.path() / "blocker" / "logs"}) {
+  for (const std::filesystem::path& where : {folder.path() / "blocker", folder.path() / "blocker" / "logs",
+                                             std::filesystem::path(), std::filesystem::path("logs")}) {
     LogCapture capture;
     EXPECT_FALSE(Log::StartFileLog(where)) << where;
     ASSERT_EQ(capture.lines().size(), 1u) << where;
@@ -107,6 +108,7 @@ TEST(LogFile, AFolderThatCannotBeMadeGivesOneWarningAndTheConsoleGoesOn) {
     Log::Info("Test", "still logging");
     EXPECT_TRUE(capture.Contains("still logging"));
   }
+  EXPECT_FALSE(std::filesystem::exists("logs")) << "nothing was made in the working folder";
 }
 
 }  // namespace whirl
