@@ -7,6 +7,7 @@
 #include <CLI/CLI.hpp>
 
 #include "content/SceneAsset.h"
+#include "content/TuningAsset.h"
 #include "platform/device/VersionInfo.h"
 
 namespace whirl {
@@ -128,6 +129,28 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
   auto* scriptOption = app.add_option("--script", script, "Drive the game from a file of inputs (wait, click, drag, screenshot, quit)")
                            ->check(CLI::ExistingFile);
   auto* sizeOption = app.add_option("--size", size, "Picture size of screenshots, WxH (default 540x960)")->check(pictureSize);
+
+  SimulateOptions simulate;
+  std::string simulateMode, simulateData;
+  CLI::App* simulateCommand = app.add_subcommand(
+      "simulate", "Whole matches through the real game flow, headless, with the player's spinner on autopilot");
+  simulateCommand->add_option("--matches", simulate.matches, "Matches to play")
+      ->required()
+      ->check(CLI::Range(1, 100000));
+  auto* simulateModeOption =
+      simulateCommand->add_option("--mode", simulateMode, "battle-royale, crown or king-of-the-hill")->check(modeName);
+  simulateCommand->add_option("--opponents", simulate.opponents, "Opponents in every match")
+                              ->check(CLI::Range(1, TuningAsset::maxOpponentCount));
+  simulateCommand->add_option("--difficulty", simulate.difficulty, "The record's difficulty level for the run, 1 to 7")
+      ->check(CLI::Range(1, 7));
+  simulateCommand->add_option("--autopilot", simulate.autopilot, "0 idle, 1 wanders, 2 chases weaker spinners, 3 also dodges (default 2)")
+      ->check(CLI::Range(0, 3));
+  simulateCommand->add_option("--seed", simulate.seed, "Fixed randomness (default 1): same seed, same matches")
+      ->check(wholeNumber);
+  simulateCommand->add_flag("--json", simulate.json, "Print one JSON document instead of lines");
+  auto* simulateDataOption = simulateCommand->add_option(
+      "--data-dir", simulateData, "Where playerData.json lives (default: a fresh temporary folder, removed after)");
+
   atOption->needs(screenshotOption);
   scriptOption->excludes(screenshotOption);
   screenshotOption->excludes(headless);
@@ -139,9 +162,20 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     result.exitCode = app.exit(e, out, err);
+    if (result.exitCode != 0) result.exitCode = 2;
     result.output = out.str();
     result.error = err.str();
     return result;
+  }
+  if (*simulateCommand) {
+    if (*simulateModeOption) {
+      GameMode parsed{};
+      SceneAsset::ParseMode(simulateMode, parsed);
+      simulate.mode = parsed;
+    }
+    if (*simulateDataOption) simulate.dataDir = simulateData;
+    if (*assetsOption) simulate.assetsDir = assetsDir;
+    options.simulate = simulate;
   }
   if (*runForOption) options.runFor = runFor;
   if (*screenshotOption) options.screenshot = screenshot;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "app/SimulateOptions.h"
 #include "core/GameMode.h"
 
 namespace whirl {
@@ -31,10 +32,12 @@ struct Options {
   /// Size in pixels of the pictures of --screenshot and of a script's screenshots.
   int pictureWidth = 540;
   int pictureHeight = 960;
+  /// `whirl simulate`: play matches on the autopilot instead of a game.
+  std::optional<SimulateOptions> simulate;
 };
 
-/// The outcome of parsing: options to run with, or text to print and an exit code (help,
-/// version, or one error message).
+/// The outcome of parsing: options to run with, or text to print and an exit code (help and
+/// version 0; one error message 2).
 struct CommandLine {
   std::optional<Options> options;
   int exitCode = 0;

@@ -76,11 +76,17 @@ ScriptParse Script::Parse(std::string_view text, std::string_view name, const st
       if (w.size() != 2) return fail("screenshot takes one file name"), result;
       const std::filesystem::path file(w[1]);
       step.text = (file.is_absolute() ? file : folder / file).string();
+    } else if (verb == "autopilot") {
+      step.kind = ScriptStep::Kind::Autopilot;
+      double level = -1.0;
+      if (w.size() != 2 || !Number(w[1], level) || level != std::floor(level) || level < 0.0 || level > 3.0)
+        return fail("autopilot takes a level from 0 (off) to 3"), result;
+      step.level = static_cast<int>(level);
     } else if (verb == "quit") {
       step.kind = ScriptStep::Kind::Quit;
       if (w.size() != 1) return fail("quit takes nothing"), result;
     } else {
-      return fail("unknown command; use wait, click, waitfor, drag, screenshot or quit"), result;
+      return fail("unknown command; use wait, click, waitfor, drag, screenshot, autopilot or quit"), result;
     }
     result.steps.push_back(std::move(step));
   }

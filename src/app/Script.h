@@ -7,6 +7,7 @@
 //   waitfor ReviveScreen 60        let game time pass until that widget shows (at most 60 s)
 //   drag 540 1400 540 1000 0.5     put a finger down, move it over 0.5 s, lift it
 //   screenshot menu.png            save the picture (relative to the script's folder)
+//   autopilot 2                    the autopilot steers the player's spinner (0 hands it back)
 //   quit                           end the run
 //
 // Blank lines and lines starting with '#' are skipped.
@@ -22,7 +23,7 @@
 namespace whirl {
 
 struct ScriptStep {
-  enum class Kind { Wait, Click, WaitFor, Drag, Screenshot, Quit };
+  enum class Kind { Wait, Click, WaitFor, Drag, Screenshot, Autopilot, Quit };
   Kind kind = Kind::Wait;
   /// Wait and drag: game seconds. WaitFor: the most game seconds to wait.
   double seconds = 0.0;
@@ -30,6 +31,8 @@ struct ScriptStep {
   std::string text;
   /// Drag: from and to, reference pixels from the top-left.
   glm::vec2 from{0.0f}, to{0.0f};
+  /// Autopilot: its level, 0 to 3.
+  int level = 0;
   /// For messages.
   int line = 0;
 };

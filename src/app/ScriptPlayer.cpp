@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "content/SceneAsset.h"
+#include "platform/device/Device.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Scene.h"
@@ -22,6 +24,7 @@ void ScriptPlayer::Next() {
 
 void ScriptPlayer::BeforeFrame(Scene& scene, const glm::vec2& screen, double frame) {
   Input* input = scene.GetSystem<Input>();
+  autopilot_.BeforeFrame(scene, frame);
   // Steps that take no time run in this same frame, so "click" after "wait" lands on time.
   while (index_ < steps_.size() && !screenshot_) {
     const ScriptStep& step = steps_[index_];
@@ -84,6 +87,21 @@ void ScriptPlayer::BeforeFrame(Scene& scene, const glm::vec2& screen, double fra
         screenshot_ = step.text;
         Next();
         return;
+      case ScriptStep::Kind::Autopilot:
+        if (!autopilotSized_) {
+          // The floor and hill sizes of the shipped scene, so the autopilot keeps off the right rim.
+          AutopilotOptions options{step.level, false};
+          if (const SceneAssetResult shipped = SceneAsset::Load(Device::Of(scene).paths.assetsDir()); shipped.ok()) {
+            options.arenaRadius = shipped.scene.radius;
+            options.hillRadius = shipped.scene.hillRadius;
+          }
+          autopilot_ = Autopilot(options);
+          autopilotSized_ = true;
+        }
+        autopilot_.SetLevel(step.level);
+        Log::Info("Script", "autopilot {}", step.level);
+        Next();
+        continue;
       case ScriptStep::Kind::Quit:
         index_ = steps_.size();
         return;

@@ -1,5 +1,6 @@
 // Plays a script into a running game, a frame at a time: it feeds the pointer and the clicks
-// before each frame and says when a picture is wanted after it.
+// before each frame and says when a picture is wanted after it. Its autopilot steers the player's
+// spinner between "autopilot N" and "autopilot 0"; the script's own clicks still walk the screens.
 #pragma once
 
 #include <optional>
@@ -8,6 +9,7 @@
 
 #include <glm/glm.hpp>
 
+#include "app/Autopilot.h"
 #include "app/Script.h"
 
 namespace whirl {
@@ -40,6 +42,9 @@ class ScriptPlayer {
   double elapsed_ = 0.0;
   bool fingerDown_ = false;
   std::optional<std::string> screenshot_;
+  /// Off until an autopilot step; it steers only, the script keeps the screens.
+  Autopilot autopilot_{AutopilotOptions{0, false}};
+  bool autopilotSized_ = false;
   std::string error_;
 };
 

@@ -6,6 +6,7 @@
 #include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
 #include "app/Script.h"
+#include "app/Simulate.h"
 #include "app/WindowedRun.h"
 #include "platform/device/AppPaths.h"
 
@@ -18,6 +19,8 @@ int main(int argc, char** argv) {
     return command.exitCode;
   }
   const Options& options = *command.options;
+  // Before the folders are resolved: a simulation never touches the player's own record.
+  if (options.simulate) return RunSimulate(*options.simulate);
 
   const AppPaths paths = AppPaths::Resolve(options.dataDir.value_or(""), options.assetsDir.value_or(""));
   if (!paths.ok()) {

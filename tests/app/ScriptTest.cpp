@@ -19,10 +19,10 @@ namespace {
 
 TEST(Script, EveryCommandIsReadWithItsValues) {
   const ScriptParse parsed = Script::Parse("# tour\nwait 2.5\n\nclick PlayButton\ndrag 540 1400 540 1000 0.5\n"
-                                           "screenshot menu.png\nwaitfor ReviveScreen 40\nquit\n",
+                                           "screenshot menu.png\nwaitfor ReviveScreen 40\nautopilot 2\nquit\n",
                                            "tour.txt", "/tmp/shots");
   ASSERT_TRUE(parsed.ok()) << parsed.error;
-  ASSERT_EQ(parsed.steps.size(), 6u);
+  ASSERT_EQ(parsed.steps.size(), 7u);
   EXPECT_EQ(parsed.steps[0].seconds, 2.5);
   EXPECT_EQ(parsed.steps[1].text, "PlayButton");
   EXPECT_EQ(parsed.steps[2].from, glm::vec2(540.0f, 1400.0f));
@@ -31,8 +31,10 @@ TEST(Script, EveryCommandIsReadWithItsValues) {
   EXPECT_EQ(parsed.steps[4].kind, ScriptStep::Kind::WaitFor);
   EXPECT_EQ(parsed.steps[4].text, "ReviveScreen");
   EXPECT_EQ(parsed.steps[4].seconds, 40.0);
-  EXPECT_EQ(parsed.steps[5].kind, ScriptStep::Kind::Quit);
-  EXPECT_EQ(parsed.steps[5].line, 8);
+  EXPECT_EQ(parsed.steps[5].kind, ScriptStep::Kind::Autopilot);
+  EXPECT_EQ(parsed.steps[5].level, 2);
+  EXPECT_EQ(parsed.steps[6].kind, ScriptStep::Kind::Quit);
+  EXPECT_EQ(parsed.steps[6].line, 9);
 }
 
 TEST(Script, ABadLineIsNamedAndNothingRuns) {
@@ -46,6 +48,9 @@ TEST(Script, ABadLineIsNamedAndNothingRuns) {
                                          {"drag 1 2 3", "drag takes x1 y1 x2 y2 seconds"},
                                          {"waitfor ReviveScreen", "waitfor takes the name of one widget and"},
                                          {"jump 3", "unknown command"},
+                                         {"autopilot 4", "autopilot takes a level from 0"},
+                                         {"autopilot 1.5", "autopilot takes a level from 0"},
+                                         {"autopilot", "autopilot takes a level from 0"},
                                          {"quit now", "quit takes nothing"}}) {
     const ScriptParse parsed = Script::Parse(c.text, "s.txt", ".");
     EXPECT_FALSE(parsed.ok()) << c.text;

@@ -1,0 +1,176 @@
+#include "app/Simulate.h"
+
+#include <stdlib.h>
+
+#include <chrono>
+#include <cstdio>
+
+#include "app/Autopilot.h"
+#include "content/GameScene.h"
+#include "content/SceneAsset.h"
+#include "core/GameManager.h"
+#include "platform/device/AppPaths.h"
+#include "platform/device/Device.h"
+#include "platform/log/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderWorld.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/UiEvents.h"
+#include "progression/ProgressManager.h"
+#include "progression/SettingsManager.h"
+#include "spinners/PlayersManager.h"
+
+namespace whirl {
+
+namespace {
+
+/// Every run starts on the same morning, so the daily bonus and the tournament do not change
+/// the matches with the day the run happens on.
+Clock::Utc StartOfEveryRun() {
+  using namespace std::chrono;
+  return Clock::Utc{date::sys_days{date::year{2026} / 3 / 2} + hours{10}};
+}
+
+/// Game seconds without a recorded match after which the run gives up: a stuck flow, not a
+/// long match (the longest mode runs 60 s of clock).
+constexpr double stuckAfter = 900.0;
+
+/// Holds the record's difficulty level and the opponent count for the next match, as the tuning
+/// panel would: once each time the menu shows.
+void PrepareMatch(const SimulateOptions& options) {
+  if (options.difficulty)
+    if (ProgressManager* progress = ProgressManager::Instance) {
+      const int level = *options.difficulty;
+      progress->difficultyLevel = level;
+      progress->difficultyEXP = progress->baseDifficultyEXP * (level - 1);
+      if (SettingsManager::Instance) SettingsManager::Instance->SetCurrentDifficultyLevelSettings(level);
+    }
+  if (options.opponents) {
+    if (SettingsManager::Instance) SettingsManager::Instance->oponnentCount = *options.opponents;
+    if (GameManager::Instance) GameManager::Instance->playerCount = *options.opponents;
+  }
+}
+
+bool InMenu() {
+  return GameManager::Instance && GameManager::Instance->gameState == GameState::inMenu && PlayersManager::Instance &&
+         PlayersManager::Instance->currentPlayer;
+}
+
+/// A fresh folder under the system's temporary folder, made with mkdtemp so that no other
+/// process can have it; empty on failure.
+std::filesystem::path MakeTemporaryFolder() {
+  std::error_code failed;
+  const std::filesystem::path base = std::filesystem::temp_directory_path(failed);
+  if (failed) return {};
+  std::string pattern = (base / "whirl-simulate-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) return {};
+  return pattern;
+}
+
+}  // namespace
+
+SimulateReport Simulate(const SimulateOptions& options, const AppPaths& paths) {
+  SimulateReport report;
+  report.seed = options.seed;
+  const auto wallStart = std::chrono::steady_clock::now();
+
+  Scene scene;
+  Device& device = scene.AddSystem<Device>(paths, static_cast<std::uint32_t>(options.seed ^ (options.seed >> 32)));
+  device.clock.SetNow(StartOfEveryRun());
+  device.clock.SetZone("Etc/UTC");
+  GameSceneOptions game;
+  game.mode = options.mode;
+  // One language whatever the machine's locale says: the texts and names stay the same.
+  game.lang = "EN";
+  if (std::string problem = BuildGameScene(scene, game); !problem.empty()) {
+    report.error = problem;
+    return report;
+  }
+  // A phone-shaped picture: the steering measures drags in tenths of the screen's width.
+  for (Camera* camera : RenderWorld::Of(scene).cameras()) camera->SetPixelSize(540, 960);
+  if (UiEvents* ui = scene.GetSystem<UiEvents>()) ui->SetScreenSize({540.0f, 960.0f});
+
+  AutopilotOptions pilot;
+  pilot.level = options.autopilot;
+  pilot.playScreens = true;
+  if (const SceneAssetResult shipped = SceneAsset::Load(paths.assetsDir()); shipped.ok()) {
+    pilot.arenaRadius = shipped.scene.radius;
+    pilot.hillRadius = shipped.scene.hillRadius;
+  }
+  Autopilot autopilot(pilot);
+  SimulateRecorder recorder;
+
+  const auto step = std::chrono::microseconds(Time::fixedStep);
+  bool prepared = false;
+  double lastProgress = 0.0;
+  const auto frame = [&] {
+    autopilot.BeforeFrame(scene, simulateFrame);
+    scene.Frame(simulateFrame);
+    device.clock.Advance(step);
+  };
+  while (!InMenu() && scene.time().time() < stuckAfter) frame();
+  if (GameManager::Instance) report.mode = GameManager::Instance->gameMode;
+
+  // The last match is over once its Continue has taken the game back to the menu and saved.
+  while (static_cast<int>(report.matches.size()) < options.matches || !InMenu()) {
+    if (InMenu() && !prepared) {
+      PrepareMatch(options);
+      prepared = true;
+    }
+    if (!InMenu()) prepared = false;
+    frame();
+    if (recorder.AfterFrame(scene)) {
+      report.matches.push_back(recorder.result());
+      lastProgress = scene.time().time();
+    }
+    if (scene.time().time() - lastProgress > stuckAfter) {
+      report.error = fmt::format("match {} did not end within {} s of game time", report.matches.size() + 1, stuckAfter);
+      break;
+    }
+  }
+  report.gameSeconds = scene.time().time();
+  report.fixedSteps = scene.time().tick();
+  report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+  return report;
+}
+
+int RunSimulate(const SimulateOptions& options) {
+  std::filesystem::path data;
+  std::filesystem::path temporary;
+  if (options.dataDir) {
+    data = *options.dataDir;
+  } else {
+    temporary = MakeTemporaryFolder();
+    if (temporary.empty()) {
+      std::fputs("whirl simulate: no temporary folder could be made for the record\n", stderr);
+      return 2;
+    }
+    data = temporary;
+  }
+  int code = 0;
+  {
+    const AppPaths paths = AppPaths::Resolve(data, options.assetsDir.value_or(""));
+    if (!paths.ok()) {
+      std::fprintf(stderr, "whirl simulate: %s\n", paths.error().c_str());
+      code = 2;
+    } else {
+      // Only warnings and errors: a line per event would cost more than the matches.
+      Log::SetConsoleLevel(LogLevel::Warn);
+      const SimulateReport report = Simulate(options, paths);
+      Log::SetConsoleLevel(LogLevel::Info);
+      const std::string text = options.json ? SimulateJson(report) : SimulateText(report);
+      std::fputs(text.c_str(), stdout);
+      if (!report.error.empty()) {
+        std::fprintf(stderr, "whirl simulate: %s\n", report.error.c_str());
+        code = 1;
+      }
+    }
+  }
+  if (!temporary.empty()) {
+    std::error_code ignored;
+    std::filesystem::remove_all(temporary, ignored);
+  }
+  return code;
+}
+
+}  // namespace whirl

@@ -1,0 +1,45 @@
+// `whirl simulate`: whole matches through the real game flow, headless, with the player's spinner
+// on the autopilot — the menu's play button, the count-down, the match, the revive offer declined,
+// the end or defeat screen, Continue and the save. The same seed and options play the same
+// matches: the randomness is the Device's seeded generator and the clock is fixed.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/SimulateOptions.h"
+#include "app/SimulateRecorder.h"
+
+namespace whirl {
+
+class AppPaths;
+
+struct SimulateReport {
+  std::uint64_t seed = 0;
+  /// The mode the run played (the option, or the scene's own).
+  GameMode mode = GameMode::BattleRoyale;
+  std::vector<MatchResult> matches;
+  /// Game seconds and fixed steps of the whole run, boot included, and the wall seconds it took.
+  double gameSeconds = 0.0;
+  std::int64_t fixedSteps = 0;
+  double wallSeconds = 0.0;
+  /// Why the run stopped early; empty when every match was played.
+  std::string error;
+};
+
+/// The game frame of a simulation: one fixed step, so every frame steps physics exactly once.
+inline constexpr double simulateFrame = 0.02;
+
+/// Plays the matches on the data folder of `paths` (which must be resolved).
+SimulateReport Simulate(const SimulateOptions& options, const AppPaths& paths);
+
+/// The report as one JSON document, and as lines for a person.
+std::string SimulateJson(const SimulateReport& report);
+std::string SimulateText(const SimulateReport& report);
+
+/// The whole command: folders (a fresh temporary one without --data-dir), the run, the printout.
+/// Returns the process exit code.
+int RunSimulate(const SimulateOptions& options);
+
+}  // namespace whirl

@@ -1,0 +1,31 @@
+// What `whirl simulate` was asked for: how many matches, of which mode, against whom, with which
+// autopilot and seed, and how to print them.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+#include "core/GameMode.h"
+
+namespace whirl {
+
+struct SimulateOptions {
+  /// Matches to play, 1 or more.
+  int matches = 1;
+  /// Overrides the scene's game mode.
+  std::optional<GameMode> mode;
+  /// Opponents in every match; unset keeps the tuned count.
+  std::optional<int> opponents;
+  /// The record's difficulty level (1 to 7), held for every match; unset lets it move as usual.
+  std::optional<int> difficulty;
+  /// The autopilot's level (see Autopilot.h).
+  int autopilot = 2;
+  std::uint64_t seed = 1;
+  bool json = false;
+  /// Where the record lives; unset plays on a fresh temporary folder that is removed after.
+  std::optional<std::filesystem::path> dataDir;
+  std::optional<std::filesystem::path> assetsDir;
+};
+
+}  // namespace whirl

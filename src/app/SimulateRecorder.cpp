@@ -1,0 +1,126 @@
+#include "app/SimulateRecorder.h"
+
+#include <algorithm>
+
+#include "arena/Crown.h"
+#include "core/GameManager.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/UiEvents.h"
+#include "progression/ProgressManager.h"
+#include "spinners/PlayersManager.h"
+#include "ui/MenuManager.h"
+
+namespace whirl {
+
+namespace {
+
+/// The spinner the end screen names, by the match controller's rule; none when the player went
+/// out before the match ended.
+const Spinner* Winner(const GameManager& game, const PlayersManager& registry) {
+  const Spinner* player = PlayersManager::SpinnerOf(registry.currentPlayer);
+  if ((!player || player->isBroken) && game.gameMode != GameMode::Crown) return nullptr;
+  if (game.gameMode == GameMode::Crown && Crown::current)
+    if (const Spinner* king = Crown::current->king.Get()) return king;
+  const Spinner* best = nullptr;
+  for (const ObjectRef& entry : registry.players) {
+    const Spinner* spinner = PlayersManager::SpinnerOf(entry);
+    if (!spinner) continue;
+    if (game.gameMode != GameMode::KingOfTheHill) return spinner;
+    if (!best || spinner->experience > best->experience) best = spinner;
+  }
+  return best;
+}
+
+}  // namespace
+
+SimulateRecorder::Line* SimulateRecorder::LineOf(const Spinner* spinner) {
+  if (!spinner) return nullptr;
+  for (Line& line : lines_)
+    if (line.current.Get() == spinner) return &line;
+  return nullptr;
+}
+
+void SimulateRecorder::Begin(const Scene& scene) {
+  lines_.clear();
+  result_ = MatchResult{};
+  result_.index = matches_;
+  result_.mode = GameManager::Instance->gameMode;
+  startTime_ = scene.time().time();
+  inMatch_ = true;
+}
+
+void SimulateRecorder::Observe(Spinner& spinner) {
+  Line* line = LineOf(&spinner);
+  if (!line) {
+    // A spinner back after a break takes over its old line: same name, same side, old body gone.
+    for (Line& old : lines_) {
+      const Spinner* body = old.current.Get();
+      if ((!body || body->isBroken) && old.result.name == spinner._name && old.result.player == spinner.isPlayer()) {
+        line = &old;
+        break;
+      }
+    }
+    if (!line) {
+      lines_.emplace_back();
+      line = &lines_.back();
+      line->result.name = spinner._name;
+      line->result.player = spinner.isPlayer();
+    }
+    line->current = Ref<Spinner>(&spinner);
+    line->breakCounted = false;
+  }
+  line->result.aiType = spinner.aiType;
+  line->result.baseType = spinner.baseType;
+  line->result.rank = spinner.rank;
+  line->result.experience = spinner.experience;
+  if (spinner.isBroken && !line->breakCounted) {
+    line->breakCounted = true;
+    if (Line* by = LineOf(spinner.killer.Get())) ++by->result.kills;
+  }
+}
+
+void SimulateRecorder::Finish(const Scene& scene) {
+  const GameManager& game = *GameManager::Instance;
+  const PlayersManager& registry = *PlayersManager::Instance;
+  inMatch_ = false;
+  recorded_ = true;
+  ++matches_;
+  result_.gameSeconds = scene.time().time() - startTime_;
+  result_.playerWon = ProgressManager::Instance && game.matchEvaluated && ProgressManager::Instance->win;
+  const int playerKills = MenuManager::Instance ? MenuManager::Instance->KillCount() : 0;
+  // The player's line first; the others keep the order they joined in.
+  std::stable_partition(lines_.begin(), lines_.end(), [](const Line& line) { return line.result.player; });
+  for (Line& line : lines_) {
+    if (line.result.player) {
+      line.result.kills = playerKills;  // the game's own count, as the end screen pays it
+      result_.playerRank = line.result.rank;
+      result_.playerKills = playerKills;
+    }
+    result_.spinners.push_back(line.result);
+  }
+  if (const Spinner* winner = Winner(game, registry))
+    for (const Line& line : lines_)
+      if (line.current.Get() == winner) result_.winner = line.result;
+}
+
+bool SimulateRecorder::AfterFrame(Scene& scene) {
+  const GameManager* game = GameManager::Instance;
+  const PlayersManager* registry = PlayersManager::Instance;
+  if (!game || !registry) return false;
+  if (!inMatch_) {
+    if (game->gameState == GameState::inMenu) recorded_ = false;
+    if (recorded_ || game->gameState != GameState::inGame) return false;
+    Begin(scene);
+  }
+  for (const ObjectRef& entry : registry->players)
+    if (Spinner* spinner = PlayersManager::SpinnerOf(entry)) Observe(*spinner);
+  for (const ObjectRef& entry : registry->spinnerChunks)
+    if (Spinner* spinner = PlayersManager::SpinnerOf(entry)) Observe(*spinner);
+  if (Spinner* player = PlayersManager::SpinnerOf(registry->currentPlayer)) Observe(*player);
+  UiEvents* ui = scene.GetSystem<UiEvents>();
+  if (!ui || !ui->FindButton("ContinueButton")) return false;
+  Finish(scene);
+  return true;
+}
+
+}  // namespace whirl

@@ -1,0 +1,73 @@
+// Watches one match of a simulation frame by frame and writes down what happened to each spinner:
+// its behaviour, placing, experience, and the breaks it caused. A spinner that comes back (Crown)
+// keeps its line; the record is finished when the end or defeat screen shows.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/GameMode.h"
+#include "platform/scene/ObjectRef.h"
+#include "spinners/Spinner.h"
+
+namespace whirl {
+
+class Scene;
+
+struct SpinnerResult {
+  std::string name;
+  bool player = false;
+  Spinner::AIType aiType = Spinner::AIType::aggresive;
+  Spinner::AIType baseType = Spinner::AIType::aggresive;
+  /// The placing recorded when it broke; 0 for a spinner that never broke.
+  int rank = 0;
+  int kills = 0;
+  int experience = 0;
+};
+
+struct MatchResult {
+  int index = 0;
+  GameMode mode = GameMode::BattleRoyale;
+  /// Game seconds from the start of play to the end or defeat screen.
+  double gameSeconds = 0.0;
+  bool playerWon = false;
+  int playerRank = 0;
+  int playerKills = 0;
+  /// The spinner the end screen names; none when the player went out before the end.
+  std::optional<SpinnerResult> winner;
+  /// The player first, then the opponents in the order they joined.
+  std::vector<SpinnerResult> spinners;
+};
+
+class SimulateRecorder {
+ public:
+  /// Call after every frame. Returns true on the frame the match's end or defeat screen first
+  /// shows; the match is then in `result()` until the next match starts.
+  bool AfterFrame(Scene& scene);
+  const MatchResult& result() const { return result_; }
+
+ private:
+  struct Line {
+    SpinnerResult result;
+    Ref<Spinner> current;
+    /// The current body's break was already credited to its killer.
+    bool breakCounted = false;
+  };
+
+  void Begin(const Scene& scene);
+  void Observe(Spinner& spinner);
+  Line* LineOf(const Spinner* spinner);
+  void Finish(const Scene& scene);
+
+  std::vector<Line> lines_;
+  MatchResult result_;
+  int matches_ = 0;
+  bool inMatch_ = false;
+  /// A match was recorded and the game has not been back to the menu since: in Battle Royale
+  /// the others play on behind the defeat screen.
+  bool recorded_ = false;
+  double startTime_ = 0.0;
+};
+
+}  // namespace whirl

@@ -1,0 +1,151 @@
+// The printouts of `whirl simulate`: one JSON document, or lines for a person.
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "app/Simulate.h"
+
+namespace whirl {
+
+namespace {
+
+const char* ModeName(GameMode mode) {
+  switch (mode) {
+    case GameMode::BattleRoyale:
+      return "battle-royale";
+    case GameMode::Crown:
+      return "crown";
+    case GameMode::KingOfTheHill:
+      return "king-of-the-hill";
+  }
+  return "?";
+}
+
+const char* TypeName(Spinner::AIType type) {
+  switch (type) {
+    case Spinner::AIType::aggresive:
+      return "aggresive";
+    case Spinner::AIType::offansive:
+      return "offansive";
+    case Spinner::AIType::defansive:
+      return "defansive";
+    case Spinner::AIType::clumpsy:
+      return "clumpsy";
+    case Spinner::AIType::aggresive2:
+      return "aggresive2";
+    case Spinner::AIType::center:
+      return "center";
+  }
+  return "?";
+}
+
+const char* ControllerName(const SpinnerResult& spinner) { return spinner.player ? "player" : "AI"; }
+
+struct Summary {
+  int wins = 0;
+  double winRate = 0.0, mean = 0.0, shortest = 0.0, longest = 0.0, median = 0.0;
+  double gamePerWall = 0.0, stepsPerWall = 0.0;
+};
+
+Summary Summarize(const SimulateReport& report) {
+  Summary s;
+  std::vector<double> lengths;
+  for (const MatchResult& match : report.matches) {
+    s.wins += match.playerWon ? 1 : 0;
+    lengths.push_back(match.gameSeconds);
+  }
+  if (!lengths.empty()) {
+    const double count = static_cast<double>(lengths.size());
+    s.winRate = s.wins / count;
+    s.mean = std::accumulate(lengths.begin(), lengths.end(), 0.0) / count;
+    std::sort(lengths.begin(), lengths.end());
+    s.shortest = lengths.front();
+    s.longest = lengths.back();
+    const std::size_t half = lengths.size() / 2;
+    s.median = lengths.size() % 2 ? lengths[half] : 0.5 * (lengths[half - 1] + lengths[half]);
+  }
+  if (report.wallSeconds > 0.0) {
+    s.gamePerWall = report.gameSeconds / report.wallSeconds;
+    s.stepsPerWall = static_cast<double>(report.fixedSteps) / report.wallSeconds;
+  }
+  return s;
+}
+
+/// Game seconds are whole fixed steps; rounding to the microsecond keeps the text exact and stable.
+double Seconds(double seconds) { return std::round(seconds * 1e6) / 1e6; }
+
+nlohmann::ordered_json SpinnerJson(const SpinnerResult& spinner) {
+  return {{"name", spinner.name},           {"controller", ControllerName(spinner)},
+          {"aiType", TypeName(spinner.aiType)}, {"baseType", TypeName(spinner.baseType)},
+          {"rank", spinner.rank},           {"kills", spinner.kills},
+          {"experience", spinner.experience}};
+}
+
+}  // namespace
+
+std::string SimulateJson(const SimulateReport& report) {
+  using Json = nlohmann::ordered_json;
+  Json matches = Json::array();
+  for (const MatchResult& match : report.matches) {
+    Json spinners = Json::array();
+    for (const SpinnerResult& spinner : match.spinners) spinners.push_back(SpinnerJson(spinner));
+    Json winner = nullptr;
+    if (match.winner)
+      winner = Json{{"name", match.winner->name},
+                    {"controller", ControllerName(*match.winner)},
+                    {"aiType", TypeName(match.winner->aiType)}};
+    matches.push_back(Json{{"index", match.index},
+                           {"mode", ModeName(match.mode)},
+                           {"gameSeconds", Seconds(match.gameSeconds)},
+                           {"playerWon", match.playerWon},
+                           {"playerRank", match.playerRank},
+                           {"playerKills", match.playerKills},
+                           {"winner", winner},
+                           {"spinners", spinners}});
+  }
+  const Summary s = Summarize(report);
+  Json summary{{"matches", report.matches.size()},
+               {"playerWins", s.wins},
+               {"playerWinRate", s.winRate},
+               {"meanGameSeconds", Seconds(s.mean)},
+               {"shortestGameSeconds", Seconds(s.shortest)},
+               {"longestGameSeconds", Seconds(s.longest)},
+               {"medianGameSeconds", Seconds(s.median)},
+               {"totalGameSeconds", Seconds(report.gameSeconds)},
+               {"fixedSteps", report.fixedSteps},
+               {"wallSeconds", report.wallSeconds},
+               {"gameSecondsPerWallSecond", s.gamePerWall},
+               {"fixedStepsPerSecond", s.stepsPerWall}};
+  Json document{{"seed", report.seed}, {"mode", ModeName(report.mode)}, {"matches", matches}, {"summary", summary}};
+  if (!report.error.empty()) document["error"] = report.error;
+  // Names come from a shipped file and the record; replace bad UTF-8 rather than throw.
+  return document.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+}
+
+std::string SimulateText(const SimulateReport& report) {
+  std::string out = fmt::format("seed {}, mode {}\n", report.seed, ModeName(report.mode));
+  for (const MatchResult& match : report.matches) {
+    const std::string winner =
+        match.winner ? fmt::format("{} ({}, {})", match.winner->name, ControllerName(*match.winner),
+                                   TypeName(match.winner->aiType))
+                     : std::string("none (the player went out)");
+    out += fmt::format("match {}: {}, {:.2f} s, winner {}, player {} rank {} kills {}\n", match.index + 1,
+                       ModeName(match.mode), match.gameSeconds, winner, match.playerWon ? "won" : "lost",
+                       match.playerRank, match.playerKills);
+    for (const SpinnerResult& spinner : match.spinners)
+      out += fmt::format("  {:<6} {:<20} {:<10} rank {:>2}  kills {:>2}  experience {:>3}\n", ControllerName(spinner),
+                         spinner.name, TypeName(spinner.aiType), spinner.rank, spinner.kills, spinner.experience);
+  }
+  const Summary s = Summarize(report);
+  out += fmt::format("{} matches, player won {} ({:.1f} %)\n", report.matches.size(), s.wins, 100.0 * s.winRate);
+  out += fmt::format("match length: mean {:.2f} s, median {:.2f} s, shortest {:.2f} s, longest {:.2f} s\n", s.mean,
+                     s.median, s.shortest, s.longest);
+  out += fmt::format("throughput: {:.1f} game s in {:.2f} wall s = {:.0f} game s per wall s, {:.0f} fixed steps per s\n",
+                     report.gameSeconds, report.wallSeconds, s.gamePerWall, s.stepsPerWall);
+  return out;
+}
+
+}  // namespace whirl

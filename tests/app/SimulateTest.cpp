@@ -1,0 +1,142 @@
+// `whirl simulate`: whole matches through the game's own flow on the autopilot, the same seed
+// giving the same matches, each mode ending by its rule, and bad arguments refused.
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "RunProcess.h"
+#include "app/Simulate.h"
+#include "platform/device/AppPaths.h"
+
+namespace whirl {
+namespace {
+
+/// Plays on a fresh record each time, so runs with the same options start from the same state.
+SimulateReport Play(SimulateOptions options) {
+  const std::filesystem::path data =
+      std::filesystem::path(::testing::TempDir()) / ("whirl-simulate-test-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(data);
+  const SimulateReport report = Simulate(options, AppPaths::Resolve(data, AppPaths::SourceAssetsDir()));
+  std::filesystem::remove_all(data);
+  EXPECT_EQ(report.error, "");
+  EXPECT_EQ(static_cast<int>(report.matches.size()), options.matches);
+  return report;
+}
+
+SimulateOptions Small(std::uint64_t seed, GameMode mode = GameMode::BattleRoyale) {
+  SimulateOptions options;
+  options.matches = 2;
+  options.mode = mode;
+  options.opponents = 4;
+  options.seed = seed;
+  return options;
+}
+
+nlohmann::json Matches(const SimulateReport& report) { return nlohmann::json::parse(SimulateJson(report))["matches"]; }
+
+TEST(Simulate, TheSameSeedPlaysTheSameMatchesAndAnotherSeedOthers) {
+  const nlohmann::json first = Matches(Play(Small(7)));
+  EXPECT_EQ(Matches(Play(Small(7))).dump(), first.dump());
+  EXPECT_NE(Matches(Play(Small(8))).dump(), first.dump());
+  // The document carries what a reader needs for each spinner.
+  const nlohmann::json& spinner = first[0]["spinners"][0];
+  EXPECT_EQ(spinner["controller"], "player");
+  for (const char* key : {"name", "aiType", "baseType", "rank", "kills", "experience"})
+    EXPECT_TRUE(spinner.contains(key)) << key;
+  EXPECT_EQ(first[0]["spinners"].size(), 5u);
+}
+
+TEST(Simulate, EveryMatchEndsByItsModesRule) {
+  for (const GameMode mode : {GameMode::BattleRoyale, GameMode::Crown, GameMode::KingOfTheHill}) {
+    for (const MatchResult& match : Play(Small(3, mode)).matches) {
+      SCOPED_TRACE(::testing::Message() << "mode " << static_cast<int>(mode) << " match " << match.index);
+      EXPECT_EQ(match.mode, mode);
+      const bool playerOut = match.playerRank > 0;
+      int standing = 0;
+      for (const SpinnerResult& spinner : match.spinners) standing += spinner.rank == 0 ? 1 : 0;
+      switch (mode) {
+        case GameMode::BattleRoyale:
+          // One spinner left, and it is the winner; or the player went out and no winner is named.
+          if (playerOut) {
+            EXPECT_FALSE(match.winner);
+            EXPECT_FALSE(match.playerWon);
+          } else {
+            EXPECT_EQ(standing, 1);
+            ASSERT_TRUE(match.winner);
+            EXPECT_TRUE(match.winner->player);
+            EXPECT_TRUE(match.playerWon);
+          }
+          break;
+        case GameMode::Crown:
+          EXPECT_DOUBLE_EQ(match.gameSeconds, 60.0);  // the clock, whoever broke meanwhile
+          break;
+        case GameMode::KingOfTheHill:
+          if (!playerOut) EXPECT_DOUBLE_EQ(match.gameSeconds, 60.0);
+          else EXPECT_LT(match.gameSeconds, 60.0);
+          break;
+      }
+    }
+  }
+}
+
+// The autopilot plays better than an idle finger: over the same seeded matches it breaks more
+// opponents and places better (a spinner that never broke is first).
+TEST(Simulate, TheChasingAutopilotOutplaysAnIdleOne) {
+  const auto tally = [](int level) {
+    SimulateOptions options = Small(11);
+    options.matches = 3;
+    options.autopilot = level;
+    int kills = 0, placings = 0;
+    for (const MatchResult& match : Play(options).matches) {
+      kills += match.playerKills;
+      placings += match.playerRank == 0 ? 1 : match.playerRank;
+    }
+    return std::pair(kills, placings);
+  };
+  const auto [idleKills, idlePlacings] = tally(0);
+  const auto [chaseKills, chasePlacings] = tally(2);
+  EXPECT_GT(chaseKills, idleKills);
+  EXPECT_LT(chasePlacings, idlePlacings);
+}
+
+TEST(Simulate, ABadArgumentGivesOneMessageAndExitCode2) {
+  struct Case {
+    std::vector<std::string> arguments;
+    const char* mentions;
+  };
+  for (const Case& c : std::vector<Case>{{{"--matches", "0"}, "--matches"},
+                                         {{"--matches", "1", "--difficulty", "9"}, "--difficulty"},
+                                         {{"--matches", "1", "--mode", "chess"}, "chess"},
+                                         {{"--matches", "1", "--autopilot", "4"}, "--autopilot"},
+                                         {{"--matches", "1", "--opponents", "-2"}, "--opponents"},
+                                         {{"--mode", "crown"}, "--matches"}}) {
+    std::vector<std::string> arguments{"simulate"};
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    const auto result = testing::RunProcess(WHIRL_BINARY, arguments);
+    EXPECT_EQ(result.exitCode, 2) << result.output;
+    EXPECT_NE(result.output.find(c.mentions), std::string::npos) << result.output;
+  }
+}
+
+// Through the binary: one JSON document on stdout, and no record left behind.
+TEST(Simulate, TheCommandPrintsOneJsonDocument) {
+  const auto result = testing::RunProcess(
+      WHIRL_BINARY, {"simulate", "--matches", "1", "--opponents", "2", "--seed", "5", "--json", "--mode", "battle-royale"},
+      {"DISPLAY", "WAYLAND_DISPLAY"});
+  ASSERT_EQ(result.exitCode, 0) << result.output;
+  const nlohmann::json document = nlohmann::json::parse(result.output, nullptr, false);
+  ASSERT_FALSE(document.is_discarded()) << result.output;
+  EXPECT_EQ(document["seed"], 5);
+  EXPECT_EQ(document["mode"], "battle-royale");
+  EXPECT_EQ(document["matches"].size(), 1u);
+  EXPECT_EQ(document["summary"]["matches"], 1);
+  EXPECT_GT(document["summary"]["fixedStepsPerSecond"].get<double>(), 0.0);
+}
+
+}  // namespace
+}  // namespace whirl
