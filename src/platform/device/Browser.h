@@ -18,8 +18,9 @@ class Browser {
   Browser();
   explicit Browser(Opener opener);
 
-  /// Opens `url` when it is an http:// or https:// address with a host and no spaces or control
-  /// characters; anything else is refused with a warning. Returns whether it was opened.
+  /// Opens `url` when it is an http:// or https:// address of printable ASCII (no spaces, no
+  /// backslash) whose host is a name or a bracketed address, with an optional numeric port and no
+  /// user part; anything else is refused with one warning. Returns whether it was opened.
   bool OpenUrl(std::string_view url);
   /// Whether OpenUrl would pass `url` on.
   static bool IsOpenable(std::string_view url);

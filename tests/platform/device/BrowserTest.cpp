@@ -22,12 +22,11 @@ struct RecordingBrowser {
 
 TEST(Browser, OpensWebAddresses) {
   RecordingBrowser recording;
-  for (const char* url :
-       {"https://example.com", "http://example.com/privacy?lang=en#top", "HTTPS://Example.com/A"})
-    EXPECT_TRUE(recording.browser.OpenUrl(url)) << url;
-  EXPECT_EQ(recording.opened,
-            (std::vector<std::string>{"https://example.com", "http://example.com/privacy?lang=en#top",
-                                      "HTTPS://Example.com/A"}));
+  const std::vector<std::string> urls = {"https://example.com", "http://example.com/privacy?lang=en#top",
+                                         "HTTPS://Example.com/A", "https://store.example.com:8443/app?id=1",
+                                         "http://[::1]:8080/", "https://example.com/a%20b?q=%E2%80%AE"};
+  for (const std::string& url : urls) EXPECT_TRUE(recording.browser.OpenUrl(url)) << url;
+  EXPECT_EQ(recording.opened, urls);
 }
 
 TEST(Browser, RefusesEverythingElseWithAWarning) {
@@ -46,7 +45,24 @@ TEST(Browser, RefusesEverythingElseWithAWarning) {
            "https://example.com/\n--flag",
            "https://example.com/\x7f",
            " https://example.com",
+           "\thttps://example.com",
            "",
+           // the host is not what it seems, or there is none
+           "https://store.example.com@elsewhere.example/",
+           "https://user:password@example.com/",
+           "https://:443/",
+           "https://example.com:/",
+           "https://example.com:http/",
+           "https://example.com:123456/",
+           "https://.example.com/",
+           "https://-oProxyCommand=x/",
+           "https://[]/",
+           "https://[::1/",
+           "https://example.com\\@elsewhere.example/",
+           // characters that are not printable ASCII
+           "https://exa\xE2\x80\xAEmoc.elpm/",
+           "https://example.com/\xC2\x85",
+           "https://ex\xC3\xA4mple.com/",
        }) {
     RecordingBrowser recording;
     LogCapture capture;
