@@ -104,7 +104,7 @@ void Autopilot::BeforeFrame(Scene& scene, double frame) {
   const Spinner* player = PlayersManager::SpinnerOf(PlayersManager::Instance->currentPlayer);
   if (options_.level <= 0 || !input || !camera || !player || player->isBroken || game->gameState != GameState::inGame)
     return Release(scene);
-  const glm::vec2 drive = Unit(Steer(scene, *player));
+  const glm::vec2 drive = Unit(Steer(*player));
   if (drive == glm::vec2(0.0f)) return Release(scene);
 
   // The finger's offset from where it went down, in the screen axes the steering turns back
@@ -147,7 +147,7 @@ void Autopilot::PressScreens(Scene& scene, double frame) {
   if (ui->Press(wanted)) screenWait_ = 0.0;
 }
 
-glm::vec2 Autopilot::Steer(const Scene& /*scene*/, const Spinner& player) const {
+glm::vec2 Autopilot::Steer(const Spinner& player) const {
   const Floor floor = FloorOf(options_.arenaRadius);
   const glm::vec2 self = PositionOf(player);
   const int level = options_.level;
@@ -192,9 +192,11 @@ glm::vec2 Autopilot::Steer(const Scene& /*scene*/, const Spinner& player) const 
         const Spinner* other = PlayersManager::SpinnerOf(entry);
         if (!other || other == &player || other->isBroken || other->experience > player.experience) continue;
         const glm::vec2 at = PositionOf(*other);
-        // Level 3 weighs an opponent near the edge as if it were closer: it falls off sooner.
-        const float score =
-            glm::distance(self, at) - (level >= 3 ? 0.8f * glm::distance(at, floor.centre) : 0.0f);
+        // Level 3 weighs an opponent near the edge, and one it already has on its outer side, as if
+        // it were closer: one push sends it off.
+        float score = glm::distance(self, at);
+        if (level >= 3)
+          score -= 0.8f * glm::distance(at, floor.centre) + 3.0f * glm::dot(Unit(at - self), Unit(at - floor.centre));
         if (score < best) best = score, chase = other;
       }
     }

@@ -37,7 +37,7 @@ class Autopilot {
 
  private:
   /// The arena direction (x, z) to drive in, or zero to let the spinner coast.
-  glm::vec2 Steer(const Scene& scene, const Spinner& player) const;
+  glm::vec2 Steer(const Spinner& player) const;
   void PressScreens(Scene& scene, double frame);
   void Release(Scene& scene);
 
