@@ -12,6 +12,8 @@
 #include "content/SkinIcons.h"
 #include "platform/device/AppPaths.h"
 #include "platform/input/Input.h"
+#include "data/UserSettings.h"
+#include "platform/device/Device.h"
 #include "platform/log/Log.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
@@ -118,11 +120,39 @@ void FeedText(Scene& scene, const SDL_Event& event) {
 
 }  // namespace
 
+namespace {
+
+/// The window as the settings left it: fullscreen or not, and its last size.
+WindowOptions RememberedWindow(const AppPaths& paths) {
+  WindowOptions window;
+  if (paths.configDir().empty()) return window;
+  const UserSettings settings = UserSettings::Load(Preferences(paths.configDir() / "settings.json"));
+  window.fullscreen = settings.fullscreen;
+  if (settings.windowWidth > 0) {
+    window.width = settings.windowWidth;
+    window.height = settings.windowHeight;
+  }
+  return window;
+}
+
+/// Keeps the window's size for the next start.
+void KeepWindowSize(const Window& window, Scene& scene, const SDL_Event& event) {
+  if (event.type != SDL_WINDOWEVENT || event.window.event != SDL_WINDOWEVENT_SIZE_CHANGED || window.fullscreen())
+    return;
+  Preferences& store = Device::Of(scene).settings;
+  UserSettings settings = UserSettings::Load(store);
+  settings.windowWidth = event.window.data1;
+  settings.windowHeight = event.window.data2;
+  settings.Save(store);
+}
+
+}  // namespace
+
 int RunWindowed(const Options& options, const AppPaths& paths) {
   const std::filesystem::path& assets = paths.assetsDir();
   Graphics graphics;
   std::string error;
-  if (!graphics.Open(WindowOptions{}, assets, error)) {
+  if (!graphics.Open(RememberedWindow(paths), assets, error)) {
     Log::Error("App", "{}", error);
     return 1;
   }
@@ -150,10 +180,13 @@ int RunWindowed(const Options& options, const AppPaths& paths) {
       // F3 shows the developer's numbers (time, frame rate and time, draw calls, bodies, objects).
       if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F3 && !event.key.repeat) overlay = !overlay;
       if (graphics.pads->Feed(input, event)) continue;
+      KeepWindowSize(*graphics.window, scene, event);
       const bool captured = graphics.imgui->ProcessEvent(event);
       SdlInput::Feed(input, event, windowSize, pixelSize, captured);
       if (!captured) FeedText(scene, event);
     }
+    // The settings screen's switch takes effect at once.
+    graphics.window->SetFullscreen(Device::Of(scene).settings.GetInt("fullscreen") == 1);
     const double realSeconds = static_cast<double>(frameStart - last) / static_cast<double>(ticksPerSecond);
     last = frameStart;
     if (realSeconds > 0.0)

@@ -11,8 +11,8 @@
 #include "content/SceneCatalogue.h"
 #include "content/ScreenWiring.h"
 #include "content/SkinIcons.h"
-#include "content/TournamentWiring.h"
 #include "content/SpinnerTemplates.h"
+#include "content/TournamentWiring.h"
 #include "content/TuningAsset.h"
 #include "content/ui/Screens.h"
 #include "core/GameManager.h"
@@ -21,6 +21,7 @@
 #include "core/SocialInitHandler.h"
 #include "core/removeprefabs.h"
 #include "data/DataManager.h"
+#include "data/UserSettings.h"
 #include "localization/LocalizationManager.h"
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
@@ -100,7 +101,8 @@ std::string BuildGameScene(Scene& scene, const GameSceneOptions& options) {
   DataManager& data = managers.AddComponent<DataManager>();
   data.spinnerMarketList = &held.list;
   LocalizationManager& localization = managers.AddComponent<LocalizationManager>();
-  localization.forcedLang = options.lang;
+  // A language from the command line wins over the one chosen in the settings.
+  localization.forcedLang = options.lang.empty() ? UserSettings::Load(Device::Of(scene).settings).language : options.lang;
   RemoteManager& remote = managers.AddComponent<RemoteManager>();
   managers.AddComponent<ProgressManager>();
   GameManager& game = managers.AddComponent<GameManager>();

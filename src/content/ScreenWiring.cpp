@@ -90,6 +90,17 @@ void WireScreenButtons(const ScreenButtons& buttons, MenuManager& menu, GameMana
   OnClick(buttons.reviveNoAds, [m] { m->OnReviveButtonPressedNoAds(); });
   OnClick(buttons.reviveClose, [m] { m->OnCloseReviveButtonPressed(); });
   OnClick(buttons.tournamentRewardOk, [m] { m->OnTournamentPopUpOkButtonPressed(); });
+  OnClick(buttons.settingsOpen, [m] { m->OpenSettingsPanel(); });
+  OnClick(buttons.settingsClose, [m] { m->CloseSettingsPanel(); });
+  OnClick(buttons.settingsFullscreen, [m] { m->OnSettingsFullscreen(); });
+  OnClick(buttons.settingsVibration, [m] { m->OnSettingsVibration(); });
+  OnClick(buttons.settingsSensitivityDown, [m] { m->OnSettingsSensitivity(-1); });
+  OnClick(buttons.settingsSensitivityUp, [m] { m->OnSettingsSensitivity(1); });
+  OnClick(buttons.settingsDeadZoneDown, [m] { m->OnSettingsDeadZone(-1); });
+  OnClick(buttons.settingsDeadZoneUp, [m] { m->OnSettingsDeadZone(1); });
+  OnClick(buttons.settingsLanguagePrevious, [m] { m->OnSettingsLanguage(-1); });
+  OnClick(buttons.settingsLanguageNext, [m] { m->OnSettingsLanguage(1); });
+  OnClick(buttons.settingsEffects, [m] { m->OnSettingsReducedEffects(); });
   OnClick(buttons.pauseResume, [g] { g->Resume(); });
   OnClick(buttons.pauseQuit, [g] { g->QuitToMenu(); });
 

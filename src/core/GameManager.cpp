@@ -65,7 +65,7 @@ void GameManager::PlaceCrown() {
 }
 
 void GameManager::ChangeEnvironments() {
-  RenderWorld::Of(scene()).shadowDistance = menuShadowDistance;
+  RenderWorld::Of(scene()).shadowDistance = reducedEffects ? 0.0f : menuShadowDistance;
   if (Arena* arena = Arena::current) {
     arena->ChangeTexture();
     arena->ChangeParts();
@@ -95,7 +95,7 @@ void GameManager::StartMatch() {
   if (arena) arena->PlayPart();
   if (GameObject* player = currentPlayer.Get())
     if (TrailRenderer* trail = player->GetComponent<TrailRenderer>()) trail->SetEnabled(true);
-  RenderWorld::Of(scene()).shadowDistance = matchShadowDistance;
+  RenderWorld::Of(scene()).shadowDistance = reducedEffects ? 0.0f : matchShadowDistance;
   if (arena && arena->start_cam) arena->start_cam->SetActive(false);
   if (GameObject* player = currentPlayer.Get())
     if (Spinner* spinner = player->GetComponent<Spinner>(); spinner && DataManager::Instance)

@@ -120,6 +120,8 @@ class GameManager : public Singleton<GameManager>, public IManager {
   /// Shadow distances of the menu and of a match, in metres.
   float menuShadowDistance = 20.0f;
   float matchShadowDistance = 106.0f;
+  /// The player's reduced-effects setting: no shadows.
+  bool reducedEffects = false;
   /// The current match has been recorded (EvaluateMatch ran since StartMatch).
   bool matchEvaluated = false;
   /// A match stands paused.

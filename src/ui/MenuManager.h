@@ -3,7 +3,8 @@
 // open and close operations the rest of the game calls. Its work is split over several source
 // files: the match displays (MenuManagerHud.cpp), the menu and pre-game screens
 // (MenuManagerScreens.cpp), the popups (MenuManagerPopups.cpp) and the level-up, daily bonus,
-// rate-us and tuning panels (MenuManagerPanels.cpp) and the skin store (MenuManagerStore.cpp).
+// rate-us and tuning panels (MenuManagerPanels.cpp), the skin store (MenuManagerStore.cpp) and the
+// settings screen (MenuManagerSettings.cpp).
 #pragma once
 
 #include <string>
@@ -189,6 +190,26 @@ class MenuManager : public Singleton<MenuManager>, public IManager {
   void RewardedButtonOffState();
   void RewardedButtonOnState();
 
+  // ---- settings (MenuManagerSettings.cpp) --------------------------------------------------
+
+  /// Opens the settings screen with the stored values.
+  void OpenSettingsPanel();
+  void CloseSettingsPanel();
+  void OnSettingsFullscreen();
+  /// The vibration switch of the record, as the menu's own button keeps it.
+  void OnSettingsVibration();
+  /// One step up (+1) or down (-1) of the steering's sensitivity or dead zone, or through the
+  /// languages (the system's first, then every shipped table).
+  void OnSettingsSensitivity(int step);
+  void OnSettingsDeadZone(int step);
+  void OnSettingsLanguage(int step);
+  void OnSettingsReducedEffects();
+  /// Hands the stored settings to what uses them during play: the steering's stick and, with
+  /// reduced effects, no shadows. At every menu Init.
+  void ApplySettings();
+  /// The language choices in order: "" (the system's) and the shipped table codes.
+  static const std::vector<std::string>& SettingsLanguages();
+
   // ---- tournament screen --------------------------------------------------------------------
 
   /// Plays the current round as an ordinary match, marked as a tournament match (with the play
@@ -311,6 +332,14 @@ class MenuManager : public Singleton<MenuManager>, public IManager {
   int rankRef = 0;
   CanvasGroup* tournamentRewardPopUp = nullptr;
   CanvasGroup* pauseCanvas = nullptr;
+  // The settings screen and the value shown on each of its rows.
+  CanvasGroup* settingsCanvas = nullptr;
+  Text* settingsFullscreenText = nullptr;
+  Text* settingsVibrationText = nullptr;
+  Text* settingsSensitivityText = nullptr;
+  Text* settingsDeadZoneText = nullptr;
+  Text* settingsLanguageText = nullptr;
+  Text* settingsEffectsText = nullptr;
   GameObject* qozSettingsPanel = nullptr;
   bool isQozSettingsOpen = false;
   /// The tuning panel's inputs: the opponent count and the weights of mix positions 0 to 3.
@@ -369,6 +398,8 @@ class MenuManager : public Singleton<MenuManager>, public IManager {
   void Update() override;
 
  private:
+  /// Shows `settings` on the settings screen's rows.
+  void ShowSettings(const struct UserSettings& settings);
   /// The dimmed look of an unavailable control: the colour of the image two levels above it.
   static glm::vec4 DimmedColor(const GameObject& control);
   /// Pops `transform` to 1 over 0.05 s, then to `peak` over 0.5 s (ease out-expo).

@@ -82,6 +82,8 @@ bool MenuManager::OnBackPressed() {
     CloseRateUsPanel();
   } else if (Open(levelUpHolder)) {
     CloseLevelUpPanel();
+  } else if (Open(settingsCanvas)) {
+    CloseSettingsPanel();
   } else if (isQozSettingsOpen) {
     CloseQozSettings();
   } else {

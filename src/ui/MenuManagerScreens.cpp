@@ -77,7 +77,9 @@ void MenuManager::Init() {
   CloseTournamentRewardPopUp();
   CloseRateUsPanel();
   ClosePauseCanvas();
+  CloseSettingsPanel();
   ShowJoyInGame(false);
+  ApplySettings();
   ShowStorePanel(storeCurrentIndex);
   ColorPaletteButonStateCheck(storeCurrentIndex);
   if (totalWinCountText && data) totalWinCountText->text = CountText(data->GetTotalWinCount());

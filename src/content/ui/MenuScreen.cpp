@@ -79,6 +79,13 @@ void BuildNameField(ScreenBuild& build, Transform& screen) {
   field.textComponent = &text;
   field.placeholder = &hint;
   build.menu.displayField = &field;
+
+  // The settings, beside the name: both are the player's own.
+  ButtonParts settings = ui.MakeButton("SettingsButton", screen,
+                                       Place::At(topRight, {-style::sideMargin, -400.0f}, {104.0f, 104.0f}),
+                                       style::grey, "circle");
+  ui.Icon("Icon", *settings.content, Place::Fill(14.0f), "gear");
+  build.out.settingsOpen = settings.button;
 }
 
 /// A square side button with an icon two levels under its face (the dimmed look takes the face's

@@ -19,13 +19,8 @@ namespace style = screen_style;
 
 const glm::vec2 top{0.5f, 1.0f}, bottom{0.5f, 0.0f};
 
-struct Popup {
-  CanvasGroup* screen;
-  Transform* card;  // the card's frame (the object that pops)
-  Transform* inner;
-};
+}  // namespace
 
-/// A screen with a backdrop and a centred card of `size` titled `title` (localized from `id`).
 Popup MakePopup(UiBuilder& ui, Transform& root, std::string name, glm::vec2 size, const char* title,
                 const char* id) {
   CanvasGroup& screen = ui.Screen(name + "Screen", root);
@@ -38,6 +33,8 @@ Popup MakePopup(UiBuilder& ui, Transform& root, std::string name, glm::vec2 size
   ui.Localize(heading, id);
   return {&screen, inner.transform().parent(), &inner.transform()};
 }
+
+namespace {
 
 void BuildLevelUp(ScreenBuild& build) {
   UiBuilder& ui = build.ui;

@@ -2,11 +2,16 @@
 // they set, the controls they hand back, and the widgets the authored tweens move.
 #pragma once
 
+#include <string>
+
+#include <glm/glm.hpp>
+
 #include "content/ui/Screens.h"
 #include "content/ui/UiBuilder.h"
 
 namespace whirl {
 
+class CanvasGroup;
 class MenuManager;
 class Transform;
 
@@ -24,6 +29,17 @@ struct ScreenBuild {
   Transform* tournamentRewardCard = nullptr;
 };
 
+/// A popup as the screens make them: its own screen with a dim backdrop, and a centred card.
+struct Popup {
+  CanvasGroup* screen;
+  /// The card's frame (the object that pops) and its inner fill, where the contents go.
+  Transform* card;
+  Transform* inner;
+};
+
+/// A popup called `name` with a card of `size` titled `title` (localized from `id`).
+Popup MakePopup(UiBuilder& ui, Transform& root, std::string name, glm::vec2 size, const char* title, const char* id);
+
 void BuildMenuScreen(ScreenBuild& build);
 void BuildTuningPanel(ScreenBuild& build, Transform& menuScreen);
 /// The menu's skin display, the store panel that slides over the menu and its skin popup.
@@ -37,5 +53,7 @@ void BuildPopups(ScreenBuild& build);
 /// The tournament screen, under the popups; hands its parts over in ScreenButtons::tournament.
 void BuildTournamentScreen(ScreenBuild& build);
 void BuildLoader(ScreenBuild& build);
+/// The settings screen, a popup of its own over the menu.
+void BuildSettingsScreen(ScreenBuild& build);
 
 }  // namespace whirl

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <glm/glm.hpp>
+#include <glm/gtc/constants.hpp>
 
 #include "platform/render/Texture.h"
 #include "platform/ui/SpriteLibrary.h"
@@ -169,6 +170,22 @@ Sprite Clock() {
                           white}});
 }
 
+Sprite Gear() {
+  return Paint("gear", {{[](vec2 p) {
+                           // Eight teeth round a wheel, with a hole through its middle.
+                           const vec2 d = p - vec2(64.0f);
+                           const float angle = std::atan2(d.y, d.x);
+                           const float sector = glm::two_pi<float>() / 8.0f;
+                           const float nearest = std::round(angle / sector) * sector;
+                           const vec2 along(std::cos(nearest), std::sin(nearest));
+                           const vec2 local(glm::dot(d, along), glm::dot(d, vec2(-along.y, along.x)));
+                           const float tooth = Box(local, {46.0f, 0.0f}, {12.0f, 11.0f}, 3.0f);
+                           const float wheel = std::min(Circle(p, vec2(64.0f), 44.0f), tooth);
+                           return std::max(wheel, -Circle(p, vec2(64.0f), 17.0f));
+                         },
+                         white}});
+}
+
 }  // namespace
 
 void AddScreenSprites(SpriteLibrary& library) {
@@ -178,6 +195,7 @@ void AddScreenSprites(SpriteLibrary& library) {
   library.Add(RoundCurrent());
   library.Add(RoundWon());
   library.Add(Clock());
+  library.Add(Gear());
 }
 
 }  // namespace whirl

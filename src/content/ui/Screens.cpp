@@ -52,13 +52,15 @@ ScreenButtons BuildScreens(Scene& scene, MenuManager& menu) {
   BuildDefeatScreen(build);
   BuildEndGameScreen(build);
   BuildPopups(build);
+  BuildSettingsScreen(build);
   BuildLoader(build);
   if (TweenSystem* tweens = scene.GetSystem<TweenSystem>()) AuthorScreenTweens(*tweens, build);
 
   for (CanvasGroup* screen :
        {menu.menuCanvas, menu.preGameCanvas, menu.inGameCanvas, menu.playerDiesInstantCanvas,
         menu.endGameCanvas, menu.tournamentCanvas, menu.levelUpHolder, menu.dailyBonusBackground,
-        menu.reviveCanvas, menu.rateUsCanvas, menu.tournamentRewardPopUp, menu.pauseCanvas})
+        menu.reviveCanvas, menu.rateUsCanvas, menu.tournamentRewardPopUp, menu.pauseCanvas,
+        menu.settingsCanvas})
     Hide(screen);
   menu.loaderCanvas->alpha = 1.0f;
   return out;

@@ -77,6 +77,18 @@ struct ScreenButtons {
   Button* reviveClose = nullptr;
   UiImage* reviveFiller = nullptr;
   Button* tournamentRewardOk = nullptr;
+  /// The settings screen's buttons: its toggles, the steps down and up of its values, its close.
+  Button* settingsOpen = nullptr;
+  Button* settingsClose = nullptr;
+  Button* settingsFullscreen = nullptr;
+  Button* settingsVibration = nullptr;
+  Button* settingsSensitivityDown = nullptr;
+  Button* settingsSensitivityUp = nullptr;
+  Button* settingsDeadZoneDown = nullptr;
+  Button* settingsDeadZoneUp = nullptr;
+  Button* settingsLanguagePrevious = nullptr;
+  Button* settingsLanguageNext = nullptr;
+  Button* settingsEffects = nullptr;
   /// The pause screen's buttons.
   Button* pauseResume = nullptr;
   Button* pauseQuit = nullptr;

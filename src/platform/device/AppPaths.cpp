@@ -54,6 +54,12 @@ AppPaths AppPaths::Resolve(const std::filesystem::path& dataDirOverride,
       dataDirOverride.empty() ? SdlPrefPath(paths.error_) : std::optional(dataDirOverride);
   if (data) data = MakeDataDir(*data, paths.error_);
   if (!data) return paths;
+  // A data folder given by hand is a whole profile of its own (a test, a simulation, a second
+  // player): its settings and logs live in it too, apart from the user's.
+  if (!dataDirOverride.empty()) {
+    paths.configDir_ = *data / "config";
+    paths.stateDir_ = *data / "state";
+  }
 
   std::optional<std::filesystem::path> assets;
   if (!assetsOverride.empty()) {

@@ -28,11 +28,13 @@ class AppPaths {
   /// Absolute; valid when ok().
   const std::filesystem::path& dataDir() const { return dataDir_; }
   const std::filesystem::path& assetsDir() const { return assetsDir_; }
-  /// `$XDG_CONFIG_HOME/whirl`, by default `~/.config/whirl`. Absolute, or empty when no home
-  /// folder is known; not created until something is written there.
+  /// `$XDG_CONFIG_HOME/whirl`, by default `~/.config/whirl`; `config` inside a data folder given
+  /// by hand. Absolute, or empty when no home folder is known; not created until something is
+  /// written there.
   const std::filesystem::path& configDir() const { return configDir_; }
-  /// `$XDG_STATE_HOME/whirl`, by default `~/.local/state/whirl` (the log files). Absolute, or
-  /// empty when no home folder is known; not created until something is written there.
+  /// `$XDG_STATE_HOME/whirl`, by default `~/.local/state/whirl` (the log files); `state` inside a
+  /// data folder given by hand. Absolute, or empty when no home folder is known; not created until
+  /// something is written there.
   const std::filesystem::path& stateDir() const { return stateDir_; }
 
   /// One base folder of the XDG rules: `value` (the variable's text; null when unset) when it is

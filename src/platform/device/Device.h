@@ -1,7 +1,8 @@
 // The device services of one run, kept with the scene so that game code reaches them from any
 // component (`Device::Of(scene()).random`) and a test gets fresh ones with a fresh scene: the
 // folders, the one seeded random generator, the clocks, the preference store, the browser and
-// the system language.
+// the system language, and the player's settings (a store of its own: the preference store is
+// cleared at every start).
 #pragma once
 
 #include <cstdint>
@@ -30,6 +31,9 @@ class Device : public SceneSystem {
   Random random;
   Clock clock;
   Preferences preferences;
+  /// The settings screen's values (fullscreen, steering, language, effects), kept apart from the
+  /// player record and from the preference store.
+  Preferences settings;
   Browser browser;
   LanguageId language;
 };

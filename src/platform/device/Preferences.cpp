@@ -38,9 +38,13 @@ std::optional<float> AsFloat(const nlohmann::json& value) {
 
 }  // namespace
 
-Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) { Load(); }
+Preferences::Preferences(std::filesystem::path file, bool createFolder)
+    : file_(std::move(file)), createFolder_(createFolder) {
+  Load();
+}
 
 void Preferences::Load() {
+  if (file_.empty()) return;
   const TextFileResult read = TextFile::Read(file_);
   if (!read.ok()) {
     if (read.error != FileError::Missing)
@@ -70,6 +74,16 @@ void Preferences::Save() {
     std::visit([&json, &key = key](const auto& v) { json[key] = v; }, value);
   // Keys and texts come from the game and may hold broken UTF-8; replace it rather than throw.
   const std::string text = json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+  if (file_.empty()) {
+    // No folder to keep it in (no home folder): the values last for this run.
+    lastWriteOk_ = false;
+    return;
+  }
+  if (createFolder_) {
+    // A settings folder is made on its first write, as the folder rules ask.
+    std::error_code made;
+    std::filesystem::create_directories(file_.parent_path(), made);
+  }
   const AtomicWriteResult result = AtomicFile::Write(file_, text);
   lastWriteOk_ = result.ok();
   if (!lastWriteOk_) Log::Error(tag, "Preferences not saved: {}", result.error);

@@ -19,7 +19,9 @@ class Preferences {
 
   /// Reads the store kept in `file`. A missing file is an empty store; a damaged file, or an entry
   /// of a kind the store does not hold, is logged and left out (the next change rewrites it).
-  explicit Preferences(std::filesystem::path file);
+  /// With `createFolder` the file's folder is made at the first write when it is missing. An
+  /// empty `file` keeps the values for this run only.
+  explicit Preferences(std::filesystem::path file, bool createFolder = false);
 
   /// The value under `key`, or `fallback` when there is none or it was stored as another kind.
   int GetInt(std::string_view key, int fallback = 0) const;
@@ -53,6 +55,7 @@ class Preferences {
 
   std::filesystem::path file_;
   std::map<std::string, Value, std::less<>> values_;
+  bool createFolder_ = false;
   bool lastWriteOk_ = true;
 };
 

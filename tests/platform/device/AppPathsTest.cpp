@@ -105,13 +105,20 @@ TEST(AppPaths, ConfigAndStateFoldersFollowTheEnvironmentAndAreNotCreated) {
   const ScopedEnv config("XDG_CONFIG_HOME", (folder.path() / "cfg").string());
   const ScopedEnv state("XDG_STATE_HOME", "relative/state");
 
-  const auto paths = AppPaths::Resolve(folder.path() / "data", folder.path() / "assets");
+  const ScopedEnv data("XDG_DATA_HOME", (folder.path() / "share").string());
+  const auto paths = AppPaths::Resolve({}, folder.path() / "assets");
   ASSERT_TRUE(paths.ok()) << paths.error();
   EXPECT_EQ(paths.configDir(), folder.path() / "cfg" / "whirl");
   EXPECT_EQ(paths.stateDir(), folder.path() / ".local" / "state" / "whirl");
   EXPECT_FALSE(std::filesystem::exists(folder.path() / "cfg"));
-  EXPECT_FALSE(std::filesystem::exists(folder.path() / ".local"));
-  EXPECT_EQ(paths.dataDir(), folder.path() / "data") << "the record stays in the data folder";
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / ".local" / "state"));
+
+  // A data folder given by hand is a profile of its own, settings and logs included.
+  const auto profile = AppPaths::Resolve(folder.path() / "data", folder.path() / "assets");
+  ASSERT_TRUE(profile.ok()) << profile.error();
+  EXPECT_EQ(profile.dataDir(), folder.path() / "data") << "the record stays in the data folder";
+  EXPECT_EQ(profile.configDir(), folder.path() / "data" / "config");
+  EXPECT_EQ(profile.stateDir(), folder.path() / "data" / "state");
 }
 
 TEST(AppPaths, HomeComesFromTheAccountWhenHomeIsUnsetOrRelative) {

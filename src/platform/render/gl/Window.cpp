@@ -25,6 +25,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
   flags |= options.visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN;
   if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window->fullscreen_ = options.fullscreen;
   // Smooth edges where the driver offers multisampling; a plain window where it does not.
   for (const int samples : {4, 0}) {
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
@@ -81,5 +83,15 @@ glm::ivec2 Window::drawableSize() const {
 }
 
 void Window::Swap() { SDL_GL_SwapWindow(window_); }
+
+bool Window::SetFullscreen(bool fullscreen) {
+  if (fullscreen == fullscreen_) return true;
+  if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    Log::Warn("Render", "The window cannot {} fullscreen: {}", fullscreen ? "go" : "leave", SDL_GetError());
+    return false;
+  }
+  fullscreen_ = fullscreen;
+  return true;
+}
 
 }  // namespace whirl

@@ -21,6 +21,8 @@ struct WindowOptions {
   bool resizable = true;
   /// Ask for swaps in step with the display. Not every driver honours it; see `vsync()`.
   bool vsync = true;
+  /// Cover the whole display (at its own resolution) instead of a window.
+  bool fullscreen = false;
 };
 
 class Window {
@@ -45,6 +47,9 @@ class Window {
   int samples() const { return samples_; }
   /// Shows the back buffer.
   void Swap();
+  /// Switches between a window and the whole display; false (logged) when refused.
+  bool SetFullscreen(bool fullscreen);
+  bool fullscreen() const { return fullscreen_; }
 
  private:
   Window() = default;
@@ -53,6 +58,7 @@ class Window {
   void* context_ = nullptr;
   bool vsync_ = false;
   int samples_ = 0;
+  bool fullscreen_ = false;
 };
 
 }  // namespace whirl

@@ -1,0 +1,90 @@
+// The settings screen: a card of rows, each a label and its value with the controls that change
+// it (a switch for the on/off rows, steps down and up for the others), and a close cross.
+#include <string>
+
+#include "content/ui/ScreenParts.h"
+#include "content/ui/ScreenStyle.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Text.h"
+#include "ui/MenuManager.h"
+
+namespace whirl {
+namespace {
+
+namespace style = screen_style;
+
+constexpr float rowHeight = 150.0f;
+constexpr float firstRow = -200.0f;  // from the card's top
+
+struct Row {
+  UiBuilder& ui;
+  Transform& card;
+  float y;
+
+  /// The row's label on the left, localized from `id`.
+  void Label(const char* name, const char* english, const char* id) const {
+    Text& label = ui.Label(std::string(name) + "Label", card,
+                           Place::At({0.0f, 1.0f}, {50.0f, y}, {360.0f, 110.0f}), english, 44.0f);
+    label.horizontal = HorizontalAlign::Left;
+    ui.Localize(label, id);
+  }
+  /// A switch: one button whose caption is the value.
+  Text* Switch(const char* name, const glm::vec4& colour, Button*& out) const {
+    ButtonParts parts = ui.MakeButton(name, card, Place::At({1.0f, 1.0f}, {-50.0f, y}, {390.0f, 110.0f}), colour);
+    out = parts.button;
+    return &ui.ShadowedLabel("Value", *parts.content, Place::Fill(), "Off", 44.0f);
+  }
+  /// A value between a step down and a step up, marked `less` and `more`.
+  Text* Stepper(const char* name, Button*& down, Button*& up, const char* less = "\xE2\x80\x93",
+                const char* more = "+") const {
+    const auto step = [&](const char* suffix, const char* mark, float x) {
+      ButtonParts parts = ui.MakeButton(std::string(name) + suffix, card,
+                                        Place::At({1.0f, 1.0f}, {x, y}, {100.0f, 100.0f}), style::blue, "circle");
+      ui.Label("Mark", *parts.content, Place::Fill(), mark, 56.0f);
+      return parts.button;
+    };
+    down = step("Down", less, -340.0f);  // by default U+2013, an en dash as the minus
+    up = step("Up", more, -50.0f);
+    Text& value = ui.Label(std::string(name) + "Value", card,
+                           Place::At({1.0f, 1.0f}, {-150.0f, y}, {190.0f, 100.0f}), "1.00", 42.0f);
+    value.wrap = false;
+    return &value;
+  }
+};
+
+}  // namespace
+
+void BuildSettingsScreen(ScreenBuild& build) {
+  UiBuilder& ui = build.ui;
+  MenuManager& menu = build.menu;
+  ScreenButtons& out = build.out;
+  Popup popup = MakePopup(ui, build.root, "Settings", {960.0f, 1140.0f}, "Settings", "settings");
+  menu.settingsCanvas = popup.screen;
+  Transform& card = *popup.inner;
+  const auto row = [&](int i) { return Row{ui, card, firstRow - rowHeight * static_cast<float>(i)}; };
+
+  row(0).Label("Fullscreen", "Fullscreen", "fullscreen");
+  menu.settingsFullscreenText = row(0).Switch("SettingsFullscreenButton", style::purple, out.settingsFullscreen);
+  row(1).Label("Vibration", "Vibration", "vibration");
+  menu.settingsVibrationText = row(1).Switch("SettingsVibrationButton", style::orange, out.settingsVibration);
+  row(2).Label("Sensitivity", "Sensitivity", "sensitivity");
+  menu.settingsSensitivityText =
+      row(2).Stepper("SettingsSensitivity", out.settingsSensitivityDown, out.settingsSensitivityUp);
+  row(3).Label("DeadZone", "Dead zone", "dead_zone");
+  menu.settingsDeadZoneText = row(3).Stepper("SettingsDeadZone", out.settingsDeadZoneDown, out.settingsDeadZoneUp);
+  row(4).Label("Language", "Language", "language");
+  menu.settingsLanguageText =
+      row(4).Stepper("SettingsLanguage", out.settingsLanguagePrevious, out.settingsLanguageNext, "\xE2\x80\xB9",
+                     "\xE2\x80\xBA");  // U+2039 and U+203A, single angle quotes
+  row(5).Label("Effects", "Reduced effects", "reduced_effects");
+  menu.settingsEffectsText = row(5).Switch("SettingsEffectsButton", style::green, out.settingsEffects);
+
+  ButtonParts close = ui.MakeButton("SettingsCloseButton", card,
+                                    Place::At({1.0f, 1.0f}, {-24.0f, -24.0f}, {120.0f, 120.0f}), style::pink, "circle");
+  ui.Label("Cross", *close.content, Place::Fill(), "\xC3\x97", 84.0f);  // U+00D7, the multiplication sign
+  out.settingsClose = close.button;
+}
+
+}  // namespace whirl

@@ -1,0 +1,37 @@
+// The player's settings beside the record: window, steering, language and effects. They live in
+// the device's settings store; a value that is missing, of the wrong kind or out of range reads as
+// its default (logged once per load).
+#pragma once
+
+#include <string>
+
+namespace whirl {
+
+class Preferences;
+
+struct UserSettings {
+  bool fullscreen = false;
+  /// Factor on a stick's reach, minSensitivity..maxSensitivity.
+  float sensitivity = 1.0f;
+  /// Stick travel that counts as centred, 0..maxDeadZone.
+  float deadZone = 0.2f;
+  /// A language table code ("DE"), or empty for the system's language.
+  std::string language;
+  /// No shadows, for slow machines.
+  bool reducedEffects = false;
+  /// The window's last size in screen units; 0 for the default.
+  int windowWidth = 0;
+  int windowHeight = 0;
+
+  static constexpr float minSensitivity = 0.5f;
+  static constexpr float maxSensitivity = 2.0f;
+  static constexpr float maxDeadZone = 0.5f;
+
+  static UserSettings Load(const Preferences& store);
+  /// Writes every value (one write of the store per value that changed).
+  void Save(Preferences& store) const;
+
+  bool operator==(const UserSettings&) const = default;
+};
+
+}  // namespace whirl

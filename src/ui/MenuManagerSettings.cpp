@@ -1,0 +1,145 @@
+// The settings screen: fullscreen, vibration, the stick's sensitivity and dead zone, the language
+// and reduced effects. Every change is stored at once in the settings store (vibration in the
+// record, as the menu's own switch keeps it) and takes effect at once.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "core/GameManager.h"
+#include "data/DataManager.h"
+#include "data/UserSettings.h"
+#include "localization/LocalizationManager.h"
+#include "platform/device/Device.h"
+#include "platform/input/Input.h"
+#include "platform/render/RenderWorld.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Text.h"
+#include "ui/CanvasSwitch.h"
+#include "ui/MenuManager.h"
+
+namespace whirl {
+
+namespace {
+
+UserSettings Stored(Scene& scene) { return UserSettings::Load(Device::Of(scene).settings); }
+
+void Store(Scene& scene, const UserSettings& settings) { settings.Save(Device::Of(scene).settings); }
+
+const std::string& OnOff(bool on) { return LocalizationManager::Localized(on ? "on" : "off"); }
+
+/// The language's own name, so that a player who cannot read the current one finds theirs.
+std::string LanguageName(const std::string& code) {
+  static const std::pair<const char*, const char*> names[] = {
+      {"EN", "English"}, {"DE", "Deutsch"},   {"ES", "Español"}, {"FR", "Français"},
+      {"IT", "Italiano"}, {"PT", "Português"}, {"RU", "Русский"}, {"TR", "Türkçe"}};
+  if (code.empty()) return LocalizationManager::Localized("system_language");
+  for (const auto& [table, name] : names)
+    if (code == table) return name;
+  return code;
+}
+
+float Step(float value, int step, float by, float low, float high) {
+  // Whole steps from the low end, so that repeated presses never drift off the grid.
+  const float steps = std::round((value - low) / by) + static_cast<float>(step);
+  return std::clamp(low + steps * by, low, high);
+}
+
+}  // namespace
+
+const std::vector<std::string>& MenuManager::SettingsLanguages() {
+  static const std::vector<std::string> codes{"", "EN", "DE", "ES", "FR", "IT", "PT", "RU", "TR"};
+  return codes;
+}
+
+void MenuManager::ShowSettings(const UserSettings& settings) {
+  const auto set = [](Text* text, const std::string& value) {
+    if (text) text->text = value;
+  };
+  set(settingsFullscreenText, OnOff(settings.fullscreen));
+  set(settingsVibrationText, OnOff(DataManager::Instance && DataManager::Instance->GetVibrateOn()));
+  set(settingsSensitivityText, fmt::format("{:.2f}", settings.sensitivity));
+  set(settingsDeadZoneText, fmt::format("{:.2f}", settings.deadZone));
+  set(settingsLanguageText, LanguageName(settings.language));
+  set(settingsEffectsText, OnOff(settings.reducedEffects));
+}
+
+void MenuManager::OpenSettingsPanel() {
+  ShowSettings(Stored(scene()));
+  OpenCanvas(settingsCanvas);
+}
+
+void MenuManager::CloseSettingsPanel() { CloseCanvas(settingsCanvas); }
+
+void MenuManager::OnSettingsFullscreen() {
+  UserSettings settings = Stored(scene());
+  settings.fullscreen = !settings.fullscreen;
+  Store(scene(), settings);
+  ShowSettings(settings);
+}
+
+void MenuManager::OnSettingsVibration() {
+  OnVibratebuttonPressed();
+  ShowSettings(Stored(scene()));
+}
+
+void MenuManager::OnSettingsSensitivity(int step) {
+  UserSettings settings = Stored(scene());
+  settings.sensitivity =
+      Step(settings.sensitivity, step, 0.25f, UserSettings::minSensitivity, UserSettings::maxSensitivity);
+  Store(scene(), settings);
+  ShowSettings(settings);
+  ApplySettings();
+}
+
+void MenuManager::OnSettingsDeadZone(int step) {
+  UserSettings settings = Stored(scene());
+  settings.deadZone = Step(settings.deadZone, step, 0.05f, 0.0f, UserSettings::maxDeadZone);
+  Store(scene(), settings);
+  ShowSettings(settings);
+  ApplySettings();
+}
+
+void MenuManager::OnSettingsLanguage(int step) {
+  UserSettings settings = Stored(scene());
+  const std::vector<std::string>& codes = SettingsLanguages();
+  const auto found = std::find(codes.begin(), codes.end(), settings.language);
+  const int at = found == codes.end() ? 0 : static_cast<int>(found - codes.begin());
+  const int count = static_cast<int>(codes.size());
+  settings.language = codes[static_cast<std::size_t>(((at + step) % count + count) % count)];
+  Store(scene(), settings);
+  if (LocalizationManager* localization = LocalizationManager::Instance) {
+    // The choice wins over a language forced at start; none means the system's again.
+    localization->forcedLang = settings.language;
+    localization->Init();
+  }
+  // Texts made from the table when shown: the skin display and the store's cells.
+  ShowStorePanel(storeCurrentIndex);
+  SetSkinsStore();
+  ShowSettings(settings);
+}
+
+void MenuManager::OnSettingsReducedEffects() {
+  UserSettings settings = Stored(scene());
+  settings.reducedEffects = !settings.reducedEffects;
+  Store(scene(), settings);
+  ShowSettings(settings);
+  ApplySettings();
+}
+
+void MenuManager::ApplySettings() {
+  const UserSettings settings = Stored(scene());
+  if (Input* input = scene().GetSystem<Input>()) {
+    input->sensitivity = settings.sensitivity;
+    input->deadZone = settings.deadZone;
+  }
+  if (GameManager* game = GameManager::Instance) {
+    game->reducedEffects = settings.reducedEffects;
+    // The menu's shadows follow at once; a match sets its own at its start.
+    if (game->gameState == GameState::inMenu)
+      RenderWorld::Of(scene()).shadowDistance = settings.reducedEffects ? 0.0f : game->menuShadowDistance;
+  }
+}
+
+}  // namespace whirl

@@ -1,0 +1,109 @@
+// The settings screen in the running game: each control stores its value in the settings file,
+// apart from the record, and takes effect at once; a damaged file reads as the defaults.
+#include <algorithm>
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "../core/GameRun.h"
+#include "../platform/files/TempFolder.h"
+#include "data/DataManager.h"
+#include "data/UserSettings.h"
+#include "localization/LocalizationManager.h"
+#include "platform/input/Input.h"
+#include "platform/log/Log.h"
+#include "platform/render/RenderWorld.h"
+#include "platform/scene/GameObject.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiEvents.h"
+
+namespace whirl {
+namespace {
+
+class SettingsScreen : public ::testing::Test {
+ protected:
+  void Start() {
+    run_.reset();
+    run_ = std::make_unique<GameRun>(folder_.path());
+    ASSERT_GT(run_->BootToMenu(), 0.0);
+  }
+  void Press(std::string_view name) {
+    ASSERT_TRUE(run_->scene().GetSystem<UiEvents>()->Press(name)) << name;
+    run_->Advance(0.25);  // past the press animation
+  }
+  UserSettings Stored() { return UserSettings::Load(Device::Of(run_->scene()).settings); }
+  std::filesystem::path File() const { return folder_.path() / "config" / "settings.json"; }
+
+  TempFolder folder_;
+  std::unique_ptr<GameRun> run_;
+};
+
+TEST_F(SettingsScreen, EachControlStoresItsValueAndTakesEffect) {
+  Start();
+  Press("SettingsButton");
+  MenuManager& menu = run_->menu();
+  ASSERT_TRUE(menu.settingsCanvas->gameObject().activeSelf());
+  EXPECT_EQ(menu.settingsSensitivityText->text, "1.00");
+
+  Press("SettingsFullscreenButton");
+  EXPECT_TRUE(Stored().fullscreen);
+  EXPECT_EQ(menu.settingsFullscreenText->text, "On");
+
+  const bool vibrating = DataManager::Instance->GetVibrateOn();
+  Press("SettingsVibrationButton");
+  EXPECT_EQ(DataManager::Instance->GetVibrateOn(), !vibrating) << "the record keeps the vibration switch";
+
+  for (int i = 0; i < 10; ++i) Press("SettingsSensitivityUp");
+  EXPECT_FLOAT_EQ(Stored().sensitivity, UserSettings::maxSensitivity) << "held at its top";
+  EXPECT_FLOAT_EQ(run_->scene().GetSystem<Input>()->sensitivity, UserSettings::maxSensitivity);
+  Press("SettingsDeadZoneDown");
+  EXPECT_NEAR(Stored().deadZone, 0.15f, 1e-6f);
+  EXPECT_NEAR(run_->scene().GetSystem<Input>()->deadZone, 0.15f, 1e-6f);
+
+  Press("SettingsLanguageUp");  // after the system's: the first table
+  EXPECT_EQ(Stored().language, "EN");
+  Press("SettingsLanguageUp");
+  EXPECT_EQ(Stored().language, "DE");
+  EXPECT_EQ(LocalizationManager::Instance->loadedCode, "DE");
+  EXPECT_EQ(menu.settingsLanguageText->text, "Deutsch");
+  EXPECT_EQ(menu.settingsFullscreenText->text, "An") << "the screen speaks the new language";
+
+  Press("SettingsEffectsButton");
+  EXPECT_TRUE(Stored().reducedEffects);
+  EXPECT_EQ(RenderWorld::Of(run_->scene()).shadowDistance, 0.0f) << "no shadows";
+
+  Press("SettingsCloseButton");
+  EXPECT_FALSE(menu.settingsCanvas->gameObject().activeSelf());
+
+  // The next start reads them back; the language comes up at boot.
+  Start();
+  EXPECT_TRUE(Stored().fullscreen);
+  EXPECT_EQ(LocalizationManager::Instance->loadedCode, "DE");
+  EXPECT_FLOAT_EQ(run_->scene().GetSystem<Input>()->sensitivity, UserSettings::maxSensitivity);
+  EXPECT_EQ(RenderWorld::Of(run_->scene()).shadowDistance, 0.0f);
+}
+
+TEST_F(SettingsScreen, AnUnreadableFileOrValuesOutOfRangeReadAsTheDefaults) {
+  std::filesystem::create_directories(File().parent_path());
+  std::ofstream(File()) << "{ this is not json";
+  LogCapture capture;
+  Start();
+  EXPECT_EQ(Stored(), UserSettings{});
+  EXPECT_EQ(std::count_if(capture.lines().begin(), capture.lines().end(),
+                          [](const LogLine& line) { return line.message.find("damaged") != std::string::npos; }),
+            1)
+      << "one line says so";
+
+  std::ofstream(File()) << R"({"sensitivity": 9.5, "deadZone": -1, "fullscreen": 7, "language": "../x",
+                              "windowWidth": 99999, "windowHeight": 500})";
+  Start();
+  EXPECT_EQ(Stored(), UserSettings{});
+  Press("SettingsButton");
+  Press("SettingsSensitivityDown");
+  EXPECT_FLOAT_EQ(Stored().sensitivity, 0.75f) << "the next change writes a sound file";
+}
+
+}  // namespace
+}  // namespace whirl
