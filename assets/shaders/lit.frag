@@ -1,6 +1,6 @@
 #version 300 es
-// Lambert diffuse with ambient and a soft Blinn-Phong highlight, tinted by the main texture
-// times _Color, darkened where the main light's shadow map says the light is blocked.
+// Lambert diffuse with ambient and a soft Blinn-Phong highlight, tinted by the main texture times
+// the vertex colour times as much of _Color as the vertex's tint weight takes, darkened where the main light's shadow map says the light is blocked.
 precision highp float;
 precision highp sampler2DShadow;
 
@@ -8,6 +8,8 @@ in vec3 vWorldPosition;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vShadowPosition;
+in vec4 vColor;
+in float vTint;
 
 uniform sampler2D uMainTexture;
 uniform sampler2DShadow uShadowMap;
@@ -44,7 +46,7 @@ float LightReaching() {
 }
 
 void main() {
-  vec4 base = texture(uMainTexture, vUv) * _Color;
+  vec4 base = texture(uMainTexture, vUv) * vColor * mix(vec4(1.0), _Color, vTint);
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;
   vec3 toLight = -normalize(uLightDirection);

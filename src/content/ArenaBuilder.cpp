@@ -3,8 +3,11 @@
 #include <cmath>
 #include <memory>
 
-#include <glm/gtc/constants.hpp>
 #include <string>
+#include <vector>
+
+#include <glm/gtc/constants.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "arena/Arena.h"
 #include "arena/ArenaPart.h"
@@ -22,6 +25,7 @@
 #include "platform/physics/CylinderCollider.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MeshMerge.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Primitives.h"
 #include "platform/scene/GameObject.h"
@@ -74,7 +78,7 @@ void PlaceObstacles(Scene& scene, Transform& holder) {
   for (const ObstacleShape& shape : BuildObstacles()) {
     GameObject& part = scene.CreateObject("Obstacle " + std::to_string(index++), &holder);
     part.transform().SetLocalPosition(shape.position);
-    AddPieces(scene, part.transform(), shape.pieces);
+    AddPiecesAsOne(scene, part, shape.pieces);
     BoxCollider& collider = part.AddComponent<BoxCollider>();
     collider.SetSize(shape.colliderSize);
     collider.SetCenter(shape.colliderCenter);
@@ -101,26 +105,31 @@ void PlaceObstacles(Scene& scene, Transform& holder) {
 }
 
 /// Posts near the rim that throw a spinner back: two soft ("bounce") and two hard ("maxbounce").
+/// Their looks are one mesh under the arena, since they never move on it.
 void BuildBumpers(Scene& scene, Transform& arena, float floorRadius) {
-  const auto post = std::make_shared<Mesh>(MakeCylinder(0.55f, 0.9f, 32));
-  const auto cap = std::make_shared<Mesh>(MakeCylinder(0.62f, 0.14f, 32));
+  const Mesh post = MakeCylinder(0.55f, 0.9f, 32);
+  const Mesh cap = MakeCylinder(0.62f, 0.14f, 32);
   const float ring = floorRadius - 2.2f;
+  std::vector<MergePart> looks;
   for (int i = 0; i < 4; ++i) {
     const bool hard = i % 2 == 1;
     const float a = glm::radians(45.0f + 90.0f * static_cast<float>(i));
     GameObject& bumper = scene.CreateObject(hard ? "MaxBumper" : "Bumper", &arena);
     bumper.tag = hard ? "maxbounce" : "bounce";
-    bumper.transform().SetLocalPosition(glm::vec3(ring * std::cos(a), 0.45f, ring * std::sin(a)));
+    const glm::vec3 at(ring * std::cos(a), 0.45f, ring * std::sin(a));
+    bumper.transform().SetLocalPosition(at);
     const glm::vec4 colour = hard ? glm::vec4(1.0f, 0.55f, 0.12f, 1.0f) : glm::vec4(0.95f, 0.25f, 0.35f, 1.0f);
-    bumper.AddComponent<MeshRenderer>(post, Material("lit", colour));
-    GameObject& top = scene.CreateObject("Cap", &bumper.transform());
-    top.transform().SetLocalPosition(glm::vec3(0.0f, 0.5f, 0.0f));
-    top.AddComponent<MeshRenderer>(cap, Material("lit", glm::vec4(1.0f)));
+    looks.push_back({&post, glm::translate(glm::mat4(1.0f), at), colour, 0.0f});
+    looks.push_back(
+        {&cap, glm::translate(glm::mat4(1.0f), at + glm::vec3(0.0f, 0.5f, 0.0f)), glm::vec4(1.0f), 0.0f});
     CylinderCollider& body = bumper.AddComponent<CylinderCollider>();
     body.SetRadius(0.55f);
     body.SetHeight(0.9f);
     body.SetBounciness(0.6f);
   }
+  GameObject& look = scene.CreateObject("BumperLooks", &arena);
+  look.AddComponent<MeshRenderer>(std::make_shared<const Mesh>(MergeMeshes("Bumpers", looks)),
+                                  Material("lit"));
 }
 
 /// A launch pad: a spinner that runs onto it is thrown along its arrow.
@@ -137,13 +146,18 @@ void BuildRamp(Scene& scene, Transform& arena, float floorRadius) {
   base.transform().SetLocalPosition(glm::vec3(0.0f, 0.03f, 0.0f));
   MeshRenderer& baseLook = base.AddComponent<MeshRenderer>(plate, Material("lit", glm::vec4(0.2f, 0.75f, 1.0f, 1.0f)));
   baseLook.castShadows = false;
+  // The two arrows share a colour and a shader, so they are one mesh.
+  std::vector<MergePart> arrows;
   for (int side = -1; side <= 1; side += 2) {
-    GameObject& chevron = scene.CreateObject("Arrow", &ramp.transform());
-    chevron.transform().SetLocalPosition(glm::vec3(0.32f * static_cast<float>(side), 0.06f, 0.1f));
-    chevron.transform().SetLocalEulerAngles(glm::vec3(0.0f, -35.0f * static_cast<float>(side), 0.0f));
-    MeshRenderer& look = chevron.AddComponent<MeshRenderer>(bar, Material("unlit", glm::vec4(1.0f)));
-    look.castShadows = false;
+    const float s = static_cast<float>(side);
+    const glm::mat4 place = glm::rotate(glm::translate(glm::mat4(1.0f), glm::vec3(0.32f * s, 0.06f, 0.1f)),
+                                        glm::radians(-35.0f * s), glm::vec3(0.0f, 1.0f, 0.0f));
+    arrows.push_back({bar.get(), place, glm::vec4(1.0f), 1.0f});
   }
+  GameObject& chevrons = scene.CreateObject("Arrows", &ramp.transform());
+  MeshRenderer& look = chevrons.AddComponent<MeshRenderer>(
+      std::make_shared<const Mesh>(MergeMeshes("RampArrows", arrows)), Material("unlit", glm::vec4(1.0f)));
+  look.castShadows = false;
   BoxCollider& zone = ramp.AddComponent<BoxCollider>();
   zone.SetSize(glm::vec3(1.8f, 1.2f, 2.4f));
   zone.SetCenter(glm::vec3(0.0f, 0.6f, 0.0f));
@@ -241,7 +255,7 @@ Transform& PlaceEnvironments(Scene& scene) {
   GameObject& holder = scene.CreateObject("Environments");
   for (const EnvironmentShape& shape : BuildEnvironments()) {
     GameObject& decoration = scene.CreateObject(shape.name, &holder.transform());
-    AddPieces(scene, decoration.transform(), shape.pieces);
+    AddPiecesAsOne(scene, decoration, shape.pieces);
     decoration.AddComponent<EnvironmentLook>().backgroundColor = shape.backgroundColor;
     decoration.SetActive(false);
   }
@@ -251,16 +265,17 @@ Transform& PlaceEnvironments(Scene& scene) {
 Prefab MakeCrownPrefab(float pickupRadius) {
   auto shape = std::make_shared<const CrownShape>(BuildCrownModel());
   auto marker = BuildIndicatorMesh();
+  auto look = std::make_shared<const Mesh>(MergePieces("Crown", shape->pieces));
   Prefab prefab;
   prefab.name = "Crown";
-  prefab.build = [shape, marker, pickupRadius](GameObject& root) {
+  prefab.build = [shape, marker, look, pickupRadius](GameObject& root) {
     Scene& scene = root.scene();
     SphereCollider& zone = root.AddComponent<SphereCollider>();
     zone.SetRadius(pickupRadius);
     zone.SetIsTrigger(true);
     GameObject& model = scene.CreateObject("CrownModel", &root.transform());
     model.AddComponent<SpinVisual>().degreesPerSecond = 90.0f;
-    AddPieces(scene, model.transform(), shape->pieces);
+    AddMergedLook(model, look, shape->pieces);
     GameObject& indicator = scene.CreateObject("Indicator", &root.transform());
     indicator.transform().SetLocalPosition(glm::vec3(0.0f, -0.75f, 0.0f));
     MeshRenderer& ring = indicator.AddComponent<MeshRenderer>(marker, Material("unlit", glm::vec4(1.0f, 0.85f, 0.2f, 0.9f)));

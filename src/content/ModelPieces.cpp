@@ -1,10 +1,16 @@
 #include "content/ModelPieces.h"
 
+#include <utility>
+
 #include "platform/render/MeshRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 
 namespace whirl {
+
+namespace {
+bool IsOpaque(const ModelPiece& piece) { return piece.color.a >= 0.999f; }
+}  // namespace
 
 PlacedPieces AddPieces(Scene& scene, Transform& parent, const std::vector<ModelPiece>& pieces) {
   PlacedPieces placed;
@@ -17,6 +23,19 @@ PlacedPieces AddPieces(Scene& scene, Transform& parent, const std::vector<ModelP
     if (piece.tinted) placed.tinted.push_back(&renderer);
   }
   return placed;
+}
+
+MeshRenderer& AddMergedLook(GameObject& owner, std::shared_ptr<const Mesh> merged,
+                            const std::vector<ModelPiece>& pieces) {
+  return owner.AddComponent<MeshRenderer>(std::move(merged), Material("lit", TintColor(pieces)));
+}
+
+void AddPiecesAsOne(Scene& scene, GameObject& owner, const std::vector<ModelPiece>& pieces) {
+  std::vector<ModelPiece> opaque, seeThrough;
+  for (const ModelPiece& piece : pieces) (IsOpaque(piece) ? opaque : seeThrough).push_back(piece);
+  if (!opaque.empty())
+    AddMergedLook(owner, std::make_shared<const Mesh>(MergePieces(owner.name, opaque)), opaque);
+  if (!seeThrough.empty()) AddPieces(scene, owner.transform(), seeThrough);
 }
 
 }  // namespace whirl

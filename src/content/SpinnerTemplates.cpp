@@ -11,6 +11,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/TextLabel.h"
 #include "platform/render/TrailRenderer.h"
@@ -66,14 +67,13 @@ Prefab MakeContactBurstPrefab() {
   return prefab;
 }
 
-namespace {
-
-}  // namespace
-
 SpinnerModel MakeSpinnerModel(std::string_view modelId, const SceneAsset& values) {
   // Built once: every copy shares the meshes.
   auto shape = std::make_shared<const SpinnerModelShape>(BuildSpinnerModel(modelId));
   auto crown = std::make_shared<const CrownShape>(BuildCrownModel());
+  // An intact spinner is drawn as one mesh; its pieces draw themselves only once it breaks.
+  auto whole = std::make_shared<const Mesh>(MergePieces("Spinner " + std::string(modelId), shape->pieces));
+  auto wornCrownLook = std::make_shared<const Mesh>(MergePieces("WornCrown", crown->pieces));
   const float speed = values.speed;
   const float mass = values.mass;
   const float drag = values.drag;
@@ -82,7 +82,7 @@ SpinnerModel MakeSpinnerModel(std::string_view modelId, const SceneAsset& values
   model.colorChange = shape->colorChange;
   model.prefab.name = "Spinner " + std::string(modelId);
   const Prefab burst = MakeContactBurstPrefab();
-  model.prefab.build = [shape, crown, speed, mass, drag, burst](GameObject& root) {
+  model.prefab.build = [shape, crown, whole, wornCrownLook, speed, mass, drag, burst](GameObject& root) {
     Scene& scene = root.scene();
     root.name = "Spinner";
     Rigidbody& body = root.AddComponent<Rigidbody>();
@@ -100,7 +100,8 @@ SpinnerModel MakeSpinnerModel(std::string_view modelId, const SceneAsset& values
     GameObject& visual = scene.CreateObject("Model", &root.transform());
     visual.transform().SetLocalPosition(glm::vec3(0.0f, -shape->radius, 0.0f));
     visual.AddComponent<SpinVisual>();
-    const PlacedPieces pieces = AddPieces(scene, visual.transform(), shape->pieces);
+    MeshRenderer& look = AddMergedLook(visual, whole, shape->pieces);
+    PlacedPieces pieces = AddPieces(scene, visual.transform(), shape->pieces);
     // Each piece can fly on its own once the spinner breaks. Until then its body and collider are
     // off, so ten spinners' pieces cost the physics nothing during a match.
     for (std::size_t i = 0; i < pieces.objects.size(); ++i) {
@@ -116,7 +117,10 @@ SpinnerModel MakeSpinnerModel(std::string_view modelId, const SceneAsset& values
       pieceBody.SetIsKinematic(true);
       pieceBody.SetEnabled(false);
       piece.AddComponent<Parts>();
+      piece.GetComponent<MeshRenderer>()->SetEnabled(false);  // BreakParts shows it
     }
+    // The merged look takes the player's colour with the pieces, so that they match at the break.
+    pieces.tinted.push_back(&look);
     SpinnerRoot& spinnerRoot = visual.AddComponent<SpinnerRoot>();
     spinnerRoot.colorChange = shape->colorChange;
     spinnerRoot.force = shape->breakForce;
@@ -128,7 +132,7 @@ SpinnerModel MakeSpinnerModel(std::string_view modelId, const SceneAsset& values
     crownRoot.transform().SetLocalPosition(glm::vec3(0.0f, shape->height - shape->radius + 0.15f, 0.0f));
     GameObject& wornCrown = scene.CreateObject("WornCrown", &crownRoot.transform());
     wornCrown.transform().SetLocalScale(glm::vec3(0.6f));
-    AddPieces(scene, wornCrown.transform(), crown->pieces);
+    AddMergedLook(wornCrown, wornCrownLook, crown->pieces);
     wornCrown.SetActive(false);
 
     GameObject& label = scene.CreateObject("NameHolder", &root.transform());

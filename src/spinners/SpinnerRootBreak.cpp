@@ -4,6 +4,7 @@
 #include "core/GameManager.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -21,7 +22,10 @@ void SpinnerRoot::BreakParts(const glm::vec3& explosionPoint, float forceM) {
 
   Transform* debris = GameManager::Instance ? GameManager::Instance->chunks : nullptr;
   const glm::vec3 centre(explosionPoint.x, explosionPoint.y - 1.0f, explosionPoint.z);
+  // The intact model is drawn as one mesh on this object; from now on each piece draws itself.
+  if (MeshRenderer* whole = gameObject().GetComponent<MeshRenderer>()) whole->SetEnabled(false);
   for (GameObject* piece : parts) {
+    if (MeshRenderer* look = piece ? piece->GetComponent<MeshRenderer>() : nullptr) look->SetEnabled(true);
     BoxCollider* box = piece ? piece->GetComponent<BoxCollider>() : nullptr;
     Rigidbody* body = piece ? piece->GetComponent<Rigidbody>() : nullptr;
     if (!box || !body) continue;  // it cannot fly: it stays on the frozen model

@@ -1,6 +1,10 @@
 #include "content/models/ModelPiece.h"
 
+#include <cassert>
+
 #include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/render/MeshMerge.h"
 
 namespace whirl {
 
@@ -23,6 +27,25 @@ Bounds PlacedBounds(const ModelPiece& piece) {
     box.max = glm::max(box.max, q);
   }
   return box;
+}
+
+Mesh MergePieces(std::string name, const std::vector<ModelPiece>& pieces) {
+  std::vector<MergePart> parts;
+  parts.reserve(pieces.size());
+  for (const ModelPiece& piece : pieces) {
+    assert((!piece.tinted || piece.color == TintColor(pieces)) &&
+           "tinted pieces of a model share one colour");
+    // A tinted piece's vertices are white and take all of "_Color"; the others keep their colour.
+    parts.push_back({piece.mesh.get(), PieceMatrix(piece), piece.tinted ? glm::vec4(1.0f) : piece.color,
+                     piece.tinted ? 1.0f : 0.0f});
+  }
+  return MergeMeshes(std::move(name), parts);
+}
+
+glm::vec4 TintColor(const std::vector<ModelPiece>& pieces) {
+  for (const ModelPiece& piece : pieces)
+    if (piece.tinted) return piece.color;
+  return glm::vec4(1.0f);
 }
 
 }  // namespace whirl

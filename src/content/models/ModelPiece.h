@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -29,5 +30,13 @@ struct ModelPiece {
 glm::mat4 PieceMatrix(const ModelPiece& piece);
 /// Box around the piece's mesh as placed under the root (all zero without a mesh).
 Bounds PlacedBounds(const ModelPiece& piece);
+
+/// The pieces baked into one mesh in their root's frame, drawn with one material whose "_Color"
+/// is TintColor(pieces): each piece keeps its own colour in its vertices, except the tinted
+/// ones, which take the material's colour instead, so recolouring that material recolours them.
+Mesh MergePieces(std::string name, const std::vector<ModelPiece>& pieces);
+/// The colour that the tinted pieces wear before anyone recolours them: the first tinted piece's
+/// (a model's tinted pieces share one colour), white when none is tinted.
+glm::vec4 TintColor(const std::vector<ModelPiece>& pieces);
 
 }  // namespace whirl

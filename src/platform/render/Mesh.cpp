@@ -23,6 +23,7 @@ SubMesh Mesh::submesh(std::size_t i) const {
 bool Mesh::IsValid() const {
   const std::size_t n = positions.size();
   if (normals.size() != n || uvs.size() != n || indices.size() % 3 != 0) return false;
+  if ((!colors.empty() && colors.size() != n) || (!tints.empty() && tints.size() != n)) return false;
   for (std::uint32_t index : indices)
     if (index >= n) return false;
   for (const SubMesh& part : submeshes) {

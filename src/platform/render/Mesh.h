@@ -1,6 +1,6 @@
-// CPU vertex data of one shape: positions, normals, uvs, triangle indices and the submeshes that
-// split the indices between materials. Renderers share a mesh through a shared_ptr; the GL layer
-// uploads it once and again only when its version moves.
+// CPU vertex data of one shape: positions, normals, uvs, optional vertex colours and tint weights,
+// triangle indices and the submeshes that split the indices between materials. Renderers share a mesh through
+// a shared_ptr; the GL layer uploads it once and again only when its version moves.
 #pragma once
 
 #include <cstdint>
@@ -33,6 +33,12 @@ class Mesh {
   std::vector<glm::vec3> positions;
   std::vector<glm::vec3> normals;
   std::vector<glm::vec2> uvs;
+  /// Optional, one per vertex: multiplies the surface colour. Empty reads as white everywhere.
+  std::vector<glm::vec4> colors;
+  /// Optional, one per vertex, 0 to 1: how much of the material's "_Color" reaches the vertex
+  /// (1: all of it, as without the array; 0: the vertex colour alone). Lets one merged mesh keep
+  /// fixed colours on some parts while others take a colour the game changes. Empty reads as 1.
+  std::vector<float> tints;
   /// Three per triangle, wound so that cross(b - a, c - a) points out of the surface.
   std::vector<std::uint32_t> indices;
   /// Submesh i is drawn with the renderer's material i (the last one past the end). Empty means
@@ -51,8 +57,8 @@ class Mesh {
   std::size_t submeshCount() const { return submeshes.empty() ? 1 : submeshes.size(); }
   /// Submesh `i` (below submeshCount()).
   SubMesh submesh(std::size_t i) const;
-  /// Attribute arrays of one length, whole triangles, every index inside the vertex range, every
-  /// submesh whole triangles inside the index list.
+  /// Attribute arrays of one length (the optional ones empty or of that length too), whole triangles, every
+  /// index inside the vertex range, every submesh whole triangles inside the index list.
   bool IsValid() const;
 
  private:

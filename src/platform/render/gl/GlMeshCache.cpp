@@ -5,7 +5,7 @@
 namespace whirl {
 
 namespace {
-constexpr GLsizei floatsPerVertex = 8;  // position 3, normal 3, uv 2
+constexpr GLsizei floatsPerVertex = 13;  // position 3, normal 3, uv 2, colour 4, tint 1
 }
 
 const GlMesh* GlMeshCache::Get(const std::shared_ptr<const Mesh>& mesh) {
@@ -26,7 +26,12 @@ void GlMeshCache::Upload(const Mesh& mesh, Copy& copy) {
   for (std::size_t i = 0; i < mesh.vertexCount(); ++i) {
     const glm::vec3 &p = mesh.positions[i], &n = mesh.normals[i];
     const glm::vec2& uv = mesh.uvs[i];
-    interleaved_.insert(interleaved_.end(), {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y});
+    // Every mesh carries both, so that one vertex layout serves all: white and a full tint draw
+    // a mesh without them exactly as its material says.
+    const glm::vec4 c = mesh.colors.empty() ? glm::vec4(1.0f) : mesh.colors[i];
+    const float tint = mesh.tints.empty() ? 1.0f : mesh.tints[i];
+    interleaved_.insert(interleaved_.end(),
+                        {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y, c.r, c.g, c.b, c.a, tint});
   }
   GlMesh& gl = copy.gl;
   if (!gl.vertexArray) {
@@ -43,10 +48,12 @@ void GlMeshCache::Upload(const Mesh& mesh, Copy& copy) {
                mesh.indices.data(), GL_STATIC_DRAW);
   const GLsizei stride = floatsPerVertex * static_cast<GLsizei>(sizeof(float));
   // Attribute slots match the layout qualifiers of the shaders.
-  for (GLuint slot = 0; slot < 3; ++slot) glEnableVertexAttribArray(slot);
+  for (GLuint slot = 0; slot < 5; ++slot) glEnableVertexAttribArray(slot);
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
   glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(3 * sizeof(float)));
   glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(6 * sizeof(float)));
+  glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(8 * sizeof(float)));
+  glVertexAttribPointer(4, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(12 * sizeof(float)));
   glBindVertexArray(0);
   gl.indexCount = static_cast<GLsizei>(mesh.indices.size());
   gl.submeshes.clear();

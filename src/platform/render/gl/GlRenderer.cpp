@@ -121,16 +121,18 @@ void GlRenderer::Render(const RenderWorld& world, int width, int height) {
       if (!material) break;
       if (IsBlended(*material)) {
         const glm::vec3 away = renderer->transform().position() - cameraPosition_;
-        blended_.push_back({renderer, mesh, i, glm::dot(away, away)});
+        blended_.push_back({renderer, mesh, i, glm::dot(away, away), blended_.size()});
       } else {
         Draw(*renderer, *mesh, i, *material, world, shadowsOn);
       }
     }
   }
   if (!blended_.empty()) {
-    // Far to near; parts of one renderer keep their submesh order.
-    std::stable_sort(blended_.begin(), blended_.end(), [](const BlendedPart& a, const BlendedPart& b) {
-      return a.distanceSquared > b.distanceSquared;
+    // Far to near; parts of one renderer keep their submesh order. std::sort with the order as
+    // tie-break, since std::stable_sort takes a buffer from the heap every frame.
+    std::sort(blended_.begin(), blended_.end(), [](const BlendedPart& a, const BlendedPart& b) {
+      if (a.distanceSquared != b.distanceSquared) return a.distanceSquared > b.distanceSquared;
+      return a.order < b.order;
     });
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

@@ -72,6 +72,7 @@ class GlRenderer {
     const GlMesh* mesh;
     std::size_t submesh;
     float distanceSquared;  // of the renderer from the camera
+    std::size_t order;      // as collected, which breaks ties of distance
   };
   std::vector<BlendedPart> blended_;  // see-through submeshes of this frame, reused
   RenderStats stats_;

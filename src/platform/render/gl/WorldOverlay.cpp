@@ -36,12 +36,16 @@ void WorldOverlay::PlaceLabels(const RenderWorld& world, int width, int height) 
   if (!camera) return;
   const glm::vec2 picture(static_cast<float>(width), static_cast<float>(height));
   for (const TextLabel* label : world.labels()) {
-    Placed entry{label, {}};
+    Placed entry{label, {}, placed_.size()};
     if (!label->text.empty() && label->color.a > 0.0f && label->PlaceOn(*camera, picture, entry.placement))
       placed_.push_back(entry);
   }
-  std::stable_sort(placed_.begin(), placed_.end(),
-                   [](const Placed& a, const Placed& b) { return a.placement.depth > b.placement.depth; });
+  // Far to near, ties in the world's order; std::sort with the order as tie-break, since
+  // std::stable_sort takes a buffer from the heap every frame.
+  std::sort(placed_.begin(), placed_.end(), [](const Placed& a, const Placed& b) {
+    if (a.placement.depth != b.placement.depth) return a.placement.depth > b.placement.depth;
+    return a.order < b.order;
+  });
 }
 
 void WorldOverlay::RequestGlyphs(const RenderWorld& world, FontAtlas& atlas, int width, int height) {

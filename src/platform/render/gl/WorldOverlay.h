@@ -35,6 +35,7 @@ class WorldOverlay {
   struct Placed {
     const TextLabel* label;
     TextLabel::Placement placement;
+    std::size_t order;  // in the world's list, which breaks ties of depth
   };
   void PlaceLabels(const RenderWorld& world, int width, int height);
 

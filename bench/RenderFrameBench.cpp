@@ -1,0 +1,208 @@
+// The cost of one rendered frame of a 10-spinner Battle Royale in steady play: the scene's frame,
+// the 3D picture and the UI, into a hidden window's off-screen target. Reports the draw calls of
+// the main and the shadow pass and the heap allocations per frame. Needs a display: run it under
+// `xvfb-run -a`, in a release build.
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <new>
+#include <string>
+
+#include <benchmark/benchmark.h>
+#include <imgui.h>
+
+#include "content/GameScene.h"
+#include "core/GameManager.h"
+#include "platform/device/AppPaths.h"
+#include "platform/device/Device.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderWorld.h"
+#include "platform/render/gl/GlRenderer.h"
+#include "platform/render/gl/ImGuiLayer.h"
+#include "platform/render/gl/RenderTarget.h"
+#include "platform/render/gl/UiRenderer.h"
+#include "platform/render/gl/Window.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/UiEvents.h"
+#include "spinners/PlayersManager.h"
+#include "ui/MenuManager.h"
+
+// --- allocation counting ------------------------------------------------------------------
+
+namespace {
+std::atomic<long long> allocations{0};
+
+void* Allocate(std::size_t size) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void* AllocateAligned(std::size_t size, std::size_t alignment) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment)) return p;
+  throw std::bad_alloc();
+}
+}  // namespace
+
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
+void* operator new(std::size_t size, std::align_val_t a) {
+  return AllocateAligned(size, static_cast<std::size_t>(a));
+}
+void* operator new[](std::size_t size, std::align_val_t a) {
+  return AllocateAligned(size, static_cast<std::size_t>(a));
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+
+namespace whirl {
+namespace {
+
+constexpr int width = 540, height = 960;
+constexpr double frame = 1.0 / 60.0;
+
+/// The game in a hidden window, booted and played into a match. Torn down in reverse order while
+/// the context is still there.
+struct Match {
+  std::filesystem::path dataDir;
+  std::unique_ptr<Window> window;
+  std::unique_ptr<GlRenderer> renderer;
+  std::unique_ptr<ImGuiLayer> imgui;
+  std::unique_ptr<UiRenderer> ui;
+  std::unique_ptr<RenderTarget> target;
+  std::unique_ptr<Scene> scene;
+
+  ~Match() {
+    scene.reset();
+    target.reset();
+    ui.reset();
+    imgui.reset();
+    renderer.reset();
+    window.reset();
+    std::error_code ignored;
+    if (!dataDir.empty()) std::filesystem::remove_all(dataDir, ignored);
+  }
+
+  bool Open(std::string& error) {
+    WindowOptions hidden;
+    hidden.visible = false;
+    hidden.vsync = false;
+    window = Window::Open(hidden, error);
+    if (!window) return false;
+    const std::filesystem::path assets = AppPaths::SourceAssetsDir();
+    renderer = GlRenderer::Create(assets / "shaders", error);
+    if (!renderer) return false;
+    imgui = ImGuiLayer::Create(*window, ImGuiLayer::defaultFontFile, 18.0f, error);
+    if (!imgui) return false;
+    ui = std::make_unique<UiRenderer>();
+    target = RenderTarget::Create(width, height, error, 4);
+    if (!target) return false;
+
+    dataDir = std::filesystem::temp_directory_path() / ("whirl-render-bench-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dataDir);
+    // Built as the app builds it, with a fixed seed: every run plays the same match.
+    scene = std::make_unique<Scene>();
+    scene->AddSystem<Device>(AppPaths::Resolve(dataDir, assets), 7u);
+    GameSceneOptions options;
+    options.mode = GameMode::BattleRoyale;
+    error = BuildGameScene(*scene, options);
+    if (!error.empty()) return false;
+    for (Camera* camera : RenderWorld::Of(*scene).cameras()) camera->SetPixelSize(width, height);
+    if (UiEvents* events = scene->GetSystem<UiEvents>()) events->SetScreenSize({width, height});
+
+    if (!RunUntil([] { return PlayersManager::Instance && PlayersManager::Instance->currentPlayer; }, 10.0)) {
+      error = "the game did not reach the menu";
+      return false;
+    }
+    MenuManager::Instance->OnPlayButtonPressed();
+    if (!RunUntil([] { return GameManager::Instance->gameState == GameState::inGame; }, 10.0)) {
+      error = "the match did not start";
+      return false;
+    }
+    // Past the opening: the opponents have found each other, every cache has its copies.
+    RunUntil([] { return false; }, 4.0);
+    return true;
+  }
+
+  /// Heap allocations of the last Frame: the scene's frame, the 3D picture, the UI.
+  long long sceneAllocations = 0, renderAllocations = 0, uiAllocations = 0;
+
+  /// One rendered frame, as the windowed game makes it.
+  void Frame() {
+    const long long start = allocations.load(std::memory_order_relaxed);
+    scene->Frame(frame);
+    const long long afterScene = allocations.load(std::memory_order_relaxed);
+    target->Bind();
+    renderer->Render(RenderWorld::Of(*scene), width, height);
+    const long long afterRender = allocations.load(std::memory_order_relaxed);
+    imgui->BeginFrame(width, height);
+    if (UiEvents* events = scene->GetSystem<UiEvents>())
+      ui->Draw(*events, *ImGui::GetBackgroundDrawList(), width, height);
+    imgui->EndFrame();
+    const long long end = allocations.load(std::memory_order_relaxed);
+    sceneAllocations = afterScene - start;
+    renderAllocations = afterRender - afterScene;
+    uiAllocations = end - afterRender;
+  }
+
+  template <class Done>
+  bool RunUntil(Done done, double seconds) {
+    const double end = scene->time().time() + seconds;
+    while (scene->time().time() < end) {
+      Frame();
+      if (done()) return true;
+    }
+    return false;
+  }
+};
+
+void BM_RenderFrame(benchmark::State& state) {
+  Match match;
+  std::string error;
+  if (!match.Open(error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  long long frames = 0, main = 0, shadow = 0, worst = 0, inScene = 0, inRender = 0, inUi = 0;
+  for (auto _ : state) {
+    match.Frame();
+    inScene += match.sceneAllocations;
+    inRender += match.renderAllocations;
+    inUi += match.uiAllocations;
+    const RenderStats& stats = match.renderer->stats();
+    main += stats.drawCalls;
+    shadow += stats.shadowDrawCalls;
+    worst = std::max<long long>(worst, stats.drawCalls + stats.shadowDrawCalls);
+    ++frames;
+  }
+  const auto perFrame = [frames](long long total) {
+    return static_cast<double>(total) / static_cast<double>(frames);
+  };
+  state.counters["draws_main"] = perFrame(main);
+  state.counters["draws_shadow"] = perFrame(shadow);
+  state.counters["draws_total"] = perFrame(main + shadow);
+  state.counters["draws_worst"] = static_cast<double>(worst);
+  // The render path (3D picture and UI) must not allocate; the scene's frame is game logic.
+  state.counters["allocs_render"] = perFrame(inRender + inUi);
+  state.counters["allocs_scene"] = perFrame(inScene);
+  state.counters["spinners"] = static_cast<double>(PlayersManager::Instance->players.size());
+  state.counters["in_match"] = GameManager::Instance->gameState == GameState::inGame ? 1.0 : 0.0;
+}
+// Ten seconds of a match at 60 frames a second: long enough to be steady, short enough that the
+// opponents are still fighting.
+BENCHMARK(BM_RenderFrame)->Iterations(600)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace whirl
+
+BENCHMARK_MAIN();
