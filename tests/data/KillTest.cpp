@@ -117,6 +117,8 @@ std::map<std::string, int> CallsOfOneSave(const TempFolder& folder, const std::v
   std::FILE* file = std::fopen(log.c_str(), "r");
   char line[4096];
   while (file && std::fgets(line, sizeof line, file)) {
+    // What runs after the save has returned (a sanitizer's report at exit) is not part of it.
+    if (std::string(line).find("\"saved 1\\n\"") != std::string::npos) break;
     for (const std::string& call : calls)
       if (std::string(line).find(" " + call + "(") != std::string::npos ||
           std::string(line).rfind(call + "(", 0) == 0)
@@ -129,6 +131,9 @@ std::map<std::string, int> CallsOfOneSave(const TempFolder& folder, const std::v
 
 TEST(KilledWhileSaving, AKillAtEachWriteSyncAndRenameOfASaveKeepsTheRecord) {
   if (!PtraceAllowed()) GTEST_SKIP() << "strace cannot trace here (ptrace is not permitted)";
+  // The leak checker cannot run under ptrace; it would only add a fatal message to every run.
+  const char* options = std::getenv("ASAN_OPTIONS");
+  ::setenv("ASAN_OPTIONS", (std::string(options ? options : "") + ":detect_leaks=0").c_str(), 1);
   TempFolder folder;
   Prepare(folder);
   ASSERT_FALSE(HasFailure());
