@@ -188,7 +188,9 @@ void GameManager::EndMatch() {
   if (winner && winner->crownRoot && !winner->crownRoot->children().empty())
     winner->crownRoot->children().front()->gameObject().SetActive(true);
 
-  const bool playerWon = winner && registry && registry->currentPlayer.Get() == &winner->gameObject();
+  // By who the winner is, not by the current body: a player King that broke and came back
+  // still owns the crown it lost with its old body, and wins with it.
+  const bool playerWon = winner && winner->isPlayer();
   if (playerWon) {
     StartRoutine(SpawnConfetti(winner));
     if (menu) {
