@@ -21,6 +21,11 @@ function(whirl_target target)
   target_compile_options(${target} PRIVATE
     -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Woverloaded-virtual
     -Werror -ffp-contract=off)
+  # GCC 12 at -O3 reports overlapping copies inside std::string's own concatenation that cannot
+  # happen (a known false positive); the warning stays on at every other level and compiler.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12)
+    target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-Wno-restrict>)
+  endif()
 endfunction()
 
 # whirl_platform_service(<service> SOURCES <files>... DEPS <targets>...): one service of the engine
