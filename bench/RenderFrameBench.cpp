@@ -1,7 +1,8 @@
-// The cost of one rendered frame of a 10-spinner Battle Royale in steady play: the scene's frame,
-// the 3D picture and the UI, into a hidden window's off-screen target. Reports the draw calls of
-// the main and the shadow pass and the heap allocations per frame. Needs a display: run it under
-// `xvfb-run -a`, in a release build.
+// The cost of one rendered frame of a 10-spinner match in steady play, in each mode: the scene's
+// frame, the 3D picture and the UI, into a hidden window's off-screen target. Reports the CPU time
+// of each, the draw calls of the main and the shadow pass and the heap allocations per frame. Needs a
+// display: run it under `xvfb-run -a`, in a release build.
+#include <time.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -71,6 +72,12 @@ namespace {
 constexpr int width = 540, height = 960;
 constexpr double frame = 1.0 / 60.0;
 
+double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 /// The game in a hidden window, booted and played into a match. Torn down in reverse order while
 /// the context is still there.
 struct Match {
@@ -93,7 +100,7 @@ struct Match {
     if (!dataDir.empty()) std::filesystem::remove_all(dataDir, ignored);
   }
 
-  bool Open(std::string& error) {
+  bool Open(GameMode mode, std::string& error) {
     WindowOptions hidden;
     hidden.visible = false;
     hidden.vsync = false;
@@ -114,7 +121,7 @@ struct Match {
     scene = std::make_unique<Scene>();
     scene->AddSystem<Device>(AppPaths::Resolve(dataDir, assets), 7u);
     GameSceneOptions options;
-    options.mode = GameMode::BattleRoyale;
+    options.mode = mode;
     error = BuildGameScene(*scene, options);
     if (!error.empty()) return false;
     for (Camera* camera : RenderWorld::Of(*scene).cameras()) camera->SetPixelSize(width, height);
@@ -136,20 +143,29 @@ struct Match {
 
   /// Heap allocations of the last Frame: the scene's frame, the 3D picture, the UI.
   long long sceneAllocations = 0, renderAllocations = 0, uiAllocations = 0;
+  /// This thread's CPU seconds in each of them (the GL driver's own threads are not counted).
+  double sceneSeconds = 0.0, renderSeconds = 0.0, uiSeconds = 0.0;
 
   /// One rendered frame, as the windowed game makes it.
   void Frame() {
+    const double t0 = ThreadSeconds();
     const long long start = allocations.load(std::memory_order_relaxed);
     scene->Frame(frame);
     const long long afterScene = allocations.load(std::memory_order_relaxed);
+    const double t1 = ThreadSeconds();
     target->Bind();
     renderer->Render(RenderWorld::Of(*scene), width, height);
     const long long afterRender = allocations.load(std::memory_order_relaxed);
+    const double t2 = ThreadSeconds();
     imgui->BeginFrame(width, height);
     if (UiEvents* events = scene->GetSystem<UiEvents>())
       ui->Draw(*events, *ImGui::GetBackgroundDrawList(), width, height);
     imgui->EndFrame();
     const long long end = allocations.load(std::memory_order_relaxed);
+    const double t3 = ThreadSeconds();
+    sceneSeconds = t1 - t0;
+    renderSeconds = t2 - t1;
+    uiSeconds = t3 - t2;
     sceneAllocations = afterScene - start;
     renderAllocations = afterRender - afterScene;
     uiAllocations = end - afterRender;
@@ -169,16 +185,20 @@ struct Match {
 void BM_RenderFrame(benchmark::State& state) {
   Match match;
   std::string error;
-  if (!match.Open(error)) {
+  if (!match.Open(static_cast<GameMode>(state.range(0)), error)) {
     state.SkipWithError(error.c_str());
     return;
   }
   long long frames = 0, main = 0, shadow = 0, worst = 0, inScene = 0, inRender = 0, inUi = 0;
+  double sceneSeconds = 0.0, renderSeconds = 0.0, uiSeconds = 0.0;
   for (auto _ : state) {
     match.Frame();
     inScene += match.sceneAllocations;
     inRender += match.renderAllocations;
     inUi += match.uiAllocations;
+    sceneSeconds += match.sceneSeconds;
+    renderSeconds += match.renderSeconds;
+    uiSeconds += match.uiSeconds;
     const RenderStats& stats = match.renderer->stats();
     main += stats.drawCalls;
     shadow += stats.shadowDrawCalls;
@@ -188,6 +208,10 @@ void BM_RenderFrame(benchmark::State& state) {
   const auto perFrame = [frames](long long total) {
     return static_cast<double>(total) / static_cast<double>(frames);
   };
+  const auto msPerFrame = [frames](double seconds) { return 1000.0 * seconds / static_cast<double>(frames); };
+  state.counters["cpu_ms_scene"] = msPerFrame(sceneSeconds);
+  state.counters["cpu_ms_render"] = msPerFrame(renderSeconds);
+  state.counters["cpu_ms_ui"] = msPerFrame(uiSeconds);
   state.counters["draws_main"] = perFrame(main);
   state.counters["draws_shadow"] = perFrame(shadow);
   state.counters["draws_total"] = perFrame(main + shadow);
@@ -200,7 +224,14 @@ void BM_RenderFrame(benchmark::State& state) {
 }
 // Ten seconds of a match at 60 frames a second: long enough to be steady, short enough that the
 // opponents are still fighting.
-BENCHMARK(BM_RenderFrame)->Iterations(600)->Unit(benchmark::kMillisecond);
+// Battle Royale first: the budget's match. The other modes add the crown or the hill.
+BENCHMARK(BM_RenderFrame)
+    ->ArgName("mode")
+    ->Arg(static_cast<int>(GameMode::BattleRoyale))
+    ->Arg(static_cast<int>(GameMode::Crown))
+    ->Arg(static_cast<int>(GameMode::KingOfTheHill))
+    ->Iterations(600)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace whirl
