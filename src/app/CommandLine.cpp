@@ -129,6 +129,14 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
   auto* scriptOption = app.add_option("--script", script, "Drive the game from a file of inputs (wait, click, drag, screenshot, quit)")
                            ->check(CLI::ExistingFile);
   auto* sizeOption = app.add_option("--size", size, "Picture size of screenshots, WxH (default 540x960)")->check(pictureSize);
+  bool fullscreen = false, windowed = false;
+  auto* fullscreenOption = app.add_flag("--fullscreen", fullscreen, "Cover the whole display this run");
+  auto* windowedOption = app.add_flag("--windowed", windowed, "Play in a window this run");
+  fullscreenOption->excludes(windowedOption);
+  std::string screenSize;
+  auto* screenSizeOption =
+      app.add_option("--screensize", screenSize, "Window size this run, WxH in screen units (default: the last)")
+          ->check(pictureSize);
 
   SimulateOptions simulate;
   std::string simulateMode, simulateData;
@@ -190,6 +198,13 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
   if (*langOption) options.lang = lang;
   if (*scriptOption) options.script = script;
   if (*sizeOption) ParseSize(size, options.pictureWidth, options.pictureHeight);
+  if (*fullscreenOption) options.fullscreen = true;
+  if (*windowedOption) options.fullscreen = false;
+  if (*screenSizeOption) {
+    std::pair<int, int> window;
+    ParseSize(screenSize, window.first, window.second);
+    options.screenSize = window;
+  }
   result.options = options;
   return result;
 }

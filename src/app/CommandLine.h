@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "app/SimulateOptions.h"
 #include "core/GameMode.h"
@@ -32,6 +33,10 @@ struct Options {
   /// Size in pixels of the pictures of --screenshot and of a script's screenshots.
   int pictureWidth = 540;
   int pictureHeight = 960;
+  /// --fullscreen or --windowed: this run's window, whatever the settings say.
+  std::optional<bool> fullscreen;
+  /// --screensize WxH: this run's window size in screen units.
+  std::optional<std::pair<int, int>> screenSize;
   /// `whirl simulate`: play matches on the autopilot instead of a game.
   std::optional<SimulateOptions> simulate;
 };

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "app/GameRun.h"
 #include "app/ScriptPlayer.h"
@@ -122,16 +123,20 @@ void FeedText(Scene& scene, const SDL_Event& event) {
 
 namespace {
 
-/// The window as the settings left it: fullscreen or not, and its last size.
-WindowOptions RememberedWindow(const AppPaths& paths) {
+/// The window as the settings left it (fullscreen or not, its last size), unless the command line
+/// asks for another this run.
+WindowOptions RememberedWindow(const Options& options, const AppPaths& paths) {
   WindowOptions window;
-  if (paths.configDir().empty()) return window;
-  const UserSettings settings = UserSettings::Load(Preferences(paths.configDir() / "settings.json"));
-  window.fullscreen = settings.fullscreen;
-  if (settings.windowWidth > 0) {
-    window.width = settings.windowWidth;
-    window.height = settings.windowHeight;
+  if (!paths.configDir().empty()) {
+    const UserSettings settings = UserSettings::Load(Preferences(paths.configDir() / "settings.json"));
+    window.fullscreen = settings.fullscreen;
+    if (settings.windowWidth > 0) {
+      window.width = settings.windowWidth;
+      window.height = settings.windowHeight;
+    }
   }
+  if (options.fullscreen) window.fullscreen = *options.fullscreen;
+  if (options.screenSize) std::tie(window.width, window.height) = *options.screenSize;
   return window;
 }
 
@@ -152,7 +157,7 @@ int RunWindowed(const Options& options, const AppPaths& paths) {
   const std::filesystem::path& assets = paths.assetsDir();
   Graphics graphics;
   std::string error;
-  if (!graphics.Open(RememberedWindow(paths), assets, error)) {
+  if (!graphics.Open(RememberedWindow(options, paths), assets, error)) {
     Log::Error("App", "{}", error);
     return 1;
   }
@@ -169,6 +174,7 @@ int RunWindowed(const Options& options, const AppPaths& paths) {
   Uint64 last = SDL_GetPerformanceCounter();
   float framesPerSecond = 0.0f;
   double workMs = 0.0;  // the last frame's game and drawing work, before the swap and the sleep
+  bool fullscreenSetting = Device::Of(scene).settings.GetInt("fullscreen") == 1;
   bool running = true;
   bool overlay = false;
   while (running) {
@@ -185,8 +191,11 @@ int RunWindowed(const Options& options, const AppPaths& paths) {
       SdlInput::Feed(input, event, windowSize, pixelSize, captured);
       if (!captured) FeedText(scene, event);
     }
-    // The settings screen's switch takes effect at once.
-    graphics.window->SetFullscreen(Device::Of(scene).settings.GetInt("fullscreen") == 1);
+    // The settings screen's switch takes effect as soon as it is turned.
+    if (const bool wanted = Device::Of(scene).settings.GetInt("fullscreen") == 1; wanted != fullscreenSetting) {
+      fullscreenSetting = wanted;
+      graphics.window->SetFullscreen(wanted);
+    }
     const double realSeconds = static_cast<double>(frameStart - last) / static_cast<double>(ticksPerSecond);
     last = frameStart;
     if (realSeconds > 0.0)

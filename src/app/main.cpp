@@ -9,6 +9,7 @@
 #include "app/Simulate.h"
 #include "app/WindowedRun.h"
 #include "platform/device/AppPaths.h"
+#include "platform/log/Log.h"
 
 int main(int argc, char** argv) {
   using namespace whirl;
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "whirl: %s\n", paths.error().c_str());
     return 2;
   }
+  Log::StartFileLog(paths.stateDir() / "logs");
   if (options.script) {
     ScriptParse script = Script::Load(*options.script);
     if (!script.ok()) {

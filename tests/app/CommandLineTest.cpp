@@ -54,7 +54,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"LanguageThatIsAPath", {"--lang", "../"}, "two letters"},
         BadCase{"SizeWithoutHeight", {"--size", "1080"}, "WxH"},
         BadCase{"SizeTooSmall", {"--size", "10x10"}, "64 to 4096"},
-        BadCase{"MissingScript", {"--script", "/no/such/script.txt"}, "/no/such/script.txt"}),
+        BadCase{"MissingScript", {"--script", "/no/such/script.txt"}, "/no/such/script.txt"},
+        BadCase{"FullscreenAndWindowed", {"--fullscreen", "--windowed"}, "excludes"},
+        BadCase{"ScreenSizeOfOneNumber", {"--screensize", "800"}, "WxH"}),
     [](const ::testing::TestParamInfo<BadCase>& bad) { return bad.param.name; });
 
 TEST(CommandLine, ReadsEveryOption) {
@@ -79,6 +81,18 @@ TEST(CommandLine, NothingGivenMeansPlayInAWindow) {
   EXPECT_FALSE(result.options->headless);
   EXPECT_FALSE(result.options->runFor);
   EXPECT_FALSE(result.options->seed);
+  EXPECT_FALSE(result.options->fullscreen) << "the settings decide";
+  EXPECT_FALSE(result.options->screenSize);
+}
+
+TEST(CommandLine, TheWindowOfThisRun) {
+  const CommandLine full = Parse({"--fullscreen"});
+  ASSERT_TRUE(full.options) << full.error;
+  EXPECT_EQ(full.options->fullscreen, true);
+  const CommandLine windowed = Parse({"--windowed", "--screensize", "720x1280"});
+  ASSERT_TRUE(windowed.options) << windowed.error;
+  EXPECT_EQ(windowed.options->fullscreen, false);
+  EXPECT_EQ(windowed.options->screenSize, (std::pair<int, int>{720, 1280}));
 }
 
 TEST(CommandLine, ScreenshotTakesItsTime) {
