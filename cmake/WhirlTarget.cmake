@@ -47,16 +47,19 @@ function(whirl_platform_service service)
   target_link_libraries(${target} PUBLIC ${arg_DEPS})
 endfunction()
 
-# whirl_test(<name> [USES_GL] SOURCES <files>... DEPS <targets>...): a GoogleTest binary run
-# through ctest. USES_GL: the tests bring up the system's GL driver, whose own allocations outlive
+# whirl_test(<name> [USES_GL] [TIMEOUT <seconds>] SOURCES <files>... DEPS <targets>...): a
+# GoogleTest binary run through ctest, each test given 300 s unless TIMEOUT says otherwise. USES_GL: the tests bring up the system's GL driver, whose own allocations outlive
 # the process's last report and cannot be named once the driver is unloaded, so leak checking is
 # off for them in sanitizer builds (address errors are still caught).
 function(whirl_test name)
-  cmake_parse_arguments(arg "USES_GL" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(arg "USES_GL" "TIMEOUT" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${arg_SOURCES})
   whirl_target(${name})
   target_link_libraries(${name} PRIVATE ${arg_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
-  set(properties TIMEOUT 300)
+  if(NOT arg_TIMEOUT)
+    set(arg_TIMEOUT 300)
+  endif()
+  set(properties TIMEOUT ${arg_TIMEOUT})
   if(arg_USES_GL)
     list(APPEND properties ENVIRONMENT ASAN_OPTIONS=detect_leaks=0)
   endif()
