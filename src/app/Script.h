@@ -4,7 +4,8 @@
 //
 //   wait 2.5                       let 2.5 s of game time pass
 //   click PlayButton               press and release the widget of that name
-//   waitfor ReviveScreen 60        let game time pass until that widget shows (at most 60 s)
+//   waitfor ReviveScreen 60        let game time pass until that widget (or an active scene object
+//                                  of that name, such as an effect) shows, at most 60 s
 //   drag 540 1400 540 1000 0.5     put a finger down, move it over 0.5 s, lift it
 //   screenshot menu.png            save the picture (relative to the script's folder)
 //   autopilot 2                    the autopilot steers the player's spinner (0 hands it back)

@@ -6,6 +6,7 @@
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiEvents.h"
@@ -49,7 +50,9 @@ void ScriptPlayer::BeforeFrame(Scene& scene, const glm::vec2& screen, double fra
       }
       case ScriptStep::Kind::WaitFor: {
         UiEvents* events = scene.GetSystem<UiEvents>();
-        if (events && events->FindByName(step.text)) {
+        // A widget on screen, or an object of the scene (an effect, a dropped crown) that is active.
+        const GameObject* object = scene.Find(step.text);
+        if ((events && events->FindByName(step.text)) || (object && object->activeInHierarchy())) {
           Log::Info("Script", "{} shows after {:.2f} s", step.text, elapsed_);
           Next();
           continue;
