@@ -5,6 +5,7 @@
 #include "arena/Arena.h"
 #include "core/GameManager.h"
 #include "data/DataManager.h"
+#include "data/DisplayName.h"
 #include "localization/LocalizationManager.h"
 #include "platform/device/Device.h"
 #include "platform/files/TextFile.h"
@@ -135,7 +136,20 @@ void GameManager::SetPossibleNamesList() {
     return;
   }
   namesAsset = read.text;
-  Tovo::SplitRawRemoteSettingsStringWithChar('\n', namesAsset, possibleNames);
+  std::vector<std::string> lines;
+  Tovo::SplitRawRemoteSettingsStringWithChar('\n', namesAsset, lines);
+  // Opponents' names follow the player's own name rule, so that a file saved with other line
+  // ends, or a line that is too long or carries markup, never reaches a label as it stands.
+  int refused = 0;
+  for (std::string& name : lines) {
+    while (!name.empty() && (name.back() == '\r' || name.back() == ' ')) name.pop_back();
+    if (name.empty()) continue;
+    if (DisplayName::IsAcceptable(name))
+      possibleNames.push_back(std::move(name));
+    else
+      ++refused;
+  }
+  if (refused > 0) Log::Warn("Game", "{} line(s) of the names file are not names a player could take; left out", refused);
 }
 
 void GameManager::SetPossibleHails() {

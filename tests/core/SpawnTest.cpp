@@ -68,10 +68,14 @@ class Lists : public ::testing::Test {
   GameManager* game = nullptr;
 };
 
-TEST_F(Lists, EveryLineOfTheNamesFileIsANameAndAFinalLineFeedGivesAnEmptyOne) {
-  folder.WriteFile("Names.txt", "Ada\nBo\n");
+TEST_F(Lists, EveryLineOfTheNamesFileThatAPlayerCouldTakeIsAName) {
+  // Windows line ends, a blank line, a final line feed, a line too long for a name and one with
+  // a control character.
+  folder.WriteFile("Names.txt", "Ada\r\nBo \r\n\r\nA name far too long for a label\nTab\there\nCy\n");
+  LogCapture log;
   game->SetPossibleNamesList();
-  EXPECT_EQ(game->possibleNames, (std::vector<std::string>{"Ada", "Bo", ""}));
+  EXPECT_EQ(game->possibleNames, (std::vector<std::string>{"Ada", "Bo", "Cy"}));
+  EXPECT_EQ(log.lines().size(), 1u) << "one line counts what was left out";
 }
 
 TEST_F(Lists, AMissingOrEmptyNamesFileFallsBackOnBuiltInNames) {

@@ -71,7 +71,8 @@ void BuildNameField(ScreenBuild& build, Transform& screen) {
   InputField& field = back.gameObject().AddComponent<InputField>();
   field.characterLimit = DisplayName::maxLength;
   Transform& t = back.gameObject().transform();
-  Text& text = ui.Label("Text", t, Place::Fill({30.0f, 0.0f, 30.0f, 0.0f}), "", 50.0f, style::ink);
+  // Sized so that the widest name the rule allows (16 wide letters) fits the field.
+  Text& text = ui.Label("Text", t, Place::Fill({30.0f, 0.0f, 30.0f, 0.0f}), "", 40.0f, style::ink);
   text.wrap = false;
   Text& hint = ui.Label("Placeholder", t, Place::Fill({30.0f, 0.0f, 30.0f, 0.0f}), "Your name", 46.0f,
                         style::Shade(style::grey, 1.1f), false);
