@@ -105,5 +105,16 @@ TEST_F(SettingsScreen, AnUnreadableFileOrValuesOutOfRangeReadAsTheDefaults) {
   EXPECT_FLOAT_EQ(Stored().sensitivity, 0.75f) << "the next change writes a sound file";
 }
 
+TEST(SettingsLanguages, EachChoiceIsAShippedTableAndEveryTableIsAChoice) {
+  const std::filesystem::path tables = AppPaths::SourceAssetsDir() / "Languages";
+  std::size_t shipped = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(tables)) shipped += entry.path().extension() == ".json";
+  const std::vector<std::string>& codes = MenuManager::SettingsLanguages();
+  EXPECT_EQ(codes.front(), "") << "the system's language first";
+  EXPECT_EQ(codes.size() - 1, shipped);
+  for (std::size_t i = 1; i < codes.size(); ++i)
+    EXPECT_TRUE(std::filesystem::exists(tables / (codes[i] + ".json"))) << codes[i];
+}
+
 }  // namespace
 }  // namespace whirl
