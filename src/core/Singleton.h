@@ -19,7 +19,7 @@ class Singleton : public Component {
   void Awake() override {
     T* self = static_cast<T*>(this);
     if (!Instance)
-      Instance = scene().FindObjectOfType<T>();  // the first one in the scene, not always this one
+      Instance = scene().template FindObjectOfType<T>();  // the first one in the scene, not always this one
     else if (Instance != self)
       scene().Destroy(gameObject());
     // A run has one scene for its whole life, so nothing more is needed to outlive scene changes.

@@ -61,6 +61,8 @@ class Routine {
 /// Awaitable: resumes the routine after `Update` on the first frame whose game time is at or
 /// past now + seconds (never in the frame it was issued in).
 struct Wait {
+  // A constructor, since clang 14 has no parenthesised aggregate initialisation.
+  explicit Wait(double delay) : seconds(delay) {}
   double seconds;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle handle) const;
