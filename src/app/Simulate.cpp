@@ -102,6 +102,7 @@ SimulateReport Simulate(const SimulateOptions& options, const AppPaths& paths) {
 
   const auto step = std::chrono::microseconds(Time::fixedStep);
   bool prepared = false;
+  std::size_t continued = 0;
   double lastProgress = 0.0;
   const auto frame = [&] {
     autopilot.BeforeFrame(scene, simulateFrame);
@@ -122,6 +123,10 @@ SimulateReport Simulate(const SimulateOptions& options, const AppPaths& paths) {
     if (recorder.AfterFrame(scene)) {
       report.matches.push_back(recorder.result());
       lastProgress = scene.time().time();
+    }
+    if (InMenu() && continued < report.matches.size()) {
+      continued = report.matches.size();
+      if (options.afterContinue) options.afterContinue(scene, report.matches.back());
     }
     if (scene.time().time() - lastProgress > stuckAfter) {
       report.error = fmt::format("match {} did not end within {} s of game time", report.matches.size() + 1, stuckAfter);

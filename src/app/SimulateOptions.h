@@ -4,11 +4,15 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "core/GameMode.h"
 
 namespace whirl {
+
+class Scene;
+struct MatchResult;
 
 struct SimulateOptions {
   /// Matches to play, 1 or more.
@@ -26,6 +30,9 @@ struct SimulateOptions {
   /// Where the record lives; unset plays on a fresh temporary folder that is removed after.
   std::optional<std::filesystem::path> dataDir;
   std::optional<std::filesystem::path> assetsDir;
+  /// Called once per match, on the frame its Continue has brought the game back to the menu and
+  /// saved the record; the scene is the run's own. Unset for the command.
+  std::function<void(Scene&, const MatchResult&)> afterContinue;
 };
 
 }  // namespace whirl
