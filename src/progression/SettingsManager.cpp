@@ -81,7 +81,11 @@ void SettingsManager::ApplySettings() {
 
 void SettingsManager::SetPercentages() {
   percentagesList = Tovo::SetPercentagesList(intDictionaryWithID);
-  CheckDrawList("The AI mix", std::views::values(intDictionaryWithID), percentagesList.empty());
+  // The weights as a list (not a view of the map: clang 14 refuses that view of this map type).
+  std::vector<int> weights;
+  weights.reserve(intDictionaryWithID.size());
+  for (const auto& [id, weight] : intDictionaryWithID) weights.push_back(weight);
+  CheckDrawList("The AI mix", weights, percentagesList.empty());
 }
 
 void SettingsManager::SetArenaPartsPercentages() {
