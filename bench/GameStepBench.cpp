@@ -8,12 +8,9 @@
 // "Go!", all ten spinners in) and then `stretchSteps` frames of exactly one fixed step. Only the
 // frames are timed; the autopilot's input is not.
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -21,46 +18,10 @@
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
+#include "AllocationCounter.h"
 #include "HeadlessGame.h"
 #include "platform/log/Log.h"
 #include "platform/physics/PhysicsWorld.h"
-
-// --- allocation counting ------------------------------------------------------------------
-
-namespace {
-std::atomic<long long> allocations{0};
-
-void* Allocate(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* AllocateAligned(std::size_t size, std::size_t alignment) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment)) return p;
-  throw std::bad_alloc();
-}
-void* BulletAllocate(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  return std::malloc(size);
-}
-void BulletFree(void* p) { std::free(p); }
-}  // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void* operator new(std::size_t size, std::align_val_t a) { return AllocateAligned(size, static_cast<std::size_t>(a)); }
-void* operator new[](std::size_t size, std::align_val_t a) {
-  return AllocateAligned(size, static_cast<std::size_t>(a));
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
 
 namespace whirl::bench {
 namespace {
@@ -298,9 +259,9 @@ void AllocationsPerStep() {
   int steadySteps = 0, wholeSteps = 0;
   while (GameInPlay()) {
     game.Steer();
-    const long long before = allocations.load();
+    const long long before = whirl::bench::AllocationCount();
     game.Frame();
-    const long long spent = allocations.load() - before;
+    const long long spent = whirl::bench::AllocationCount() - before;
     whole += spent;
     ++wholeSteps;
     if (wholeSteps <= stretchSteps) {
@@ -344,7 +305,7 @@ int main(int argc, char** argv) {
     if (side != "game" && side != "raw") return 2;
     return whirl::bench::CountOneSide(side);
   }
-  btAlignedAllocSetCustom(&BulletAllocate, &BulletFree);
+  whirl::bench::CountBulletAllocations();
   whirl::Log::SetConsoleLevel(whirl::LogLevel::Warn);  // a line per event would cost more than the steps
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

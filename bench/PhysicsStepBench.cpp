@@ -6,65 +6,24 @@
 // centre so that they keep meeting each other, the bumpers and the rim; three trigger zones on
 // the platform side (they have no raw counterpart: that they cost almost nothing is the point).
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
+#include "AllocationCounter.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CylinderCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/scene/Scene.h"
-
-// --- allocation counting ------------------------------------------------------------------
-
-namespace {
-std::atomic<long long> allocations{0};
-
-void* Allocate(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* AllocateAligned(std::size_t size, std::size_t alignment) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment)) return p;
-  throw std::bad_alloc();
-}
-void* BulletAllocate(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  return std::malloc(size);
-}
-void BulletFree(void* p) { std::free(p); }
-}  // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void* operator new(std::size_t size, std::align_val_t a) {
-  return AllocateAligned(size, static_cast<std::size_t>(a));
-}
-void* operator new[](std::size_t size, std::align_val_t a) {
-  return AllocateAligned(size, static_cast<std::size_t>(a));
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
 
 namespace whirl {
 namespace {
@@ -352,16 +311,16 @@ double InterleavedRatio(double& platformMedian, double& rawMedian) {
 template <class Arena>
 double AllocationsPerStep(Arena& arena, int steps) {
   for (int i = 0; i < 3000; ++i) arena.Step();
-  const long long before = allocations.load();
+  const long long before = whirl::bench::AllocationCount();
   for (int i = 0; i < steps; ++i) arena.Step();
-  return static_cast<double>(allocations.load() - before) / steps;
+  return static_cast<double>(whirl::bench::AllocationCount() - before) / steps;
 }
 
 }  // namespace
 }  // namespace whirl
 
 int main(int argc, char** argv) {
-  btAlignedAllocSetCustom(&BulletAllocate, &BulletFree);
+  whirl::bench::CountBulletAllocations();
   benchmark::Initialize(&argc, argv);
   whirl::RecordingReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);

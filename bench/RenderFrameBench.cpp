@@ -5,17 +5,15 @@
 #include <time.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <new>
 #include <string>
 
 #include <benchmark/benchmark.h>
 #include <imgui.h>
 
+#include "AllocationCounter.h"
 #include "content/GameScene.h"
 #include "core/GameManager.h"
 #include "platform/device/AppPaths.h"
@@ -31,40 +29,6 @@
 #include "platform/ui/UiEvents.h"
 #include "spinners/PlayersManager.h"
 #include "ui/MenuManager.h"
-
-// --- allocation counting ------------------------------------------------------------------
-
-namespace {
-std::atomic<long long> allocations{0};
-
-void* Allocate(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* AllocateAligned(std::size_t size, std::size_t alignment) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment)) return p;
-  throw std::bad_alloc();
-}
-}  // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void* operator new(std::size_t size, std::align_val_t a) {
-  return AllocateAligned(size, static_cast<std::size_t>(a));
-}
-void* operator new[](std::size_t size, std::align_val_t a) {
-  return AllocateAligned(size, static_cast<std::size_t>(a));
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
 
 namespace whirl {
 namespace {
@@ -149,19 +113,19 @@ struct Match {
   /// One rendered frame, as the windowed game makes it.
   void Frame() {
     const double t0 = ThreadSeconds();
-    const long long start = allocations.load(std::memory_order_relaxed);
+    const long long start = whirl::bench::AllocationCount();
     scene->Frame(frame);
-    const long long afterScene = allocations.load(std::memory_order_relaxed);
+    const long long afterScene = whirl::bench::AllocationCount();
     const double t1 = ThreadSeconds();
     target->Bind();
     renderer->Render(RenderWorld::Of(*scene), width, height);
-    const long long afterRender = allocations.load(std::memory_order_relaxed);
+    const long long afterRender = whirl::bench::AllocationCount();
     const double t2 = ThreadSeconds();
     imgui->BeginFrame(width, height);
     if (UiEvents* events = scene->GetSystem<UiEvents>())
       ui->Draw(*events, *ImGui::GetBackgroundDrawList(), width, height);
     imgui->EndFrame();
-    const long long end = allocations.load(std::memory_order_relaxed);
+    const long long end = whirl::bench::AllocationCount();
     const double t3 = ThreadSeconds();
     sceneSeconds = t1 - t0;
     renderSeconds = t2 - t1;

@@ -1,0 +1,15 @@
+// Counts the program's heap allocations: the benchmark programs that link AllocationCounter.cpp
+// replace the global operator new (and hand Bullet the same counting allocator), so a stretch of
+// work can be measured as the difference of two counts.
+#pragma once
+
+#include <cstddef>
+
+namespace whirl::bench {
+
+/// Allocations since the program started.
+long long AllocationCount();
+/// Routes Bullet's own allocations through the counter (btAlignedAllocSetCustom).
+void CountBulletAllocations();
+
+}  // namespace whirl::bench
