@@ -194,7 +194,10 @@ TEST_F(Rage, APickupBoostsWhicheverSpinnerTouchesItAndIsGone) {
     }
     const float before = spinner ? spinner->speed : 0.0f;
     body->SetVelocity(glm::vec3(0.0f));
-    body->MovePosition(spot + glm::vec3(0.0f, 0.0f, 0.2f));
+    // The pickup comes to a spinner where it stands, clear of the others and the scenery, whose
+    // contacts would change its behaviour and with it its speed.
+    if (spinner) pickup.transform().SetPosition(spinner->transform().position());
+    body->MovePosition((spinner ? spinner->transform().position() : spot) + glm::vec3(0.0f, 0.0f, 0.2f));
     run_->Advance(2 * GameRun::frame);
     if (spinner) {
       EXPECT_FALSE(taken) << "the pickup is gone";
