@@ -171,10 +171,12 @@ double TimeRaw(RawReplay& raw, int steps) {
 
 std::uint32_t nextSeed = 1;
 
-void BM_GameStep(benchmark::State& state) {
+/// Times `step` of one stretch per iteration, a fresh stretch every `stretchSteps` iterations;
+/// `spinners` is the last stretch's count.
+template <class TimeOneStep>
+void TimeStretches(benchmark::State& state, TimeOneStep step, std::size_t* spinners = nullptr) {
   std::optional<Stretch> stretch;
   int left = 0;
-  std::size_t spinners = 0;
   for (auto _ : state) {
     if (left == 0) {
       stretch.reset();
@@ -183,32 +185,23 @@ void BM_GameStep(benchmark::State& state) {
         state.SkipWithError("the game did not reach steady play");
         break;
       }
-      spinners = stretch->spinners;
+      if (spinners) *spinners = stretch->spinners;
       left = stretchSteps;
     }
-    state.SetIterationTime(TimeGame(*stretch->game, 1));
+    state.SetIterationTime(step(*stretch));
     --left;
   }
+}
+
+void BM_GameStep(benchmark::State& state) {
+  std::size_t spinners = 0;
+  TimeStretches(state, [](Stretch& s) { return TimeGame(*s.game, 1); }, &spinners);
   state.counters["spinners"] = static_cast<double>(spinners);
 }
 BENCHMARK(BM_GameStep)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_RawBulletReplay(benchmark::State& state) {
-  std::optional<Stretch> stretch;
-  int left = 0;
-  for (auto _ : state) {
-    if (left == 0) {
-      stretch.reset();
-      stretch.emplace(nextSeed++);
-      if (!stretch->ok()) {
-        state.SkipWithError("the game did not reach steady play");
-        break;
-      }
-      left = stretchSteps;
-    }
-    state.SetIterationTime(TimeRaw(*stretch->raw, 1));
-    --left;
-  }
+  TimeStretches(state, [](Stretch& s) { return TimeRaw(*s.raw, 1); });
 }
 BENCHMARK(BM_RawBulletReplay)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

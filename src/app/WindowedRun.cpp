@@ -174,7 +174,7 @@ int RunWindowed(const Options& options, const AppPaths& paths) {
   Uint64 last = SDL_GetPerformanceCounter();
   float framesPerSecond = 0.0f;
   double workMs = 0.0;  // the last frame's game and drawing work, before the swap and the sleep
-  bool fullscreenSetting = Device::Of(scene).settings.GetInt("fullscreen") == 1;
+  bool fullscreenSetting = Device::Of(scene).settings.GetInt(UserSettings::fullscreenKey) == 1;
   bool running = true;
   bool overlay = false;
   while (running) {
@@ -192,7 +192,7 @@ int RunWindowed(const Options& options, const AppPaths& paths) {
       if (!captured) FeedText(scene, event);
     }
     // The settings screen's switch takes effect as soon as it is turned.
-    if (const bool wanted = Device::Of(scene).settings.GetInt("fullscreen") == 1; wanted != fullscreenSetting) {
+    if (const bool wanted = Device::Of(scene).settings.GetInt(UserSettings::fullscreenKey) == 1; wanted != fullscreenSetting) {
       fullscreenSetting = wanted;
       graphics.window->SetFullscreen(wanted);
     }

@@ -13,13 +13,9 @@
 
 namespace whirl {
 
-namespace {
-
 void OnClick(Button* button, std::function<void()> handler) {
   if (button) button->onClick.AddListener(std::move(handler));
 }
-
-}  // namespace
 
 void WireScreenButtons(const ScreenButtons& buttons, MenuManager& menu, GameManager& game,
                        LocalizationManager& localization) {

@@ -1,12 +1,18 @@
 // Binds the screens' controls to the game's handlers, as an editor's click lists would.
 #pragma once
 
+#include <functional>
+
 namespace whirl {
 
+class Button;
 class GameManager;
 class LocalizationManager;
 class MenuManager;
 struct ScreenButtons;
+
+/// Adds `handler` to `button`'s clicks; a missing button is skipped.
+void OnClick(Button* button, std::function<void()> handler);
 
 void WireScreenButtons(const ScreenButtons& buttons, MenuManager& menu, GameManager& game,
                        LocalizationManager& localization);

@@ -1,21 +1,12 @@
 #include "content/TournamentWiring.h"
 
-#include <functional>
-
+#include "content/ScreenWiring.h"
 #include "content/ui/TournamentScreenParts.h"
 #include "platform/ui/Button.h"
 #include "tournament/TournamentManager.h"
 #include "ui/MenuManager.h"
 
 namespace whirl {
-
-namespace {
-
-void OnClick(Button* button, std::function<void()> handler) {
-  if (button) button->onClick.AddListener(std::move(handler));
-}
-
-}  // namespace
 
 void WireTournamentScreen(const TournamentScreenParts& parts, MenuManager& menu, TournamentManager& tournament) {
   TournamentManager& t = tournament;

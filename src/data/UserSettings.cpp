@@ -38,7 +38,7 @@ bool LanguageCode(const std::string& code) {
 UserSettings UserSettings::Load(const Preferences& store) {
   const UserSettings defaults;
   UserSettings s;
-  s.fullscreen = Flag(store, "fullscreen", defaults.fullscreen);
+  s.fullscreen = Flag(store, fullscreenKey, defaults.fullscreen);
   s.sensitivity = InRange("sensitivity", store.GetFloat("sensitivity", defaults.sensitivity), minSensitivity,
                           maxSensitivity, defaults.sensitivity);
   s.deadZone = InRange("deadZone", store.GetFloat("deadZone", defaults.deadZone), 0.0f, maxDeadZone, defaults.deadZone);
@@ -58,7 +58,7 @@ UserSettings UserSettings::Load(const Preferences& store) {
 
 void UserSettings::Save(Preferences& store) const {
   const UserSettings stored = Load(store);
-  if (stored.fullscreen != fullscreen) store.SetInt("fullscreen", fullscreen ? 1 : 0);
+  if (stored.fullscreen != fullscreen) store.SetInt(fullscreenKey, fullscreen ? 1 : 0);
   if (stored.sensitivity != sensitivity) store.SetFloat("sensitivity", sensitivity);
   if (stored.deadZone != deadZone) store.SetFloat("deadZone", deadZone);
   if (stored.language != language) store.SetString("language", language);

@@ -23,6 +23,8 @@ struct UserSettings {
   int windowWidth = 0;
   int windowHeight = 0;
 
+  /// The store's key of `fullscreen`, which the window follows while it runs.
+  static constexpr const char* fullscreenKey = "fullscreen";
   static constexpr float minSensitivity = 0.5f;
   static constexpr float maxSensitivity = 2.0f;
   static constexpr float maxDeadZone = 0.5f;
