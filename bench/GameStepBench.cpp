@@ -33,118 +33,276 @@ constexpr int stretchSteps = 250;  // 5 s of play, before the arena starts shrin
 
 // --- the raw replay -----------------------------------------------------------------------
 
-// One collision object of the game's Bullet world as it stood.
+// One collision object of the game's Bullet world as it stood when it first appeared.
 struct BodyRecord {
-  btCollisionShape* shape;  // the game's own, which outlives the replay
+  const btCollisionShape* shape;  // the game's own
   bool rigid;
   btScalar mass;
-  btVector3 inertia, linear, angular, linearFactor, angularFactor, gravity;
+  btVector3 inertia, linearFactor, angularFactor;
   btTransform pose;
   btScalar friction, restitution, rollingFriction, linearDamping, angularDamping;
-  int flags, activation, group, mask;
+  int flags, group, mask;
 };
 
-std::vector<BodyRecord> Record(const btDiscreteDynamicsWorld& world) {
-  std::vector<BodyRecord> records;
-  const btCollisionObjectArray& objects = world.getCollisionObjectArray();
-  for (int i = 0; i < objects.size(); ++i) {
-    const btCollisionObject* object = objects[i];
-    BodyRecord r{};
-    r.shape = const_cast<btCollisionShape*>(object->getCollisionShape());
-    r.pose = object->getWorldTransform();
-    r.friction = object->getFriction();
-    r.restitution = object->getRestitution();
-    r.rollingFriction = object->getRollingFriction();
-    r.flags = object->getCollisionFlags();
-    r.activation = object->getActivationState();
-    r.group = object->getBroadphaseHandle()->m_collisionFilterGroup;
-    r.mask = object->getBroadphaseHandle()->m_collisionFilterMask;
-    if (const btRigidBody* body = btRigidBody::upcast(object)) {
-      r.rigid = true;
-      const btScalar inverse = body->getInvMass();
-      r.mass = inverse > 0 ? 1 / inverse : 0;
-      const btVector3& d = body->getInvInertiaDiagLocal();
-      r.inertia = btVector3(d.x() > 0 ? 1 / d.x() : 0, d.y() > 0 ? 1 / d.y() : 0, d.z() > 0 ? 1 / d.z() : 0);
-      r.linear = body->getLinearVelocity();
-      r.angular = body->getAngularVelocity();
-      r.linearFactor = body->getLinearFactor();
-      r.angularFactor = body->getAngularFactor();
-      r.gravity = body->getGravity();
-      r.linearDamping = body->getLinearDamping();
-      r.angularDamping = body->getAngularDamping();
-    }
-    records.push_back(r);
+BodyRecord RecordOne(const btCollisionObject& object) {
+  BodyRecord r{};
+  r.shape = object.getCollisionShape();
+  r.pose = object.getWorldTransform();
+  r.friction = object.getFriction();
+  r.restitution = object.getRestitution();
+  r.rollingFriction = object.getRollingFriction();
+  r.flags = object.getCollisionFlags();
+  r.group = object.getBroadphaseHandle()->m_collisionFilterGroup;
+  r.mask = object.getBroadphaseHandle()->m_collisionFilterMask;
+  if (const btRigidBody* body = btRigidBody::upcast(&object)) {
+    r.rigid = true;
+    const btScalar inverse = body->getInvMass();
+    r.mass = inverse > 0 ? 1 / inverse : 0;
+    const btVector3& d = body->getInvInertiaDiagLocal();
+    r.inertia = btVector3(d.x() > 0 ? 1 / d.x() : 0, d.y() > 0 ? 1 / d.y() : 0, d.z() > 0 ? 1 / d.z() : 0);
+    r.linearFactor = body->getLinearFactor();
+    r.angularFactor = body->getAngularFactor();
+    r.linearDamping = body->getLinearDamping();
+    r.angularDamping = body->getAngularDamping();
   }
-  return records;
+  return r;
 }
 
+// What the game's world held for one object as an internal step began (Bullet's pre-tick): after
+// the game's own writes and the gravity, before any integration or contact.
+struct BodyState {
+  std::size_t object;  // index into Trace::objects
+  btTransform pose, interpolationPose;
+  btVector3 linear, angular, force, torque;
+  int activation;
+};
+
+// Every object of the game's world at every step of a stretch, objects that came (a break's
+// pieces) and went included: what the replay feeds its own world, so that it meets the same
+// contacts as the game did. (The game steers its spinners; bodies left to themselves would drift
+// apart and do less work.)
+struct Trace {
+  struct Object {
+    const btCollisionObject* object;
+    BodyRecord record;
+    bool live;  // in the world at the last capture; a reused address is another object
+  };
+  std::vector<Object> objects;
+  std::vector<BodyState> states;
+  std::vector<std::size_t> stepStart;  // where each step's states begin in `states`
+  long long manifolds = 0;             // contact manifolds the steps began with, summed
+
+  std::size_t steps() const { return stepStart.size(); }
+  std::size_t StepEnd(std::size_t step) const { return step + 1 < stepStart.size() ? stepStart[step + 1] : states.size(); }
+
+  void Capture(const btDynamicsWorld& world) {
+    stepStart.push_back(states.size());
+    const btCollisionObjectArray& array = world.getCollisionObjectArray();
+    const std::size_t before = states.size();
+    for (int i = 0; i < array.size(); ++i) {
+      const btCollisionObject& object = *array[i];
+      BodyState s{};
+      s.object = Find(object);
+      s.pose = object.getWorldTransform();
+      s.interpolationPose = object.getInterpolationWorldTransform();
+      s.activation = object.getActivationState();
+      if (const btRigidBody* body = btRigidBody::upcast(&object)) {
+        s.linear = body->getLinearVelocity();
+        s.angular = body->getAngularVelocity();
+        s.force = body->getTotalForce();
+        s.torque = body->getTotalTorque();
+      }
+      states.push_back(s);
+    }
+    for (Object& o : objects) o.live = false;
+    for (std::size_t i = before; i < states.size(); ++i) objects[states[i].object].live = true;
+    manifolds += world.getDispatcher()->getNumManifolds();
+  }
+
+ private:
+  std::size_t Find(const btCollisionObject& object) {
+    for (std::size_t i = 0; i < objects.size(); ++i)
+      if (objects[i].live && objects[i].object == &object && objects[i].record.shape == object.getCollisionShape())
+        return i;
+    objects.push_back({&object, RecordOne(object), true});
+    return objects.size() - 1;
+  }
+};
+
+void CaptureTick(btDynamicsWorld* world, btScalar) { static_cast<Trace*>(world->getWorldUserInfo())->Capture(*world); }
+
+// A copy of one of the game's simple shapes, so that a piece the game has already removed (and
+// freed) can still be replayed; nullptr for others (the arena's, which live as long as the game).
+std::unique_ptr<btCollisionShape> CopyShape(const btCollisionShape& shape) {
+  const btVector3 scaling = shape.getLocalScaling();
+  std::unique_ptr<btConvexInternalShape> copy;
+  if (shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+    copy = std::make_unique<btSphereShape>(static_cast<const btSphereShape&>(shape).getImplicitShapeDimensions().x());
+  } else if (shape.getShapeType() == BOX_SHAPE_PROXYTYPE || shape.getShapeType() == CYLINDER_SHAPE_PROXYTYPE) {
+    const auto& convex = static_cast<const btConvexInternalShape&>(shape);
+    const btVector3 unscaled = (convex.getImplicitShapeDimensions() + btVector3(1, 1, 1) * convex.getMargin()) / scaling;
+    if (shape.getShapeType() == BOX_SHAPE_PROXYTYPE) {
+      copy = std::make_unique<btBoxShape>(unscaled);
+    } else {
+      const int axis = static_cast<const btCylinderShape&>(shape).getUpAxis();
+      if (axis == 0) copy = std::make_unique<btCylinderShapeX>(unscaled);
+      else if (axis == 2) copy = std::make_unique<btCylinderShapeZ>(unscaled);
+      else copy = std::make_unique<btCylinderShape>(unscaled);
+    }
+    copy->setMargin(convex.getMargin());
+  } else {
+    return nullptr;
+  }
+  copy->setLocalScaling(scaling);
+  // Only a copy of the same size will do.
+  btVector3 minA, maxA, minB, maxB;
+  btTransform identity;
+  identity.setIdentity();
+  shape.getAabb(identity, minA, maxA);
+  copy->getAabb(identity, minB, maxB);
+  if ((minA - minB).length() > 1e-4f || (maxA - maxB).length() > 1e-4f) return nullptr;
+  return copy;
+}
+
+// A plain Bullet world with the objects of a trace, stepped as the game's was: at each step it
+// holds the objects the game held, and its pre-tick sets them as the game's stood.
 struct RawReplay {
   btDefaultCollisionConfiguration configuration;
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
-  std::vector<std::unique_ptr<btCollisionObject>> objects;
+  std::vector<std::unique_ptr<btCollisionShape>> shapes;
+  std::vector<std::unique_ptr<btCollisionObject>> objects;  // as Trace::objects
+  std::vector<int> inWorld, wanted;
+  const Trace& trace;
+  std::size_t step = 0;
+  long long manifolds = 0;  // as the trace's, for the replay's own steps
 
-  RawReplay(const std::vector<BodyRecord>& records, const btVector3& gravity) {
+  RawReplay(const Trace& recorded, const btVector3& gravity) : trace(recorded) {
     world.setGravity(gravity);
     world.setForceUpdateAllAabbs(false);  // as the game's world does
-    for (const BodyRecord& r : records) {
-      if (r.rigid) {
-        btRigidBody::btRigidBodyConstructionInfo info(r.mass, nullptr, r.shape, r.inertia);
-        info.m_startWorldTransform = r.pose;
-        info.m_friction = r.friction;
-        info.m_restitution = r.restitution;
-        info.m_rollingFriction = r.rollingFriction;
-        info.m_linearDamping = r.linearDamping;
-        info.m_angularDamping = r.angularDamping;
-        auto body = std::make_unique<btRigidBody>(info);
-        body->setCollisionFlags(r.flags);
-        body->setLinearFactor(r.linearFactor);
-        body->setAngularFactor(r.angularFactor);
-        world.addRigidBody(body.get(), r.group, r.mask);
-        body->setGravity(r.gravity);
-        body->setLinearVelocity(r.linear);
-        body->setAngularVelocity(r.angular);
-        body->forceActivationState(r.activation);
-        objects.push_back(std::move(body));
-      } else {
-        auto object = std::make_unique<btCollisionObject>();
-        object->setCollisionShape(r.shape);
-        object->setWorldTransform(r.pose);
-        object->setCollisionFlags(r.flags);
-        object->setFriction(r.friction);
-        object->setRestitution(r.restitution);
-        world.addCollisionObject(object.get(), r.group, r.mask);
-        objects.push_back(std::move(object));
-      }
-    }
+    for (const Trace::Object& o : trace.objects) objects.push_back(Build(o.record));
+    inWorld.assign(objects.size(), 0);
+    wanted.assign(objects.size(), 0);
+    UpdateMembers();  // those of the first step are there before the clock starts
+    world.setInternalTickCallback(&ApplyTick, this, true);
   }
   ~RawReplay() {
-    for (auto& object : objects) world.removeCollisionObject(object.get());
+    for (std::size_t i = 0; i < objects.size(); ++i)
+      if (inWorld[i]) world.removeCollisionObject(objects[i].get());
   }
-  void Step() { world.stepSimulation(static_cast<btScalar>(Time::fixedDeltaTime()), 0); }
+
+  void Step() {
+    UpdateMembers();
+    world.stepSimulation(static_cast<btScalar>(Time::fixedDeltaTime()), 0);
+    ++step;
+  }
+
+ private:
+  std::unique_ptr<btCollisionObject> Build(const BodyRecord& r) {
+    btCollisionShape* shape = const_cast<btCollisionShape*>(r.shape);
+    if (auto copy = CopyShape(*r.shape)) {
+      shape = copy.get();
+      shapes.push_back(std::move(copy));
+    }
+    if (r.rigid) {
+      btRigidBody::btRigidBodyConstructionInfo info(r.mass, nullptr, shape, r.inertia);
+      info.m_startWorldTransform = r.pose;
+      info.m_friction = r.friction;
+      info.m_restitution = r.restitution;
+      info.m_rollingFriction = r.rollingFriction;
+      info.m_linearDamping = r.linearDamping;
+      info.m_angularDamping = r.angularDamping;
+      auto body = std::make_unique<btRigidBody>(info);
+      body->setCollisionFlags(r.flags);
+      body->setLinearFactor(r.linearFactor);
+      body->setAngularFactor(r.angularFactor);
+      body->setGravity(btVector3(0, 0, 0));  // the recorded force holds the game's gravity
+      return body;
+    }
+    auto object = std::make_unique<btCollisionObject>();
+    object->setCollisionShape(shape);
+    object->setWorldTransform(r.pose);
+    object->setCollisionFlags(r.flags);
+    object->setFriction(r.friction);
+    object->setRestitution(r.restitution);
+    return object;
+  }
+
+  // Adds the objects the game held at this step and removes those it no longer did.
+  void UpdateMembers() {
+    if (step >= trace.steps()) return;
+    std::fill(wanted.begin(), wanted.end(), 0);
+    for (std::size_t i = trace.stepStart[step]; i < trace.StepEnd(step); ++i) wanted[trace.states[i].object] = 1;
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+      if (wanted[i] == inWorld[i]) continue;
+      const BodyRecord& r = trace.objects[i].record;
+      btCollisionObject* object = objects[i].get();
+      if (!wanted[i]) world.removeCollisionObject(object);
+      else if (btRigidBody* body = btRigidBody::upcast(object)) world.addRigidBody(body, r.group, r.mask);
+      else world.addCollisionObject(object, r.group, r.mask);
+      inWorld[i] = wanted[i];
+    }
+  }
+
+  static void ApplyTick(btDynamicsWorld* w, btScalar) { static_cast<RawReplay*>(w->getWorldUserInfo())->Apply(); }
+
+  void Apply() {
+    if (step >= trace.steps()) return;
+    manifolds += dispatcher.getNumManifolds();
+    for (std::size_t i = trace.stepStart[step]; i < trace.StepEnd(step); ++i) {
+      const BodyState& s = trace.states[i];
+      btCollisionObject& object = *objects[s.object];
+      btRigidBody* body = btRigidBody::upcast(&object);
+      if (body && !body->isStaticOrKinematicObject()) body->setCenterOfMassTransform(s.pose);
+      else object.setWorldTransform(s.pose);
+      object.setInterpolationWorldTransform(s.interpolationPose);
+      if (body) {
+        body->setLinearVelocity(s.linear);
+        body->setAngularVelocity(s.angular);
+        body->clearForces();
+        body->applyCentralForce(s.force);
+        body->applyTorque(s.torque);
+      }
+      if (object.getActivationState() != s.activation) object.forceActivationState(s.activation);
+    }
+  }
 };
 
 // --- one stretch of steady play -------------------------------------------------------------
 
-// A fresh game in steady play, and the raw replay of its bodies as they stand now.
+// A fresh game in steady play. For the game's side it is timed from here. For the replay's side it
+// first plays the stretch itself, untimed, recording what the replay will follow, and stays alive
+// (no longer stepped) only because the replay uses the arena's shapes. The same seed plays the
+// same game, so both sides see the same stretch.
+enum class Side { game, raw };
+
 struct Stretch {
   std::unique_ptr<HeadlessGame> game;
+  std::unique_ptr<Trace> trace;
   std::unique_ptr<RawReplay> raw;
   std::size_t spinners = 0;
 
-  explicit Stretch(std::uint32_t seed) : game(std::make_unique<HeadlessGame>(GameMode::BattleRoyale, seed)) {
-    if (!game->StartMatch(intoPlay)) return;
+  Stretch(std::uint32_t seed, Side side) : game(std::make_unique<HeadlessGame>(GameMode::BattleRoyale, seed)) {
+    if (!game->StartMatch(intoPlay)) {
+      game.reset();
+      return;
+    }
     spinners = SpinnersInPlay();
-    const btDiscreteDynamicsWorld& world = game->scene.GetSystem<PhysicsWorld>()->bulletWorld();
-    raw = std::make_unique<RawReplay>(Record(world), world.getGravity());
+    if (side == Side::game) return;
+    btDiscreteDynamicsWorld& world = game->scene.GetSystem<PhysicsWorld>()->bulletWorld();
+    trace = std::make_unique<Trace>();
+    world.setInternalTickCallback(&CaptureTick, trace.get(), true);
+    for (int i = 0; i < stretchSteps; ++i) game->Play();
+    world.setInternalTickCallback(nullptr, nullptr, true);
+    raw = std::make_unique<RawReplay>(*trace, world.getGravity());
   }
   ~Stretch() {
     raw.reset();  // it holds the game's shapes
     game.reset();
   }
-  bool ok() const { return raw != nullptr; }
+  bool ok() const { return game != nullptr; }
 };
 
 double Seconds(SteadyClock::duration d) { return std::chrono::duration<double>(d).count(); }
@@ -169,18 +327,17 @@ double TimeRaw(RawReplay& raw, int steps) {
 
 // --- benchmarks ---------------------------------------------------------------------------
 
-std::uint32_t nextSeed = 1;
-
 /// Times `step` of one stretch per iteration, a fresh stretch every `stretchSteps` iterations;
 /// `spinners` is the last stretch's count.
 template <class TimeOneStep>
-void TimeStretches(benchmark::State& state, TimeOneStep step, std::size_t* spinners = nullptr) {
+void TimeStretches(benchmark::State& state, Side side, TimeOneStep step, std::size_t* spinners = nullptr) {
   std::optional<Stretch> stretch;
+  std::uint32_t seed = 1;  // each side, each repetition: the same stretches
   int left = 0;
   for (auto _ : state) {
     if (left == 0) {
       stretch.reset();
-      stretch.emplace(nextSeed++);
+      stretch.emplace(seed++, side);
       if (!stretch->ok()) {
         state.SkipWithError("the game did not reach steady play");
         break;
@@ -195,13 +352,13 @@ void TimeStretches(benchmark::State& state, TimeOneStep step, std::size_t* spinn
 
 void BM_GameStep(benchmark::State& state) {
   std::size_t spinners = 0;
-  TimeStretches(state, [](Stretch& s) { return TimeGame(*s.game, 1); }, &spinners);
+  TimeStretches(state, Side::game, [](Stretch& s) { return TimeGame(*s.game, 1); }, &spinners);
   state.counters["spinners"] = static_cast<double>(spinners);
 }
 BENCHMARK(BM_GameStep)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_RawBulletReplay(benchmark::State& state) {
-  TimeStretches(state, [](Stretch& s) { return TimeRaw(*s.raw, 1); });
+  TimeStretches(state, Side::raw, [](Stretch& s) { return TimeRaw(*s.raw, 1); });
 }
 BENCHMARK(BM_RawBulletReplay)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
@@ -214,16 +371,29 @@ double Median(std::vector<double> values) {
 // Both sides of the same stretches, one after the other, so that a busy machine slows both alike.
 void InterleavedRatio(int rounds) {
   std::vector<double> game, raw, ratios;
+  long long gameManifolds = 0, rawManifolds = 0;
   for (int round = 0; round < rounds; ++round) {
-    Stretch stretch(1000 + static_cast<std::uint32_t>(round));
-    if (!stretch.ok()) continue;
-    raw.push_back(TimeRaw(*stretch.raw, stretchSteps) / stretchSteps * 1e6);
-    game.push_back(TimeGame(*stretch.game, stretchSteps) / stretchSteps * 1e6);
+    const std::uint32_t seed = 1000 + static_cast<std::uint32_t>(round);
+    double rawStep = 0.0;
+    {
+      Stretch replay(seed, Side::raw);
+      if (!replay.ok()) continue;
+      rawStep = TimeRaw(*replay.raw, stretchSteps) / stretchSteps * 1e6;
+      gameManifolds += replay.trace->manifolds;
+      rawManifolds += replay.raw->manifolds;
+    }
+    Stretch played(seed, Side::game);
+    if (!played.ok()) continue;
+    raw.push_back(rawStep);
+    game.push_back(TimeGame(*played.game, stretchSteps) / stretchSteps * 1e6);
     ratios.push_back(game.back() / raw.back());
   }
   std::printf("\nper fixed step over %zu stretches: game %.2f us, raw Bullet replay %.2f us, median ratio %.3f"
               " (goal <= 1.25)\n",
               ratios.size(), Median(game), Median(raw), Median(ratios));
+  std::printf("contact manifolds at the start of a step, on average: game %.2f, replay %.2f\n",
+              ratios.empty() ? 0.0 : static_cast<double>(gameManifolds) / (ratios.size() * stretchSteps),
+              ratios.empty() ? 0.0 : static_cast<double>(rawManifolds) / (ratios.size() * stretchSteps));
 }
 
 // Every step of whole matches, the breaks and the arena's shrink included, from "Go!" to the end.
@@ -274,7 +444,7 @@ void AllocationsPerStep() {
 [[gnu::noinline]] void CountedRawStep(RawReplay& raw) { raw.Step(); }
 
 int CountOneSide(std::string_view side) {
-  Stretch stretch(1000);
+  Stretch stretch(1000, side == "game" ? Side::game : Side::raw);
   if (!stretch.ok()) return 1;
   for (int i = 0; i < stretchSteps; ++i) {
     if (side == "game") {
