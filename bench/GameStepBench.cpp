@@ -17,6 +17,11 @@
 
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#endif
 
 #include "AllocationCounter.h"
 #include "HeadlessGame.h"
@@ -438,20 +443,21 @@ void AllocationsPerStep() {
               wholeSteps ? static_cast<double>(whole) / wholeSteps : 0.0, wholeSteps);
 }
 
-// For bench/callgrind: one stretch's steps of one side, each step in a call of its own that the
-// script counts instructions in (the game's boot and the autopilot stay out of the count).
-[[gnu::noinline]] void CountedGameFrame(HeadlessGame& game) { game.Frame(); }
-[[gnu::noinline]] void CountedRawStep(RawReplay& raw) { raw.Step(); }
-
+// For bench/callgrind: one stretch's steps of one side, only the steps counted (the game's boot and
+// the autopilot stay out; a toggle by function name would miss the returns of tail calls).
 int CountOneSide(std::string_view side) {
   Stretch stretch(1000, side == "game" ? Side::game : Side::raw);
   if (!stretch.ok()) return 1;
   for (int i = 0; i < stretchSteps; ++i) {
     if (side == "game") {
       stretch.game->Steer();
-      CountedGameFrame(*stretch.game);
+      CALLGRIND_TOGGLE_COLLECT;
+      stretch.game->Frame();
+      CALLGRIND_TOGGLE_COLLECT;
     } else {
-      CountedRawStep(*stretch.raw);
+      CALLGRIND_TOGGLE_COLLECT;
+      stretch.raw->Step();
+      CALLGRIND_TOGGLE_COLLECT;
     }
   }
   return 0;

@@ -24,7 +24,7 @@ class TextLabel;
 class TrailRenderer;
 class Transform;
 
-class Spinner : public Component {
+class Spinner final : public Component {
  public:
   enum class ControllerType { player = 0, AI = 1 };
   enum class AIType { aggresive = 0, offansive = 1, defansive = 2, clumpsy = 3, aggresive2 = 4, center = 5 };

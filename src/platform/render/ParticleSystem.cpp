@@ -58,8 +58,9 @@ void ParticleSystem::Play() {
 void ParticleSystem::Stop() { playing_ = false; }
 
 float ParticleSystem::Random01() {
-  // 24 bits of the generator's output, so the value is the same with every standard library.
-  return static_cast<float>(random_() >> 8) * (1.0f / 16777215.0f);
+  // 24 bits of the generator's output (1 to 2^31 - 2), so the value is the same with every
+  // standard library.
+  return static_cast<float>((random_() - 1u) >> 7) * (1.0f / 16777215.0f);
 }
 
 glm::vec3 ParticleSystem::RandomUnitVector() {
@@ -74,6 +75,7 @@ void ParticleSystem::Emit(int count) {
   count = std::min(count, room);
   if (count <= 0) return;
   const Micros now = scene().time().now();
+  const Micros life = ToMicros(startLifetime);
   const glm::mat4 toWorld = transform().localToWorld();
   const glm::quat turn = transform().rotation();
   for (int n = 0; n < count; ++n) {
@@ -108,6 +110,7 @@ void ParticleSystem::Emit(int count) {
     p.bornAt = now;
     p.age = 0.0f;
     p.lifetime = startLifetime;
+    p.lifeMicros = life;
     p.size = startSize;
     p.rotation = spinSpeed != 0.0f ? RandomRange(0.0f, 360.0f) : 0.0f;
     p.spin = RandomRange(-spinSpeed, spinSpeed);
@@ -115,14 +118,15 @@ void ParticleSystem::Emit(int count) {
 }
 
 void ParticleSystem::Update() {
+  if (alive_ == 0 && !playing_) return;  // most systems, most of the time
   const float dt = static_cast<float>(scene().time().deltaTime());
   if (dt <= 0.0f) return;
   const Micros now = scene().time().now();
   // Gravity is a world direction; particles that travel with the emitter feel it in its frame.
-  const glm::vec3 pull = worldSpace ? gravity : glm::inverse(transform().rotation()) * gravity;
+  const glm::vec3 pull = worldSpace || alive_ == 0 ? gravity : glm::inverse(transform().rotation()) * gravity;
   for (int i = 0; i < alive_;) {
     Particle& p = pool_[static_cast<std::size_t>(i)];
-    if (now - p.bornAt >= ToMicros(p.lifetime)) {
+    if (now - p.bornAt >= p.lifeMicros) {
       p = pool_[static_cast<std::size_t>(--alive_)];  // the last one takes its place
       continue;
     }

@@ -37,6 +37,7 @@ class ParticleSystem : public Component {
     Micros bornAt = 0;
     float age = 0.0f;
     float lifetime = 1.0f;
+    Micros lifeMicros = 1000000;  // `lifetime` on the game clock, kept so a frame need not convert it
     float size = 1.0f;      // metres across
     float rotation = 0.0f;  // degrees in the picture's plane
     float spin = 0.0f;      // degrees per second
@@ -125,7 +126,9 @@ class ParticleSystem : public Component {
   // second gives exactly 50, whatever the frames.
   Micros cycleStart_ = 0;
   int rateEmitted_ = 0;  // by the rate in this cycle, including any the full pool refused
-  std::mt19937 random_;
+  // Small and cheap to seed: effects are made and started in the middle of play, where a
+  // Mersenne Twister's 2.5 KB of state to fill and stir cost more than the effect's particles.
+  std::minstd_rand random_;
 };
 
 }  // namespace whirl

@@ -29,6 +29,12 @@ class Scene;
 class Collider;
 struct Collision;
 
+namespace detail {
+// One address per type: what a component or system was made as, compared without RTTI.
+template <class T>
+inline constexpr char typeKey = 0;
+}  // namespace detail
+
 class Component {
  public:
   Component() = default;
@@ -59,9 +65,10 @@ class Component {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // The defaults tell the scene the type has none, and it stops calling them.
+  virtual void FixedUpdate() { withoutPhases_ |= fixedPhase; }
+  virtual void Update() { withoutPhases_ |= updatePhase; }
+  virtual void LateUpdate() { withoutPhases_ |= latePhase; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   /// A new contact with another collider; `collision` is this object's view of it.
@@ -74,7 +81,11 @@ class Component {
   friend class Scene;
   friend class GameObject;
 
+  static constexpr unsigned char fixedPhase = 1, updatePhase = 2, latePhase = 4;
+
   GameObject* owner_ = nullptr;
+  const void* type_ = nullptr;       // &detail::typeKey<the type it was made as>
+  unsigned char withoutPhases_ = 0;  // per-frame callbacks the type does not override
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

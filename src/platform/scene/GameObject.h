@@ -70,6 +70,8 @@ class GameObject {
  private:
   friend class Scene;
   Component& Attach(std::unique_ptr<Component> component);
+  template <class T>
+  static T* As(Component* component);
 
   Scene& scene_;
   ObjectId id_;
@@ -84,13 +86,26 @@ class GameObject {
 template <class T, class... Args>
 T& GameObject::AddComponent(Args&&... args) {
   static_assert(std::is_base_of_v<Component, T>, "components derive from Component");
-  return static_cast<T&>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
+  auto component = std::make_unique<T>(std::forward<Args>(args)...);
+  component->type_ = &detail::typeKey<T>;
+  return static_cast<T&>(Attach(std::move(component)));
+}
+
+// A component is a T when it was made as one; a type that may have subclasses (or an interface
+// beside Component) also asks RTTI.
+template <class T>
+T* GameObject::As(Component* component) {
+  if constexpr (std::is_base_of_v<Component, T>) {
+    if (component->type_ == &detail::typeKey<T>) return static_cast<T*>(component);
+    if constexpr (std::is_final_v<T>) return nullptr;
+  }
+  return dynamic_cast<T*>(component);
 }
 
 template <class T>
 T* GameObject::GetComponent() const {
   for (const auto& component : components_)
-    if (auto* found = dynamic_cast<T*>(component.get())) return found;
+    if (T* found = As<T>(component.get())) return found;
   return nullptr;
 }
 
@@ -114,7 +129,7 @@ template <class T>
 void GameObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
   if (!includeInactive && !activeInHierarchy_) return;
   for (const auto& component : components_)
-    if (auto* found = dynamic_cast<T*>(component.get())) out.push_back(found);
+    if (T* found = As<T>(component.get())) out.push_back(found);
   for (const Transform* child : transform_.children())
     child->gameObject().GetComponentsInChildren<T>(out, includeInactive);
 }

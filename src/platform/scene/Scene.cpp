@@ -29,17 +29,17 @@ void Scene::Frame(double realSeconds) {
   const int steps = time_.BeginFrame(realSeconds);
   for (int i = 0; i < steps; ++i) {
     time_.BeginFixedStep();
-    ForEachLive([](Component& c) { c.FixedUpdate(); });
+    ForEachLive(fixedUpdaters_, Component::fixedPhase, [](Component& c) { c.FixedUpdate(); });
     for (std::size_t s = 0; s < systems_.size(); ++s) systems_[s]->FixedStep();
     time_.EndFixedStep();
     RunStarts();
   }
   for (std::size_t s = 0; s < systems_.size(); ++s) systems_[s]->BeforeUpdate();
   RunStarts();
-  ForEachLive([](Component& c) { c.Update(); });
+  ForEachLive(updaters_, Component::updatePhase, [](Component& c) { c.Update(); });
   routines_.ResumeDue();
   for (std::size_t s = 0; s < systems_.size(); ++s) systems_[s]->AfterRoutines();
-  ForEachLive([](Component& c) { c.LateUpdate(); });
+  ForEachLive(lateUpdaters_, Component::latePhase, [](Component& c) { c.LateUpdate(); });
   FlushDestroyQueue();
 }
 
@@ -119,6 +119,9 @@ GameObject& Scene::NewObject(std::string name, Transform* parent) {
 
 void Scene::OnComponentAdded(Component& component) {
   components_.push_back(&component);
+  fixedUpdaters_.push_back(&component);
+  updaters_.push_back(&component);
+  lateUpdaters_.push_back(&component);
   GameObject& owner = *component.owner_;
   if (building_ > 0 || !owner.activeInHierarchy()) return;
   component.awoken_ = true;
@@ -194,13 +197,18 @@ void Scene::RunStarts() {
 }
 
 template <class Fn>
-void Scene::ForEachLive(Fn&& fn) {
+void Scene::ForEachLive(std::vector<Component*>& phase, unsigned char bit, Fn&& fn) {
   // Components added during the pass get their first call next time.
-  const std::size_t count = components_.size();
+  const std::size_t count = phase.size();
+  bool without = false;
   for (std::size_t i = 0; i < count; ++i) {
-    Component& c = *components_[i];
-    if (c.live_ && c.started_ && !c.owner_->destroyPending_) fn(c);
+    Component& c = *phase[i];
+    if (c.live_ && c.started_ && !c.owner_->destroyPending_) {
+      fn(c);
+      without = without || (c.withoutPhases_ & bit);
+    }
   }
+  if (without) std::erase_if(phase, [bit](const Component* c) { return c->withoutPhases_ & bit; });
 }
 
 void Scene::FlushDestroyQueue() {
@@ -251,8 +259,12 @@ void Scene::DestroyTree(GameObject& object) {
 }
 
 void Scene::DropDeadComponents() {
-  std::erase_if(components_, [](const Component* c) { return c->destroyed_; });
-  std::erase_if(startQueue_, [](const Component* c) { return c->destroyed_; });
+  const auto dead = [](const Component* c) { return c->destroyed_; };
+  std::erase_if(components_, dead);
+  std::erase_if(fixedUpdaters_, dead);
+  std::erase_if(updaters_, dead);
+  std::erase_if(lateUpdaters_, dead);
+  std::erase_if(startQueue_, dead);
 }
 
 void Scene::MarkPending(GameObject& object) {

@@ -96,7 +96,7 @@ class Scene {
   void DestroyTree(GameObject& object);
   void DropDeadComponents();
   template <class Fn>
-  void ForEachLive(Fn&& fn);
+  void ForEachLive(std::vector<Component*>& phase, unsigned char bit, Fn&& fn);
 
   Time time_;
   RoutineRunner routines_{time_};
@@ -105,6 +105,9 @@ class Scene {
   std::vector<std::uint32_t> freeSlots_;
   std::size_t liveObjects_ = 0;
   std::vector<Component*> components_;   // every component, in the order added
+  // Those of components_ that may override each per-frame callback, in the same order: the
+  // frame walks these rather than every component.
+  std::vector<Component*> fixedUpdaters_, updaters_, lateUpdaters_;
   std::vector<Component*> startQueue_;
   std::vector<PendingDestroy> destroyQueue_;
   std::vector<GameObject*> buildObjects_;  // objects of the template copy being built
@@ -116,6 +119,7 @@ class Scene {
 template <class T, class... Args>
 T& Scene::AddSystem(Args&&... args) {
   auto system = std::make_unique<T>(std::forward<Args>(args)...);
+  system->type_ = &detail::typeKey<T>;
   T& ref = *system;
   systems_.push_back(std::move(system));
   return ref;
@@ -126,13 +130,16 @@ T* Scene::FindObjectOfType() const {
   for (Component* component : components_) {
     const GameObject& owner = component->gameObject();
     if (component->destroyed_ || !owner.activeInHierarchy() || owner.destroyPending()) continue;
-    if (auto* found = dynamic_cast<T*>(component)) return found;
+    if (T* found = GameObject::As<T>(component)) return found;
   }
   return nullptr;
 }
 
 template <class T>
 T* Scene::GetSystem() const {
+  // Systems are looked up every frame; most lookups name the type they were added as.
+  for (const auto& system : systems_)
+    if (system->type_ == &detail::typeKey<T>) return static_cast<T*>(system.get());
   for (const auto& system : systems_)
     if (auto* found = dynamic_cast<T*>(system.get())) return found;
   return nullptr;

@@ -13,6 +13,10 @@ class SceneSystem {
   virtual void BeforeUpdate() {}
   /// Once per frame, after routines and before LateUpdate (tweens advance here).
   virtual void AfterRoutines() {}
+
+ private:
+  friend class Scene;
+  const void* type_ = nullptr;  // the type it was added as, for a lookup without RTTI
 };
 
 }  // namespace whirl

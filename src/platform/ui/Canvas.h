@@ -15,7 +15,7 @@
 
 namespace whirl {
 
-class Canvas : public Component {
+class Canvas final : public Component {
  public:
   static constexpr glm::vec2 defaultReference{1080.0f, 1920.0f};
 

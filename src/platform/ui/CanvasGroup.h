@@ -8,7 +8,7 @@ namespace whirl {
 
 class GameObject;
 
-class CanvasGroup : public Component {
+class CanvasGroup final : public Component {
  public:
   /// 0 (invisible) to 1; multiplies with every group above.
   float alpha = 1.0f;

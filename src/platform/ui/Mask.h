@@ -6,6 +6,6 @@
 
 namespace whirl {
 
-class Mask : public Component {};
+class Mask final : public Component {};
 
 }  // namespace whirl
