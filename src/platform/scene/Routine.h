@@ -5,9 +5,12 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <utility>
 
+#include "platform/scene/RoutineFramePool.h"
 #include "platform/time/Time.h"
 
 namespace whirl {
@@ -30,6 +33,13 @@ class Routine {
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { std::terminate(); }
+
+    // Frames come from a pool: routines are started per contact, and a heap allocation each
+    // time would break the no-allocation budget of a fixed step.
+    static void* operator new(std::size_t size) { return RoutineFramePool::Allocate(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept {
+      RoutineFramePool::Free(frame, size);
+    }
   };
   using Handle = std::coroutine_handle<promise_type>;
 
