@@ -14,6 +14,12 @@ constexpr std::size_t maxDigits = 4;
 std::string TextFormat::Apply(std::string_view format, std::initializer_list<std::string_view> args) {
   std::string out;
   out.reserve(format.size());
+  AppendTo(out, format, args);
+  return out;
+}
+
+void TextFormat::AppendTo(std::string& out, std::string_view format,
+                          std::initializer_list<std::string_view> args) {
   std::size_t i = 0;
   while (i < format.size()) {
     if (format[i] == '{') {
@@ -29,7 +35,6 @@ std::string TextFormat::Apply(std::string_view format, std::initializer_list<std
     }
     out += format[i++];
   }
-  return out;
 }
 
 }  // namespace whirl

@@ -13,6 +13,10 @@ class TextFormat {
  public:
   /// `format` with each "{n}" replaced by args[n]; arguments are inserted as they are.
   static std::string Apply(std::string_view format, std::initializer_list<std::string_view> args);
+  /// Apply, appended to `out`: a display rebuilt often keeps one string and allocates nothing
+  /// once it has grown to size.
+  static void AppendTo(std::string& out, std::string_view format,
+                       std::initializer_list<std::string_view> args);
 };
 
 }  // namespace whirl

@@ -404,6 +404,10 @@ class MenuManager : public Singleton<MenuManager>, public IManager {
   static glm::vec4 DimmedColor(const GameObject& control);
   /// Pops `transform` to 1 over 0.05 s, then to `peak` over 0.5 s (ease out-expo).
   void Pop(Transform& transform, float peak);
+
+  /// The arena-shrinking notice is rebuilt here on every write of its tween (each frame), so
+  /// that showing the same second again, or the next one, allocates nothing.
+  std::string arenaShrinkingScratch_;
 };
 
 }  // namespace whirl

@@ -46,8 +46,10 @@ void SetColor(Text* text, const glm::vec4& color) {
 void MenuManager::Pop(Transform& transform, float peak) {
   TweenSystem* tweens = scene().GetSystem<TweenSystem>();
   if (!tweens) return;
-  tweens->Scale(transform, 1.0f, 0.05).OnComplete([tweens, &transform, peak] {
-    tweens->Scale(transform, peak, 0.5).SetEase(Ease::OutExpo);
+  // Two words of capture, so that the callback fits in std::function's own storage.
+  tweens->Scale(transform, 1.0f, 0.05).OnComplete([t = &transform, peak] {
+    if (TweenSystem* system = t->gameObject().scene().GetSystem<TweenSystem>())
+      system->Scale(*t, peak, 0.5).SetEase(Ease::OutExpo);
   });
 }
 
@@ -124,9 +126,16 @@ void MenuManager::ArenaShrinkingTimer(int value) {
     SetActive(arenaShrinkingDisplay, true);
   }
   arenaShrinkingTimer = value;
-  SetText(arenaShrinkingText,
-          TextFormat::Apply(LocalizationManager::Localized("arena_shrinking") + " \n<size=70><color=yellow>{0}</color></size>",
-                            {std::to_string(value)}));
+  if (arenaShrinkingText) {
+    // Filled in two parts, which gives what filling their concatenation gave: the suffix starts
+    // with a space, so no placeholder can span the two.
+    const std::string number = std::to_string(value);
+    arenaShrinkingScratch_.clear();
+    TextFormat::AppendTo(arenaShrinkingScratch_, LocalizationManager::Localized("arena_shrinking"), {number});
+    TextFormat::AppendTo(arenaShrinkingScratch_, " \n<size=70><color=yellow>{0}</color></size>", {number});
+    // Written only when it changes; an assignment keeps the text's own buffer.
+    if (arenaShrinkingText->text != arenaShrinkingScratch_) arenaShrinkingText->text = arenaShrinkingScratch_;
+  }
   if (value == 0 && !setBack) {
     SetActive(arenaShrinkingDisplay, false);
     setBack = true;

@@ -1,5 +1,7 @@
 // Numbered placeholders filled the way the screens use them, and formats a damaged table could
 // carry, which must come out as odd text rather than a failure.
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "localization/TextFormat.h"
@@ -36,6 +38,24 @@ TEST(TextFormat, FillsNumberedPlaceholdersAndLeavesEverythingElseAsWritten) {
 TEST(TextFormat, ArgumentsAreInsertedAsTheyAreAndNotFormattedAgain) {
   EXPECT_EQ(TextFormat::Apply("Knocked out by {0}", {"{1}"}), "Knocked out by {1}");
   EXPECT_EQ(TextFormat::Apply("{0}", {}), "{0}");
+}
+
+TEST(TextFormat, AppendToAddsWhatApplyGivesAndReusesTheStringsRoom) {
+  std::string out = "kept ";
+  TextFormat::AppendTo(out, "#{0} {1} joined", {"3", "Ann"});
+  EXPECT_EQ(out, "kept #3 Ann joined");
+
+  // Rebuilt in place each time, as a display does: once grown, the string keeps its buffer.
+  out.clear();
+  TextFormat::AppendTo(out, "Arena shrinking! \n<size=70><color=yellow>{0}</color></size>", {"10"});
+  const char* buffer = out.data();
+  for (const char* value : {"9", "8", "10"}) {
+    out.clear();
+    TextFormat::AppendTo(out, "Arena shrinking! \n<size=70><color=yellow>{0}</color></size>", {value});
+    EXPECT_EQ(out,
+              TextFormat::Apply("Arena shrinking! \n<size=70><color=yellow>{0}</color></size>", {value}));
+    EXPECT_EQ(out.data(), buffer) << value;
+  }
 }
 
 }  // namespace

@@ -108,6 +108,19 @@ TEST_F(Hud, TheShrinkNoticeComesUpAtTenAndGoesAtTheFirstZero) {
   EXPECT_TRUE(display.activeSelf()) << "a second zero does nothing";
 }
 
+TEST_F(Hud, TheShrinkNoticeShowsTheSecondAndTheSameSecondAgainLeavesItsTextAlone) {
+  // No localization manager here: the notice's own line reads "N/A".
+  std::string& text = menu->arenaShrinkingText->text;
+  menu->ArenaShrinkingTimer(10);
+  EXPECT_EQ(text, "N/A \n<size=70><color=yellow>10</color></size>");
+  const char* buffer = text.data();
+  for (int frame = 0; frame < 3; ++frame) menu->ArenaShrinkingTimer(10);  // its tween writes every frame
+  EXPECT_EQ(text.data(), buffer);
+  menu->ArenaShrinkingTimer(9);
+  EXPECT_EQ(text, "N/A \n<size=70><color=yellow>9</color></size>");
+  EXPECT_EQ(text.data(), buffer) << "a shorter text fits the room it had";
+}
+
 TEST_F(Hud, TheMultiplierPicksItsBadgeColour) {
   menu->rewardedButtonColors = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}};
   UiImage& badge = scene.CreateObject("Badge").AddComponent<UiImage>();
