@@ -12,6 +12,10 @@
 namespace whirl {
 
 namespace {
+// Below these (m/s, rad/s) for Bullet's deactivation time (2 s), a body that may sleep does.
+constexpr btScalar sleepSpeed = 0.3f;
+constexpr btScalar sleepTurn = 0.5f;
+
 // A pair's friction and bounciness are the average of its two sides, as game tuning expects;
 // Bullet multiplies them unless told otherwise.
 btScalar AverageFriction(const btCollisionObject* a, const btCollisionObject* b) {
@@ -108,12 +112,14 @@ void PhysicsWorld::RemoveCollider(Collider& collider, bool resolve) {
 void PhysicsWorld::AddBody(Rigidbody& body) {
   body.world_ = this;
   bodies_.push_back(&body);
+  // The colliders take their roles first, so that the body enters the broadphase once, with its
+  // shape, rather than empty and then again (each removal walks every pair in the cache).
+  Resolve(body.gameObject());
   body.ApplyMass();
   PlaceBody(body);
   body.bulletBody().setLinearVelocity(btVector3(0, 0, 0));
   body.bulletBody().setAngularVelocity(btVector3(0, 0, 0));
   AddToBroadphase(body);
-  Resolve(body.gameObject());
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody& body, bool resolve) {
@@ -273,12 +279,23 @@ void PhysicsWorld::AddToBroadphase(Rigidbody& body) {
   btRigidBody& b = body.bulletBody();
   bullet_->world.addRigidBody(&b, group, mask);
   // Steering must never meet a sleeping body, and a kinematic one must keep reporting its motion.
-  b.forceActivationState(DISABLE_DEACTIVATION);
+  body.mayBeAsleep_ = body.sleepsAtRest_ && !body.isKinematic_;
+  if (body.mayBeAsleep_) {
+    ++sleepers_;
+    b.setSleepingThresholds(sleepSpeed, sleepTurn);
+    b.forceActivationState(ACTIVE_TAG);
+    b.setDeactivationTime(0);
+  } else {
+    b.forceActivationState(DISABLE_DEACTIVATION);
+  }
 }
 
 void PhysicsWorld::RemoveFromBroadphase(Rigidbody& body) {
   btRigidBody& b = body.bulletBody();
-  if (b.getBroadphaseHandle()) bullet_->world.removeRigidBody(&b);
+  if (!b.getBroadphaseHandle()) return;
+  bullet_->world.removeRigidBody(&b);
+  if (body.mayBeAsleep_) --sleepers_;
+  body.mayBeAsleep_ = false;
 }
 
 void PhysicsWorld::ReaddCollider(Collider& collider) {

@@ -33,6 +33,7 @@
 #include "platform/scene/SceneSystem.h"
 
 class btDiscreteDynamicsWorld;
+class btVector3;
 
 namespace whirl {
 
@@ -105,6 +106,7 @@ class PhysicsWorld : public SceneSystem {
 
   // The fixed step.
   void FollowTransforms();
+  void WakeWithin(const btVector3& min, const btVector3& max);  // bodies asleep in this box
   void WriteBack();
   void GatherContacts();
   void GatherTriggers();
@@ -127,6 +129,7 @@ class PhysicsWorld : public SceneSystem {
   std::vector<ContactEvent> contactEvents_;
   std::vector<TriggerEvent> triggerEvents_;
   float sweep_ = 0.0f;  // farthest a body moved in the last step, to widen zone queries
+  int sleepers_ = 0;    // bodies in the broadphase that may sleep, which zones must look for
   bool dispatching_ = false;
 };
 

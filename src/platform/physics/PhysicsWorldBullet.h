@@ -57,9 +57,9 @@ struct PhysicsWorld::TriggerEvent {
   bool enter;
 };
 
-// Which of the broadphase's two trees to walk. Bodies never sleep, so Bullet refreshes their
-// bounds every step and keeps them all in its moving tree; objects left alone for a few steps
-// (statics) move to its resting tree.
+// Which of the broadphase's two trees to walk. Bodies that never sleep get their bounds refreshed
+// every step and stay in the moving tree; objects left alone for a few steps (statics, bodies
+// asleep) move to the resting tree.
 enum class ProxyTrees { Moving, All };
 
 // Calls `visit(object)` for each collision object whose broadphase box meets [min, max].

@@ -72,6 +72,7 @@ void PhysicsWorld::FollowTransforms() {
       } else {
         b.setCenterOfMassTransform(pose);
         b.setInterpolationWorldTransform(pose);
+        b.activate();  // a body placed by code is no longer at rest
         body->movePositionPending_ = body->moveRotationPending_ = false;  // placed; it moves freely from here
       }
     }
@@ -80,7 +81,31 @@ void PhysicsWorld::FollowTransforms() {
   }
   for (Collider* collider : statics_) {
     const Transform& t = collider->transform();
-    if (t.version() != collider->syncedVersion_) PlaceStatic(*collider);
+    if (t.version() == collider->syncedVersion_) continue;
+    if (sleepers_ == 0) {
+      PlaceStatic(*collider);
+      continue;
+    }
+    // Bullet wakes a body that something moving touches, but not one whose support moves away:
+    // a piece asleep on a shrinking floor must fall off its edge. So whatever lay within the
+    // static's old bounds or lies within its new ones wakes.
+    const btBroadphaseProxy& before = *collider->static_->getBroadphaseHandle();
+    btVector3 min = before.m_aabbMin, max = before.m_aabbMax;
+    PlaceStatic(*collider);
+    const btBroadphaseProxy& after = *collider->static_->getBroadphaseHandle();
+    min.setMin(after.m_aabbMin);
+    max.setMax(after.m_aabbMax);
+    WakeWithin(min, max);
+  }
+}
+
+void PhysicsWorld::WakeWithin(const btVector3& min, const btVector3& max) {
+  for (Rigidbody* body : bodies_) {
+    btRigidBody& b = body->bulletBody();
+    if (!body->mayBeAsleep_ || b.isActive()) continue;
+    btVector3 bodyMin, bodyMax;
+    b.getAabb(bodyMin, bodyMax);
+    if (TestAabbAgainstAabb2(min, max, bodyMin, bodyMax)) b.activate(true);
   }
 }
 
@@ -89,6 +114,7 @@ void PhysicsWorld::WriteBack() {
   float sweep = 0.0f;
   for (Rigidbody* body : bodies_) {
     btRigidBody& b = body->bulletBody();
+    if (!b.isActive()) continue;  // asleep where it was written last
     sweep = std::max(sweep, b.getLinearVelocity().length() * dt);
     if (body->isKinematic_) {
       if (!body->movePositionPending_ && !body->moveRotationPending_) continue;
@@ -170,7 +196,9 @@ void PhysicsWorld::GatherTriggers() {
     const glm::vec3 reach = glm::abs(turn[0]) * half.x + glm::abs(turn[1]) * half.y +
                             glm::abs(turn[2]) * half.z + glm::vec3(sweep_);
     const std::uint32_t zoneMask = layerMasks_[zone->layer_];
-    ForEachProxyIn(bullet_->broadphase, bullet_->stack, ProxyTrees::Moving, ToBt(frame.centre - reach),
+    // Bodies asleep drift into the resting tree, where they must still be found inside.
+    const ProxyTrees trees = sleepers_ > 0 ? ProxyTrees::All : ProxyTrees::Moving;
+    ForEachProxyIn(bullet_->broadphase, bullet_->stack, trees, ToBt(frame.centre - reach),
                    ToBt(frame.centre + reach), [&](const btCollisionObject& object) {
                      if (object.isStaticObject()) return;
                      auto* other = static_cast<Collider*>(object.getUserPointer());

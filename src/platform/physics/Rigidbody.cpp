@@ -80,6 +80,13 @@ void Rigidbody::SetIsKinematic(bool kinematic) {
   if (world_) world_->AddToBroadphase(*this);
 }
 
+void Rigidbody::SetSleepsAtRest(bool sleeps) {
+  if (sleepsAtRest_ == sleeps) return;
+  if (world_) world_->RemoveFromBroadphase(*this);
+  sleepsAtRest_ = sleeps;
+  if (world_) world_->AddToBroadphase(*this);
+}
+
 void Rigidbody::SetFreezeRotation(bool freeze) {
   freezeRotation_ = freeze;
   ApplyFreeze();

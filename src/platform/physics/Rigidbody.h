@@ -1,6 +1,6 @@
 // A simulated body on a scene object: its first solid collider on the same object gives it its
 // shape, and its transform follows the simulation after every fixed step. Dynamic bodies never
-// sleep, so that steering them always works. A kinematic body is moved only by code (its
+// sleep unless allowed to (debris), so that steering them always works. A kinematic body is moved only by code (its
 // transform, or MovePosition / MoveRotation) and pushes dynamic bodies out of its way.
 //
 // Values may be set before the object has a world or while it is inactive; they are kept. A body
@@ -47,6 +47,11 @@ class Rigidbody : public Component {
   /// Keeps the body from turning through contacts (angular factor 0): it slides, never rolls.
   bool freezeRotation() const { return freezeRotation_; }
   void SetFreezeRotation(bool freeze);
+  /// Lets a dynamic body sleep once it has lain still for a moment (default false: steered bodies
+  /// must never sleep). Asleep it costs the step nothing; a touch, a push or a set velocity wakes
+  /// it. For debris that comes to rest and stays.
+  bool sleepsAtRest() const { return sleepsAtRest_; }
+  void SetSleepsAtRest(bool sleeps);
 
   /// Linear velocity in m/s (world). Setting it takes effect at once.
   glm::vec3 velocity() const;
@@ -99,6 +104,8 @@ class Rigidbody : public Component {
   bool useGravity_ = true;
   bool isKinematic_ = false;
   bool freezeRotation_ = false;
+  bool sleepsAtRest_ = false;
+  bool mayBeAsleep_ = false;  // entered the broadphase able to sleep: counted by the world
 
   std::unique_ptr<btEmptyShape> emptyShape_;  // the shape while no collider is attached
   std::unique_ptr<btRigidBody> body_;
