@@ -19,6 +19,8 @@
 // Do not delete components or objects by hand; use Scene::Destroy.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/scene/Routine.h"
 
 namespace whirl {
@@ -82,10 +84,13 @@ class Component {
   friend class GameObject;
 
   static constexpr unsigned char fixedPhase = 1, updatePhase = 2, latePhase = 4;
+  static constexpr unsigned char allPhases = fixedPhase | updatePhase | latePhase;
 
   GameObject* owner_ = nullptr;
   const void* type_ = nullptr;       // &detail::typeKey<the type it was made as>
   unsigned char withoutPhases_ = 0;  // per-frame callbacks the type does not override
+  unsigned char inPhases_ = 0;       // the scene's per-callback lists it is in
+  std::uint64_t order_ = 0;          // when it was added: its place in those lists
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

@@ -29,17 +29,17 @@ void Scene::Frame(double realSeconds) {
   const int steps = time_.BeginFrame(realSeconds);
   for (int i = 0; i < steps; ++i) {
     time_.BeginFixedStep();
-    ForEachLive(fixedUpdaters_, Component::fixedPhase, [](Component& c) { c.FixedUpdate(); });
+    ForEachLive(0, [](Component& c) { c.FixedUpdate(); });
     for (std::size_t s = 0; s < systems_.size(); ++s) systems_[s]->FixedStep();
     time_.EndFixedStep();
     RunStarts();
   }
   for (std::size_t s = 0; s < systems_.size(); ++s) systems_[s]->BeforeUpdate();
   RunStarts();
-  ForEachLive(updaters_, Component::updatePhase, [](Component& c) { c.Update(); });
+  ForEachLive(1, [](Component& c) { c.Update(); });
   routines_.ResumeDue();
   for (std::size_t s = 0; s < systems_.size(); ++s) systems_[s]->AfterRoutines();
-  ForEachLive(lateUpdaters_, Component::latePhase, [](Component& c) { c.LateUpdate(); });
+  ForEachLive(2, [](Component& c) { c.LateUpdate(); });
   FlushDestroyQueue();
 }
 
@@ -119,9 +119,7 @@ GameObject& Scene::NewObject(std::string name, Transform* parent) {
 
 void Scene::OnComponentAdded(Component& component) {
   components_.push_back(&component);
-  fixedUpdaters_.push_back(&component);
-  updaters_.push_back(&component);
-  lateUpdaters_.push_back(&component);
+  component.order_ = nextOrder_++;
   GameObject& owner = *component.owner_;
   if (building_ > 0 || !owner.activeInHierarchy()) return;
   component.awoken_ = true;
@@ -172,6 +170,7 @@ void Scene::EnableAll(GameObject& object) {
 
 void Scene::EnableComponent(Component& component) {
   component.live_ = true;
+  JoinPhases(component);
   if (!component.started_ && !component.startQueued_) {
     component.startQueued_ = true;
     startQueue_.push_back(&component);
@@ -196,19 +195,56 @@ void Scene::RunStarts() {
   startQueue_.clear();
 }
 
+namespace {
+constexpr unsigned char PhaseBit(int phase) { return static_cast<unsigned char>(1u << phase); }
+}  // namespace
+
+void Scene::JoinPhases(Component& component) {
+  if ((Component::allPhases & ~component.withoutPhases_ & ~component.inPhases_) == 0) return;
+  if (walking_ > 0) {
+    joining_.push_back(&component);
+    return;
+  }
+  for (int phase = 0; phase < 3; ++phase) {
+    const unsigned char bit = PhaseBit(phase);
+    if ((component.withoutPhases_ | component.inPhases_) & bit) continue;
+    std::vector<Component*>& list = phases_[phase];
+    const auto at = std::upper_bound(list.begin(), list.end(), component.order_,
+                                     [](std::uint64_t order, const Component* c) { return order < c->order_; });
+    list.insert(at, &component);
+    component.inPhases_ |= bit;
+  }
+}
+
+void Scene::FlushJoining() {
+  // Joining may not add to the queue: nothing walks meanwhile.
+  for (std::size_t i = 0; i < joining_.size(); ++i)
+    if (joining_[i]->live_) JoinPhases(*joining_[i]);
+  joining_.clear();
+}
+
 template <class Fn>
-void Scene::ForEachLive(std::vector<Component*>& phase, unsigned char bit, Fn&& fn) {
-  // Components added during the pass get their first call next time.
-  const std::size_t count = phase.size();
-  bool without = false;
+void Scene::ForEachLive(int phase, Fn&& fn) {
+  FlushJoining();
+  std::vector<Component*>& list = phases_[phase];
+  const unsigned char bit = PhaseBit(phase);
+  ++walking_;
+  // Components that come alive during the walk get their first call next time.
+  const std::size_t count = list.size();
+  bool leaving = false;
   for (std::size_t i = 0; i < count; ++i) {
-    Component& c = *phase[i];
-    if (c.live_ && c.started_ && !c.owner_->destroyPending_) {
-      fn(c);
-      without = without || (c.withoutPhases_ & bit);
+    Component& c = *list[i];
+    if (c.live_ && c.started_ && !c.owner_->destroyPending_) fn(c);
+    // A default callback, or a component no longer live, leaves this list (the second until it
+    // comes alive again).
+    if ((c.withoutPhases_ & bit) || !c.live_) {
+      c.inPhases_ &= static_cast<unsigned char>(~bit);
+      leaving = true;
     }
   }
-  if (without) std::erase_if(phase, [bit](const Component* c) { return c->withoutPhases_ & bit; });
+  --walking_;
+  if (leaving) std::erase_if(list, [bit](const Component* c) { return !(c->inPhases_ & bit); });
+  FlushJoining();
 }
 
 void Scene::FlushDestroyQueue() {
@@ -261,9 +297,8 @@ void Scene::DestroyTree(GameObject& object) {
 void Scene::DropDeadComponents() {
   const auto dead = [](const Component* c) { return c->destroyed_; };
   std::erase_if(components_, dead);
-  std::erase_if(fixedUpdaters_, dead);
-  std::erase_if(updaters_, dead);
-  std::erase_if(lateUpdaters_, dead);
+  for (std::vector<Component*>& list : phases_) std::erase_if(list, dead);
+  std::erase_if(joining_, dead);
   std::erase_if(startQueue_, dead);
 }
 

@@ -96,7 +96,9 @@ class Scene {
   void DestroyTree(GameObject& object);
   void DropDeadComponents();
   template <class Fn>
-  void ForEachLive(std::vector<Component*>& phase, unsigned char bit, Fn&& fn);
+  void ForEachLive(int phase, Fn&& fn);
+  void JoinPhases(Component& component);
+  void FlushJoining();
 
   Time time_;
   RoutineRunner routines_{time_};
@@ -105,9 +107,13 @@ class Scene {
   std::vector<std::uint32_t> freeSlots_;
   std::size_t liveObjects_ = 0;
   std::vector<Component*> components_;   // every component, in the order added
-  // Those of components_ that may override each per-frame callback, in the same order: the
-  // frame walks these rather than every component.
-  std::vector<Component*> fixedUpdaters_, updaters_, lateUpdaters_;
+  // For each per-frame callback (FixedUpdate, Update, LateUpdate), the live components that may
+  // override it, in the order they were added: the frame walks these rather than every
+  // component. Components that come alive during a walk join after it.
+  std::vector<Component*> phases_[3];
+  std::vector<Component*> joining_;
+  std::uint64_t nextOrder_ = 0;
+  int walking_ = 0;
   std::vector<Component*> startQueue_;
   std::vector<PendingDestroy> destroyQueue_;
   std::vector<GameObject*> buildObjects_;  // objects of the template copy being built
