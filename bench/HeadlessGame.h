@@ -74,6 +74,7 @@ class HeadlessGame {
     GameSceneOptions options;
     options.mode = mode_;
     options.lang = "EN";
+    RenderWorld::Of(scene).effectsShown = false;  // nothing draws them, as in `whirl simulate`
     std::string problem = BuildGameScene(scene, options);
     for (Camera* camera : RenderWorld::Of(scene).cameras()) camera->SetPixelSize(540, 960);
     if (UiEvents* ui = scene.GetSystem<UiEvents>()) ui->SetScreenSize({540.0f, 960.0f});

@@ -23,7 +23,8 @@ glm::mat4 ParticleSystem::particleToWorld() const {
 void ParticleSystem::Awake() { pool_.resize(static_cast<std::size_t>(std::max(maxParticles, 0))); }
 
 void ParticleSystem::OnEnable() {
-  RenderWorld::Of(scene()).Add(*this);
+  world_ = &RenderWorld::Of(scene());
+  world_->Add(*this);
   if (started_ && playOnAwake) Play();
 }
 
@@ -52,7 +53,7 @@ void ParticleSystem::Play() {
   playing_ = true;
   cycleStart_ = scene().time().now();
   rateEmitted_ = 0;
-  Emit(burstCount);
+  if (!world_ || world_->effectsShown) Emit(burstCount);
 }
 
 void ParticleSystem::Stop() { playing_ = false; }
@@ -119,6 +120,7 @@ void ParticleSystem::Emit(int count) {
 
 void ParticleSystem::Update() {
   if (alive_ == 0 && !playing_) return;  // most systems, most of the time
+  if (world_ && !world_->effectsShown) return;
   const float dt = static_cast<float>(scene().time().deltaTime());
   if (dt <= 0.0f) return;
   const Micros now = scene().time().now();

@@ -19,6 +19,8 @@
 
 namespace whirl {
 
+class RenderWorld;
+
 enum class ParticleShape {
   /// Every direction alike, from a ball of `shapeRadius`.
   Sphere,
@@ -120,6 +122,7 @@ class ParticleSystem : public Component {
   int alive_ = 0;
   bool playing_ = false;
   bool played_ = false;  // Play was called since the system woke
+  RenderWorld* world_ = nullptr;  // its scene's, once enabled
   bool started_ = false;
   bool seeded_ = false;
   // Cycles and the rate count whole microseconds of game time, so that a cycle of 1 s at 50 per
