@@ -10,7 +10,7 @@ class btBoxShape;
 
 namespace whirl {
 
-class BoxCollider : public Collider {
+class BoxCollider final : public Collider {
  public:
   BoxCollider();
   ~BoxCollider() override;

@@ -13,6 +13,10 @@
 
 namespace whirl {
 
+// Whatever role the collider takes later, taking it allocates nothing: a break turns a model's
+// pieces from nothing into static colliders and then into bodies in the middle of play.
+Collider::Collider() : static_(std::make_unique<btCollisionObject>()) { overlaps_.reserve(16); }
+
 Collider::~Collider() { LeaveWorld(); }
 
 void Collider::LeaveWorld() {

@@ -63,7 +63,7 @@ class Collider : public Component {
   glm::vec3 worldCenter() const;
 
  protected:
-  Collider() = default;
+  Collider();
 
   void OnEnable() override;
   void OnDisable() override;
@@ -122,7 +122,7 @@ class Collider : public Component {
   std::uint32_t id_ = 0;           // registration id, unique in its world; 0 when not registered
   Role role_ = Role::None;
   Rigidbody* body_ = nullptr;
-  std::unique_ptr<btCollisionObject> static_;  // the Bullet object while static
+  std::unique_ptr<btCollisionObject> static_;  // the Bullet object while static, made up front
   glm::vec3 appliedScale_{1.0f};               // scale the Bullet shape was last sized for
   unsigned long long syncedVersion_ = ~0ull;   // transform version the Bullet pose matches
   std::vector<Overlap> overlaps_;              // as a zone: what is inside, sorted by id

@@ -10,7 +10,7 @@ class btCylinderShape;
 
 namespace whirl {
 
-class CylinderCollider : public Collider {
+class CylinderCollider final : public Collider {
  public:
   CylinderCollider();
   ~CylinderCollider() override;

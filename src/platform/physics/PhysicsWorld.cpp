@@ -29,6 +29,10 @@ btScalar AverageRestitution(const btCollisionObject* a, const btCollisionObject*
 PhysicsWorld::PhysicsWorld() : bullet_(std::make_unique<Bullet>()) {
   layerMasks_.fill(allLayers);
   // Room for a busy arena up front, so that a first crowded moment does not allocate mid-match.
+  colliders_.reserve(256);
+  bodies_.reserve(128);
+  statics_.reserve(64);
+  zones_.reserve(32);
   touching_.reserve(256);
   touchingNow_.reserve(256);
   contactEvents_.reserve(64);
@@ -178,7 +182,6 @@ void PhysicsWorld::Resolve(GameObject& object) {
         break;
       case Role::Zone:
         collider->body_ = body;
-        collider->overlaps_.reserve(16);
         zones_.push_back(collider);
         break;
       case Role::Ignored:
@@ -215,8 +218,7 @@ void PhysicsWorld::Leave(Collider& collider) {
 }
 
 void PhysicsWorld::MakeStatic(Collider& collider) {
-  if (!collider.static_) {
-    collider.static_ = std::make_unique<btCollisionObject>();
+  if (!collider.static_->getCollisionShape()) {
     collider.static_->setCollisionShape(&collider.shape());
     collider.static_->setUserPointer(&collider);
     collider.static_->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);

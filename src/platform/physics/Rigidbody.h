@@ -23,7 +23,7 @@ namespace whirl {
 
 class PhysicsWorld;
 
-class Rigidbody : public Component {
+class Rigidbody final : public Component {
  public:
   Rigidbody();
   ~Rigidbody() override;

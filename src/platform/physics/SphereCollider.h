@@ -10,7 +10,7 @@ class btSphereShape;
 
 namespace whirl {
 
-class SphereCollider : public Collider {
+class SphereCollider final : public Collider {
  public:
   SphereCollider();
   ~SphereCollider() override;
