@@ -52,28 +52,33 @@ void Scene::Advance(double seconds, double frameSeconds) {
 
 GameObject& Scene::CreateObject(std::string name, Transform* parent) { return NewObject(std::move(name), parent); }
 
-GameObject& Scene::Instantiate(const Prefab& prefab, Transform* parent) {
+GameObject& Scene::Instantiate(const Prefab& prefab, Transform* parent) { return Build(prefab, parent, nullptr); }
+
+GameObject& Scene::Instantiate(const Prefab& prefab, const glm::vec3& position, const glm::quat& rotation,
+                               Transform* parent) {
+  const Pose pose{position, rotation};
+  return Build(prefab, parent, &pose);
+}
+
+GameObject& Scene::Build(const Prefab& prefab, Transform* parent, const Pose* pose) {
   ++building_;
   GameObject& root = NewObject(prefab.name, parent);
+  // The pose is set before the recipe runs, so that the recipe and Awake see it.
+  if (pose) {
+    root.transform().SetPosition(pose->position);
+    root.transform().SetRotation(pose->rotation);
+  }
   if (prefab.build) prefab.build(root);
   if (--building_ == 0) {
     std::vector<GameObject*> built;
     built.swap(buildObjects_);
     for (GameObject* object : built) Wake(*object);
     for (GameObject* object : built) EnableAll(*object);
+    // The list's room is kept for the next copy (waking may have built others meanwhile).
+    built.clear();
+    if (buildObjects_.empty()) buildObjects_.swap(built);
   }
   return root;
-}
-
-GameObject& Scene::Instantiate(const Prefab& prefab, const glm::vec3& position, const glm::quat& rotation,
-                               Transform* parent) {
-  // The pose is set before the recipe runs, so that the recipe and Awake see it.
-  Prefab placed{prefab.name, [&](GameObject& root) {
-                  root.transform().SetPosition(position);
-                  root.transform().SetRotation(rotation);
-                  if (prefab.build) prefab.build(root);
-                }};
-  return Instantiate(placed, parent);
 }
 
 void Scene::Destroy(GameObject& object, double delay) {

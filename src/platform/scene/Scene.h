@@ -81,7 +81,13 @@ class Scene {
     Micros dueAt;
   };
 
+  struct Pose {
+    glm::vec3 position;
+    glm::quat rotation;
+  };
+
   GameObject& NewObject(std::string name, Transform* parent);
+  GameObject& Build(const Prefab& prefab, Transform* parent, const Pose* pose);
   void OnComponentAdded(Component& component);
   void Wake(GameObject& object);
   void UpdateActivation(GameObject& object);
