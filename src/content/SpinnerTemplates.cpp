@@ -62,7 +62,7 @@ Prefab MakeContactBurstPrefab() {
     burst.speedSpread = 2.0f;
     burst.startSize = 0.16f;
     burst.colors = {{1.0f, 0.95f, 0.6f, 1.0f}, {1.0f, 0.7f, 0.25f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}};
-    root.scene().Destroy(root, 1.0);
+    // No end of its own: the spinner that made it keeps it and plays it again.
   };
   return prefab;
 }

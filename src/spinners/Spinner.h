@@ -3,6 +3,8 @@
 // model), its start-up, the start push, the movement locks and stopping.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -172,6 +174,7 @@ class Spinner final : public Component {
   glm::vec2 joyEndPos{0.0f};
 
  protected:
+  void OnDestroy() override;
   void OnCollisionEnter(const Collision& collision) override;
   void OnTriggerEnter(Collider& other) override;
   void OnTriggerExit(Collider& other) override;
@@ -187,6 +190,12 @@ class Spinner final : public Component {
   void StartRageEffects();
   /// Switches the body, floor and spin effects on or off and the menu effect the other way.
   void SetPlayEffects(bool playing);
+  /// The contact burst, placed at `point` and played: one of a few copies kept for the spinner's
+  /// life, so that contacts do not make and destroy objects all match long.
+  GameObject& ContactBurst(const glm::vec3& point);
+
+  std::array<ObjectRef, 2> bursts_{};
+  std::size_t nextBurst_ = 0;
 };
 
 }  // namespace whirl

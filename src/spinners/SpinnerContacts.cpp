@@ -32,6 +32,24 @@ float Speed(const Spinner& spinner) { return spinner.rb ? glm::length(spinner.rb
 
 void Spinner::ChangeKiller(Spinner& s) { s.killer = this; }
 
+GameObject& Spinner::ContactBurst(const glm::vec3& point) {
+  ObjectRef& slot = bursts_[nextBurst_];
+  nextBurst_ = (nextBurst_ + 1) % bursts_.size();
+  if (GameObject* kept = slot.Get()) {
+    kept->SetActive(false);  // enabled afresh, it plays again from the start
+    kept->transform().SetPosition(point);
+    kept->SetActive(true);
+    return *kept;
+  }
+  GameObject& made = scene().Instantiate(particleBurst, point, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+  slot = ObjectRef(&made);
+  return made;
+}
+
+void Spinner::OnDestroy() {
+  for (const ObjectRef& burst : bursts_) scene().Destroy(burst);
+}
+
 void Spinner::OnCollisionEnter(const Collision& collision) {
   if (!InPlay() || !collision.gameObject) return;
   GameObject& other = *collision.gameObject;
@@ -47,7 +65,7 @@ void Spinner::OnCollisionEnter(const Collision& collision) {
     e_speed = Speed(*e);
     if (Mode() == GameMode::Crown && aiType == AIType::defansive && hasCrown) target = &e->gameObject();
     if (m_speed > e_speed && particleBurst.build) {
-      GameObject& burst = scene().Instantiate(particleBurst, contact.point, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+      GameObject& burst = ContactBurst(contact.point);
       burst.transform().SetLocalScale(glm::vec3(2.0f * (static_cast<float>(experience) / 10.0f + 1.0f)));
       tempBurst = &burst;
     }
