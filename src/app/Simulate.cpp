@@ -112,14 +112,25 @@ SimulateReport Simulate(const SimulateOptions& options, const AppPaths& paths) {
   while (!InMenu() && scene.time().time() < stuckAfter) frame();
   if (GameManager::Instance) report.mode = GameManager::Instance->gameMode;
 
+  // The matches are timed from the frame that presses play the first time.
+  bool played = false;
+  auto playStart = wallStart;
+  double playStartGame = 0.0;
+  std::int64_t playStartTick = 0;
   // The last match is over once its Continue has taken the game back to the menu and saved.
   while (static_cast<int>(report.matches.size()) < options.matches || !InMenu()) {
+    if (!played) {
+      playStart = std::chrono::steady_clock::now();
+      playStartGame = scene.time().time();
+      playStartTick = scene.time().tick();
+    }
     if (InMenu() && !prepared) {
       PrepareMatch(options);
       prepared = true;
     }
     if (!InMenu()) prepared = false;
     frame();
+    played = played || !InMenu();
     if (recorder.AfterFrame(scene)) {
       report.matches.push_back(recorder.result());
       lastProgress = scene.time().time();
@@ -133,9 +144,17 @@ SimulateReport Simulate(const SimulateOptions& options, const AppPaths& paths) {
       break;
     }
   }
+  const auto wallEnd = std::chrono::steady_clock::now();
+  if (!played) playStart = wallEnd;
   report.gameSeconds = scene.time().time();
   report.fixedSteps = scene.time().tick();
-  report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+  report.wallSeconds = std::chrono::duration<double>(wallEnd - wallStart).count();
+  report.bootWallSeconds = std::chrono::duration<double>(playStart - wallStart).count();
+  if (played) {
+    report.matchGameSeconds = report.gameSeconds - playStartGame;
+    report.matchFixedSteps = report.fixedSteps - playStartTick;
+    report.matchWallSeconds = std::chrono::duration<double>(wallEnd - playStart).count();
+  }
   return report;
 }
 

@@ -24,6 +24,13 @@ struct SimulateReport {
   double gameSeconds = 0.0;
   std::int64_t fixedSteps = 0;
   double wallSeconds = 0.0;
+  /// Wall seconds before the first press of play: building the scene, the models, the menu.
+  double bootWallSeconds = 0.0;
+  /// The matches alone, from the first press of play to the last Continue and save: game
+  /// seconds, fixed steps and wall seconds (the throughput figures are taken over these).
+  double matchGameSeconds = 0.0;
+  std::int64_t matchFixedSteps = 0;
+  double matchWallSeconds = 0.0;
   /// Why the run stopped early; empty when every match was played.
   std::string error;
 };

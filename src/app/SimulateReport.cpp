@@ -67,9 +67,10 @@ Summary Summarize(const SimulateReport& report) {
     const std::size_t half = lengths.size() / 2;
     s.median = lengths.size() % 2 ? lengths[half] : 0.5 * (lengths[half - 1] + lengths[half]);
   }
-  if (report.wallSeconds > 0.0) {
-    s.gamePerWall = report.gameSeconds / report.wallSeconds;
-    s.stepsPerWall = static_cast<double>(report.fixedSteps) / report.wallSeconds;
+  // Over the matches alone: the boot is a fixed cost that would hide their speed.
+  if (report.matchWallSeconds > 0.0) {
+    s.gamePerWall = report.matchGameSeconds / report.matchWallSeconds;
+    s.stepsPerWall = static_cast<double>(report.matchFixedSteps) / report.matchWallSeconds;
   }
   return s;
 }
@@ -117,6 +118,7 @@ std::string SimulateJson(const SimulateReport& report) {
                {"totalGameSeconds", Seconds(report.gameSeconds)},
                {"fixedSteps", report.fixedSteps},
                {"wallSeconds", report.wallSeconds},
+               {"bootWallSeconds", report.bootWallSeconds},
                {"gameSecondsPerWallSecond", s.gamePerWall},
                {"fixedStepsPerSecond", s.stepsPerWall}};
   Json document{{"seed", report.seed}, {"mode", ModeName(report.mode)}, {"matches", matches}, {"summary", summary}};
@@ -144,7 +146,8 @@ std::string SimulateText(const SimulateReport& report) {
   out += fmt::format("match length: mean {:.2f} s, median {:.2f} s, shortest {:.2f} s, longest {:.2f} s\n", s.mean,
                      s.median, s.shortest, s.longest);
   out += fmt::format("throughput: {:.1f} game s in {:.2f} wall s = {:.0f} game s per wall s, {:.0f} fixed steps per s\n",
-                     report.gameSeconds, report.wallSeconds, s.gamePerWall, s.stepsPerWall);
+                     report.matchGameSeconds, report.matchWallSeconds, s.gamePerWall, s.stepsPerWall);
+  out += fmt::format("boot: {:.0f} ms\n", 1000.0 * report.bootWallSeconds);
   return out;
 }
 

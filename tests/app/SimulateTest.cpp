@@ -2,10 +2,12 @@
 // giving the same matches, each mode ending by its rule, and bad arguments refused.
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -84,6 +86,35 @@ TEST(Simulate, EveryMatchEndsByItsModesRule) {
   }
 }
 
+// The throughput figures are the matches' own, from the first press of play to the last Continue;
+// the boot before it is timed apart.
+TEST(Simulate, ThroughputIsTheMatchesWithTheBootApart) {
+  SimulateOptions options = Small(4);
+  options.matches = 1;
+  const SimulateReport report = Play(options);
+  ASSERT_EQ(report.matches.size(), 1u);
+  EXPECT_GT(report.bootWallSeconds, 0.0);
+  EXPECT_GT(report.matchWallSeconds, 0.0);
+  EXPECT_NEAR(report.bootWallSeconds + report.matchWallSeconds, report.wallSeconds, 1e-9);
+  // The match lies inside the window and the boot's frames outside it; one fixed step a frame.
+  EXPECT_GE(report.matchGameSeconds, report.matches[0].gameSeconds);
+  EXPECT_LT(report.matchGameSeconds, report.gameSeconds);
+  EXPECT_EQ(report.matchFixedSteps, std::llround(report.matchGameSeconds / simulateFrame));
+
+  const nlohmann::json summary = nlohmann::json::parse(SimulateJson(report))["summary"];
+  EXPECT_DOUBLE_EQ(summary["gameSecondsPerWallSecond"].get<double>(), report.matchGameSeconds / report.matchWallSeconds);
+  EXPECT_DOUBLE_EQ(summary["fixedStepsPerSecond"].get<double>(),
+                   static_cast<double>(report.matchFixedSteps) / report.matchWallSeconds);
+  EXPECT_DOUBLE_EQ(summary["bootWallSeconds"].get<double>(), report.bootWallSeconds);
+  EXPECT_DOUBLE_EQ(summary["wallSeconds"].get<double>(), report.wallSeconds);
+  const std::string text = SimulateText(report);
+  EXPECT_NE(text.find(fmt::format("throughput: {:.1f} game s in {:.2f} wall s", report.matchGameSeconds,
+                                  report.matchWallSeconds)),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find(fmt::format("\nboot: {:.0f} ms\n", 1000.0 * report.bootWallSeconds)), std::string::npos) << text;
+}
+
 // The autopilot plays better than an idle finger: over the same seeded matches it breaks more
 // opponents and places better (a spinner that never broke is first).
 TEST(Simulate, TheChasingAutopilotOutplaysAnIdleOne) {
@@ -136,6 +167,7 @@ TEST(Simulate, TheCommandPrintsOneJsonDocument) {
   EXPECT_EQ(document["matches"].size(), 1u);
   EXPECT_EQ(document["summary"]["matches"], 1);
   EXPECT_GT(document["summary"]["fixedStepsPerSecond"].get<double>(), 0.0);
+  EXPECT_GT(document["summary"]["bootWallSeconds"].get<double>(), 0.0);
 }
 
 }  // namespace
