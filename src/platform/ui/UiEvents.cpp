@@ -116,7 +116,11 @@ void UiEvents::BeforeUpdate() {
   const Input* input = scene_.GetSystem<Input>();
   if (!input) return;
   const glm::vec2 point = input->pointerPosition();
-  Graphic* hit = Raycast(point);
+  // A drag that began on nothing (the steering drag of a whole match) can press, type into or
+  // scroll nothing until it ends, so it does not look for what lies under it each frame.
+  const bool idleDrag = input->pointerHeld() && !input->pointerPressed() && !input->pointerReleased() &&
+                        !pressedButton_ && !pressedField_ && !dragScroll_;
+  Graphic* hit = idleDrag ? nullptr : Raycast(point);
   Button* overButton = hit ? hit->gameObject().GetComponentInParent<Button>() : nullptr;
 
   if (input->pointerPressed()) {
