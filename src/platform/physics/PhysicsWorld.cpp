@@ -32,6 +32,7 @@ PhysicsWorld::PhysicsWorld() : bullet_(std::make_unique<Bullet>()) {
   colliders_.reserve(256);
   bodies_.reserve(128);
   statics_.reserve(64);
+  enteringStatics_.reserve(64);
   zones_.reserve(32);
   touching_.reserve(256);
   touchingNow_.reserve(256);
@@ -56,9 +57,14 @@ PhysicsWorld::~PhysicsWorld() {
   while (!colliders_.empty()) RemoveCollider(*colliders_.back(), false);
 }
 
-btDiscreteDynamicsWorld& PhysicsWorld::bulletWorld() const { return bullet_->world; }
+btDiscreteDynamicsWorld& PhysicsWorld::bulletWorld() const {
+  EnterStatics();
+  return bullet_->world;
+}
 
-int PhysicsWorld::collisionObjectCount() const { return bullet_->world.getNumCollisionObjects(); }
+int PhysicsWorld::collisionObjectCount() const {
+  return bullet_->world.getNumCollisionObjects() + static_cast<int>(enteringStatics_.size());
+}
 
 void PhysicsWorld::SetGravity(const glm::vec3& gravity) {
   gravity_ = gravity;
@@ -198,7 +204,10 @@ void PhysicsWorld::Leave(Collider& collider) {
   using Role = Collider::Role;
   switch (collider.role_) {
     case Role::Static:
-      bullet_->world.removeCollisionObject(collider.static_.get());
+      if (collider.static_->getBroadphaseHandle())
+        bullet_->world.removeCollisionObject(collider.static_.get());
+      else
+        std::erase(enteringStatics_, &collider);
       std::erase(statics_, &collider);
       break;
     case Role::Body:
@@ -227,12 +236,22 @@ void PhysicsWorld::MakeStatic(Collider& collider) {
   object.setFriction(collider.friction_);
   object.setRestitution(collider.bounciness_);
   PlaceStatic(collider);
-  const int layer = collider.layer_;
-  bullet_->world.addCollisionObject(&object, static_cast<int>(1u << layer),
-                                    static_cast<int>(layerMasks_[layer]));
-  // A sleeping static is skipped when Bullet refreshes bounds; PlaceStatic refreshes a moved one.
-  object.forceActivationState(ISLAND_SLEEPING);
   statics_.push_back(&collider);
+  // It enters Bullet at the next step or query: a break makes each piece's collider static for a
+  // moment before its body takes it, and that should cost no trip through the broadphase.
+  enteringStatics_.push_back(&collider);
+}
+
+void PhysicsWorld::EnterStatics() const {
+  for (Collider* collider : enteringStatics_) {
+    btCollisionObject& object = *collider->static_;
+    const int layer = collider->layer_;
+    bullet_->world.addCollisionObject(&object, static_cast<int>(1u << layer),
+                                      static_cast<int>(layerMasks_[layer]));
+    // A sleeping static is skipped when Bullet refreshes bounds; PlaceStatic refreshes a moved one.
+    object.forceActivationState(ISLAND_SLEEPING);
+  }
+  enteringStatics_.clear();
 }
 
 void PhysicsWorld::SetBodyShape(Rigidbody& body, Collider* collider) {
@@ -304,6 +323,7 @@ void PhysicsWorld::ReaddCollider(Collider& collider) {
   using Role = Collider::Role;
   if (collider.role_ == Role::Static) {
     btCollisionObject* object = collider.static_.get();
+    if (!object->getBroadphaseHandle()) return;  // it enters with its new layer
     bullet_->world.removeCollisionObject(object);
     const int layer = collider.layer_;
     bullet_->world.addCollisionObject(object, static_cast<int>(1u << layer),
@@ -339,6 +359,7 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin, const g
   const float reach = std::min(maxDistance, 1.0e5f);
   const btVector3 from = ToBt(origin);
   const btVector3 to = ToBt(origin + direction / length * reach);
+  EnterStatics();
   btCollisionWorld::ClosestRayResultCallback result(from, to);
   result.m_collisionFilterGroup = -1;
   result.m_collisionFilterMask = static_cast<int>(layerMask);
@@ -358,6 +379,7 @@ void PhysicsWorld::OverlapSphere(const glm::vec3& centre, const float radius, st
                                  std::uint32_t layerMask) const {
   out.clear();
   if (!(radius >= 0.0f)) return;
+  EnterStatics();
   const btVector3 min = ToBt(centre - glm::vec3(radius));
   const btVector3 max = ToBt(centre + glm::vec3(radius));
   ForEachProxyIn(bullet_->broadphase, bullet_->stack, ProxyTrees::All, min, max,

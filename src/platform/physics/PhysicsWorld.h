@@ -95,6 +95,7 @@ class PhysicsWorld : public SceneSystem {
   void Resolve(GameObject& object);  // gives each collider of the object its role
   void Leave(Collider& collider);    // undoes the collider's role
   void MakeStatic(Collider& collider);
+  void EnterStatics() const;  // puts the statics made since the last step or query into Bullet
   void SetBodyShape(Rigidbody& body, Collider* collider);
   void PlaceBody(Rigidbody& body);
   void PlaceStatic(Collider& collider);
@@ -122,6 +123,7 @@ class PhysicsWorld : public SceneSystem {
   std::vector<Collider*> colliders_;  // every registered collider, whatever its role
   std::vector<Rigidbody*> bodies_;    // in the order they were added
   std::vector<Collider*> statics_;
+  mutable std::vector<Collider*> enteringStatics_;  // statics not yet in Bullet (see EnterStatics)
   std::vector<Collider*> zones_;
 
   std::vector<std::uint64_t> touching_;     // pairs in touch after the last step, sorted

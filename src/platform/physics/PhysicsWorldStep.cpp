@@ -47,6 +47,7 @@ std::uint64_t PairKey(std::uint32_t a, std::uint32_t b) {
 
 void PhysicsWorld::FixedStep() {
   assert(!dispatching_ && "the physics step must not run from inside its own callbacks");
+  EnterStatics();
   FollowTransforms();
   bullet_->world.stepSimulation(static_cast<btScalar>(Time::fixedDeltaTime()), 0);
   WriteBack();
