@@ -1,6 +1,7 @@
 // `whirl simulate` throughput: game seconds per wall second of one 10-spinner match through the
-// game's whole flow (boot, menu, count-down, match, end screen, Continue, save), per mode. Battle
-// Royale ends when one spinner is left; Crown and King of the Hill run their 60 s clock.
+// game's whole flow (menu, count-down, match, end screen, Continue, save), per mode, as simulate
+// reports it; the boot before the first match is counted apart. Battle Royale ends when one
+// spinner is left; Crown and King of the Hill run their 60 s clock.
 #include <benchmark/benchmark.h>
 
 #include "HeadlessGame.h"
@@ -17,19 +18,24 @@ void BM_SimulateMatch(benchmark::State& state) {
   options.matches = 1;
   options.mode = static_cast<GameMode>(state.range(0));
   options.opponents = 9;
-  double game = 0.0, wall = 0.0;
+  options.durableRecord = false;  // as `whirl simulate` on its temporary record
+  double game = 0.0, wall = 0.0, boot = 0.0;
+  int runs = 0;
   for (auto _ : state) {
     const SimulateReport report = Simulate(options, paths);
     if (!report.error.empty()) {
       state.SkipWithError(report.error.c_str());
       break;
     }
-    game += report.gameSeconds;
-    wall += report.wallSeconds;
+    game += report.matchGameSeconds;
+    wall += report.matchWallSeconds;
+    boot += report.bootWallSeconds;
+    ++runs;
     ++options.seed;  // a different match each time, the same ones each run
   }
   state.counters["game_per_wall"] = wall > 0 ? game / wall : 0.0;
   state.counters["game_s"] = benchmark::Counter(game, benchmark::Counter::kAvgIterations);
+  state.counters["boot_ms"] = runs > 0 ? boot / runs * 1e3 : 0.0;
 }
 BENCHMARK(BM_SimulateMatch)
     ->ArgName("mode")

@@ -9,8 +9,10 @@
 #include "content/GameScene.h"
 #include "content/SceneAsset.h"
 #include "core/GameManager.h"
+#include "data/DataManager.h"
 #include "platform/device/AppPaths.h"
 #include "platform/device/Device.h"
+#include "platform/files/FileSystemCalls.h"
 #include "platform/log/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderWorld.h"
@@ -67,6 +69,21 @@ std::filesystem::path MakeTemporaryFolder() {
   return pattern;
 }
 
+// The real calls but for the syncs: for a record nobody keeps.
+class UnsyncedCalls final : public FileSystemCalls {
+ public:
+  int MakeTemp(char* pathTemplate) override { return real_.MakeTemp(pathTemplate); }
+  ssize_t Write(int fd, const void* data, std::size_t size) override { return real_.Write(fd, data, size); }
+  int Sync(int) override { return 0; }
+  int Close(int fd) override { return real_.Close(fd); }
+  int Rename(const char* from, const char* to) override { return real_.Rename(from, to); }
+  int Unlink(const char* path) override { return real_.Unlink(path); }
+  int OpenFolder(const char* path) override { return real_.OpenFolder(path); }
+
+ private:
+  FileSystemCalls& real_ = FileSystemCalls::System();
+};
+
 }  // namespace
 
 SimulateReport Simulate(const SimulateOptions& options, const AppPaths& paths) {
@@ -74,6 +91,7 @@ SimulateReport Simulate(const SimulateOptions& options, const AppPaths& paths) {
   report.seed = options.seed;
   const auto wallStart = std::chrono::steady_clock::now();
 
+  UnsyncedCalls unsynced;  // outlives the scene, whose last save may come as it goes
   Scene scene;
   Device& device = scene.AddSystem<Device>(paths, static_cast<std::uint32_t>(options.seed ^ (options.seed >> 32)));
   device.clock.SetNow(StartOfEveryRun());
@@ -88,6 +106,8 @@ SimulateReport Simulate(const SimulateOptions& options, const AppPaths& paths) {
   }
   // A phone-shaped picture: the steering measures drags in tenths of the screen's width.
   for (Camera* camera : RenderWorld::Of(scene).cameras()) camera->SetPixelSize(540, 960);
+  RenderWorld::Of(scene).effectsShown = false;  // nothing draws them, and play never reads them
+  if (!options.durableRecord && DataManager::Instance) DataManager::Instance->fileSystemCalls = &unsynced;
   if (UiEvents* ui = scene.GetSystem<UiEvents>()) ui->SetScreenSize({540.0f, 960.0f});
 
   AutopilotOptions pilot;
@@ -171,6 +191,8 @@ int RunSimulate(const SimulateOptions& options) {
     }
     data = temporary;
   }
+  SimulateOptions run = options;
+  if (!temporary.empty()) run.durableRecord = false;
   int code = 0;
   {
     const AppPaths paths = AppPaths::Resolve(data, options.assetsDir.value_or(""));
@@ -180,7 +202,7 @@ int RunSimulate(const SimulateOptions& options) {
     } else {
       // Only warnings and errors: a line per event would cost more than the matches.
       Log::SetConsoleLevel(LogLevel::Warn);
-      const SimulateReport report = Simulate(options, paths);
+      const SimulateReport report = Simulate(run, paths);
       Log::SetConsoleLevel(LogLevel::Info);
       const std::string text = options.json ? SimulateJson(report) : SimulateText(report);
       std::fputs(text.c_str(), stdout);

@@ -30,6 +30,9 @@ struct SimulateOptions {
   /// Where the record lives; unset plays on a fresh temporary folder that is removed after.
   std::optional<std::filesystem::path> dataDir;
   std::optional<std::filesystem::path> assetsDir;
+  /// Saves reach the disk before they count (the game's own saves); a record thrown away after
+  /// the run skips the syncs, which would otherwise take most of its wall time.
+  bool durableRecord = true;
   /// Called once per match, on the frame its Continue has brought the game back to the menu and
   /// saved the record; the scene is the run's own. Unset for the command.
   std::function<void(Scene&, const MatchResult&)> afterContinue;
