@@ -53,9 +53,13 @@ void SimulateRecorder::Observe(Spinner& spinner) {
   Line* line = LineOf(&spinner);
   if (!line) {
     // A spinner back after a break takes over its old line: same name, same side, old body gone.
+    // An old body, still lying broken where it fell, has no line of its own any more: its break
+    // was counted while it had one.
     for (Line& old : lines_) {
+      if (old.result.name != spinner._name || old.result.player != spinner.isPlayer()) continue;
       const Spinner* body = old.current.Get();
-      if ((!body || body->isBroken) && old.result.name == spinner._name && old.result.player == spinner.isPlayer()) {
+      if (spinner.isBroken && body) return;
+      if (!body || body->isBroken) {
         line = &old;
         break;
       }

@@ -2,6 +2,7 @@
 // giving the same matches, each mode ending by its rule, and bad arguments refused.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -88,6 +89,30 @@ TEST(Simulate, EveryMatchEndsByItsModesRule) {
 
 // The throughput figures are the matches' own, from the first press of play to the last Continue;
 // the boot before it is timed apart.
+// Crown brings broken spinners back under the same name while their old bodies lie where they
+// fell: each spinner is listed once, and each break credits its killer once (seed 6 at the top
+// difficulty once credited a spinner thousands of kills, two old bodies taking turns at a line).
+TEST(Simulate, CrownListsEachSpinnerOnceAndCountsEachBreakOnce) {
+  SimulateOptions options;
+  options.matches = 2;
+  options.mode = GameMode::Crown;
+  options.difficulty = 7;
+  options.seed = 6;
+  const SimulateReport report = Play(options);
+  for (const MatchResult& match : report.matches) {
+    std::vector<std::string> names;
+    int kills = 0;
+    for (const SpinnerResult& spinner : match.spinners) {
+      names.push_back(spinner.name + (spinner.player ? "/player" : "/AI"));
+      kills += spinner.kills;
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end()) << "a spinner listed twice";
+    // Far more than a 60 s match can hold; the fault gave thousands.
+    EXPECT_LT(kills, 100);
+  }
+}
+
 TEST(Simulate, ThroughputIsTheMatchesWithTheBootApart) {
   SimulateOptions options = Small(4);
   options.matches = 1;
