@@ -15,8 +15,10 @@
 #include "app/Autopilot.h"
 #include "content/GameScene.h"
 #include "core/GameManager.h"
+#include "data/DataManager.h"
 #include "platform/device/AppPaths.h"
 #include "platform/device/Device.h"
+#include "platform/files/FileSystemCalls.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderWorld.h"
 #include "platform/scene/Scene.h"
@@ -76,6 +78,8 @@ class HeadlessGame {
     options.lang = "EN";
     RenderWorld::Of(scene).effectsShown = false;  // nothing draws them, as in `whirl simulate`
     std::string problem = BuildGameScene(scene, options);
+    // Its record is thrown away after, like `whirl simulate`'s: saves need not wait for the disk.
+    if (DataManager::Instance) DataManager::Instance->fileSystemCalls = &FileSystemCalls::WithoutSync();
     for (Camera* camera : RenderWorld::Of(scene).cameras()) camera->SetPixelSize(540, 960);
     if (UiEvents* ui = scene.GetSystem<UiEvents>()) ui->SetScreenSize({540.0f, 960.0f});
     return problem;

@@ -69,21 +69,6 @@ std::filesystem::path MakeTemporaryFolder() {
   return pattern;
 }
 
-// The real calls but for the syncs: for a record nobody keeps.
-class UnsyncedCalls final : public FileSystemCalls {
- public:
-  int MakeTemp(char* pathTemplate) override { return real_.MakeTemp(pathTemplate); }
-  ssize_t Write(int fd, const void* data, std::size_t size) override { return real_.Write(fd, data, size); }
-  int Sync(int) override { return 0; }
-  int Close(int fd) override { return real_.Close(fd); }
-  int Rename(const char* from, const char* to) override { return real_.Rename(from, to); }
-  int Unlink(const char* path) override { return real_.Unlink(path); }
-  int OpenFolder(const char* path) override { return real_.OpenFolder(path); }
-
- private:
-  FileSystemCalls& real_ = FileSystemCalls::System();
-};
-
 }  // namespace
 
 SimulateReport Simulate(const SimulateOptions& options, const AppPaths& paths) {
@@ -91,7 +76,6 @@ SimulateReport Simulate(const SimulateOptions& options, const AppPaths& paths) {
   report.seed = options.seed;
   const auto wallStart = std::chrono::steady_clock::now();
 
-  UnsyncedCalls unsynced;  // outlives the scene, whose last save may come as it goes
   Scene scene;
   Device& device = scene.AddSystem<Device>(paths, static_cast<std::uint32_t>(options.seed ^ (options.seed >> 32)));
   device.clock.SetNow(StartOfEveryRun());
@@ -107,7 +91,7 @@ SimulateReport Simulate(const SimulateOptions& options, const AppPaths& paths) {
   // A phone-shaped picture: the steering measures drags in tenths of the screen's width.
   for (Camera* camera : RenderWorld::Of(scene).cameras()) camera->SetPixelSize(540, 960);
   RenderWorld::Of(scene).effectsShown = false;  // nothing draws them, and play never reads them
-  if (!options.durableRecord && DataManager::Instance) DataManager::Instance->fileSystemCalls = &unsynced;
+  if (!options.durableRecord && DataManager::Instance) DataManager::Instance->fileSystemCalls = &FileSystemCalls::WithoutSync();
   if (UiEvents* ui = scene.GetSystem<UiEvents>()) ui->SetScreenSize({540.0f, 960.0f});
 
   AutopilotOptions pilot;

@@ -10,7 +10,7 @@ namespace whirl {
 
 namespace {
 
-class PosixCalls final : public FileSystemCalls {
+class PosixCalls : public FileSystemCalls {
  public:
   int MakeTemp(char* pathTemplate) override { return ::mkostemp(pathTemplate, O_CLOEXEC); }
   ssize_t Write(int fd, const void* data, std::size_t size) override { return ::write(fd, data, size); }
@@ -21,10 +21,20 @@ class PosixCalls final : public FileSystemCalls {
   int OpenFolder(const char* path) override { return ::open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC); }
 };
 
+class UnsyncedCalls final : public PosixCalls {
+ public:
+  int Sync(int) override { return 0; }
+};
+
 }  // namespace
 
 FileSystemCalls& FileSystemCalls::System() {
   static PosixCalls calls;
+  return calls;
+}
+
+FileSystemCalls& FileSystemCalls::WithoutSync() {
+  static UnsyncedCalls calls;
   return calls;
 }
 

@@ -25,6 +25,10 @@ class FileSystemCalls {
 
   /// The real calls. Stateless, so sharing it is safe.
   static FileSystemCalls& System();
+  /// The real calls but for the syncs, which succeed at once: for files nobody keeps (the
+  /// record of a simulation or a benchmark on a temporary folder), where waiting for the disk
+  /// would be most of the time spent.
+  static FileSystemCalls& WithoutSync();
 };
 
 }  // namespace whirl
