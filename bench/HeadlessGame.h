@@ -79,7 +79,10 @@ class HeadlessGame {
     RenderWorld::Of(scene).effectsShown = false;  // nothing draws them, as in `whirl simulate`
     std::string problem = BuildGameScene(scene, options);
     // Its record is thrown away after, like `whirl simulate`'s: saves need not wait for the disk.
-    if (DataManager::Instance) DataManager::Instance->fileSystemCalls = &FileSystemCalls::WithoutSync();
+    if (DataManager::Instance) {
+      DataManager::Instance->fileSystemCalls = &FileSystemCalls::WithoutSync();
+      DataManager::Instance->SetSavesBehind(true);  // as in the game
+    }
     for (Camera* camera : RenderWorld::Of(scene).cameras()) camera->SetPixelSize(540, 960);
     if (UiEvents* ui = scene.GetSystem<UiEvents>()) ui->SetScreenSize({540.0f, 960.0f});
     return problem;

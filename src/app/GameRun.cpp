@@ -3,6 +3,7 @@
 #include <random>
 
 #include "content/GameScene.h"
+#include "data/DataManager.h"
 #include "platform/device/AppPaths.h"
 #include "platform/device/Device.h"
 #include "platform/log/Log.h"
@@ -19,7 +20,10 @@ std::string StartGame(Scene& scene, const Options& options, const AppPaths& path
   GameSceneOptions game;
   game.mode = options.mode;
   game.lang = options.lang.value_or("");
-  return BuildGameScene(scene, game);
+  std::string problem = BuildGameScene(scene, game);
+  // No frame of play waits for the disk; the last saves are written as the game closes.
+  if (DataManager::Instance) DataManager::Instance->SetSavesBehind(true);
+  return problem;
 }
 
 }  // namespace whirl

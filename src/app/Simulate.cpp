@@ -91,7 +91,10 @@ SimulateReport Simulate(const SimulateOptions& options, const AppPaths& paths) {
   // A phone-shaped picture: the steering measures drags in tenths of the screen's width.
   for (Camera* camera : RenderWorld::Of(scene).cameras()) camera->SetPixelSize(540, 960);
   RenderWorld::Of(scene).effectsShown = false;  // nothing draws them, and play never reads them
-  if (!options.durableRecord && DataManager::Instance) DataManager::Instance->fileSystemCalls = &FileSystemCalls::WithoutSync();
+  if (DataManager::Instance) {
+    if (!options.durableRecord) DataManager::Instance->fileSystemCalls = &FileSystemCalls::WithoutSync();
+    DataManager::Instance->SetSavesBehind(true);  // as in the game
+  }
   if (UiEvents* ui = scene.GetSystem<UiEvents>()) ui->SetScreenSize({540.0f, 960.0f});
 
   AutopilotOptions pilot;
@@ -141,13 +144,17 @@ SimulateReport Simulate(const SimulateOptions& options, const AppPaths& paths) {
     }
     if (InMenu() && continued < report.matches.size()) {
       continued = report.matches.size();
-      if (options.afterContinue) options.afterContinue(scene, report.matches.back());
+      if (options.afterContinue) {
+        if (DataManager::Instance) DataManager::Instance->FlushSaves();  // the hook reads the file
+        options.afterContinue(scene, report.matches.back());
+      }
     }
     if (scene.time().time() - lastProgress > stuckAfter) {
       report.error = fmt::format("match {} did not end within {} s of game time", report.matches.size() + 1, stuckAfter);
       break;
     }
   }
+  if (DataManager::Instance) DataManager::Instance->FlushSaves();  // the run ends with its record written
   const auto wallEnd = std::chrono::steady_clock::now();
   if (!played) playStart = wallEnd;
   report.gameSeconds = scene.time().time();

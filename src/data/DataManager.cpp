@@ -41,6 +41,35 @@ void DataManager::Awake() {
   StartRoutine(LoadGameDataAsync());
 }
 
+void DataManager::Update() {
+  if (!writer_) return;
+  if (const std::optional<AtomicWriteResult> written = writer_->TakeLatest()) Report(*written);
+}
+
+void DataManager::OnDestroy() {
+  SetSavesBehind(false);  // the last saves reach the disk before the game goes
+  Singleton<DataManager>::OnDestroy();
+}
+
+void DataManager::SetSavesBehind(bool on) {
+  if (on && !writer_) writer_ = std::make_unique<RecordWriter>();
+  if (!on && writer_) {
+    FlushSaves();
+    writer_.reset();
+  }
+}
+
+void DataManager::FlushSaves() {
+  if (!writer_) return;
+  writer_->Flush();
+  if (const std::optional<AtomicWriteResult> written = writer_->TakeLatest()) Report(*written);
+}
+
+void DataManager::Report(const AtomicWriteResult& written) {
+  lastSaveOk_ = written.ok();
+  if (!lastSaveOk_) Log::Error(tag, "Record not saved ({}); the next change saves it again", written.error);
+}
+
 Routine DataManager::LoadGameDataAsync() {
   LoadRecord();
   isReady_ = true;
@@ -212,9 +241,11 @@ bool DataManager::SaveDataAsync(const fs::path& path, const PlayerData& record) 
     lastSaveOk_ = false;
     return false;
   }
-  const AtomicWriteResult written = AtomicFile::Write(path, PlayerDataJson::ToText(record), *fileSystemCalls);
-  lastSaveOk_ = written.ok();
-  if (!lastSaveOk_) Log::Error(tag, "Record not saved ({}); the next change saves it again", written.error);
+  if (writer_) {
+    writer_->Write(path, record, *fileSystemCalls);
+    return true;  // on its way; Update reports how it went
+  }
+  Report(AtomicFile::Write(path, PlayerDataJson::ToText(record), *fileSystemCalls));
   return lastSaveOk_;
 }
 

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,7 @@
 #include "core/Singleton.h"
 #include "data/PlayerData.h"
 #include "data/PlayerDataJson.h"
+#include "data/RecordWriter.h"
 #include "data/TournamentDataChange.h"
 #include "platform/files/FileLock.h"
 #include "platform/files/FileSystemCalls.h"
@@ -83,8 +85,14 @@ class DataManager : public Singleton<DataManager>, public IManager {
   const std::string& sourcePath() const { return sourcePath_; }
   /// The text of the shipped copy as last read; empty until it is read.
   const std::string& result() const { return result_; }
-  /// Whether the last save reached the disk.
+  /// Whether the last save reached the disk (with saves behind: the last one written so far).
   bool lastSaveOk() const { return lastSaveOk_; }
+  /// Saves behind the game: each save hands a copy of the record to a writer thread and returns,
+  /// so that no frame waits for the disk. Off by default (a save is on disk when it returns);
+  /// the running game turns it on. Turning it off flushes.
+  void SetSavesBehind(bool on);
+  /// Waits until every save asked for is written, and reports its outcome as a save would.
+  void FlushSaves();
   /// False when another copy of the game holds the data folder's lock: this run then loads the
   /// record, keeps every change in memory and writes, moves and removes nothing in the folder.
   bool ownsDataFolder() const { return !otherCopyRunning_; }
@@ -231,6 +239,8 @@ class DataManager : public Singleton<DataManager>, public IManager {
 
  protected:
   void Awake() override;
+  void Update() override;
+  void OnDestroy() override;
 
  private:
   void LoadRecord();
@@ -263,8 +273,11 @@ class DataManager : public Singleton<DataManager>, public IManager {
   bool recordBlocked_ = false;
   /// The same for the backup.
   bool backupBlocked_ = false;
+  /// Reports a write the writer finished (a failure is logged here, on the game's thread).
+  void Report(const AtomicWriteResult& written);
   /// Held from the first load to the manager's end, so that one run at a time writes the folder.
   FileLock lock_;
+  std::unique_ptr<RecordWriter> writer_;  // with saves behind
   /// Another run holds the lock: nothing in the folder is touched.
   bool otherCopyRunning_ = false;
 };

@@ -1,0 +1,62 @@
+#include "data/RecordWriter.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "data/PlayerDataJson.h"
+
+namespace whirl {
+
+RecordWriter::RecordWriter() : thread_([this] { Run(); }) {}
+
+RecordWriter::~RecordWriter() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  work_.notify_one();
+  thread_.join();
+}
+
+void RecordWriter::Write(const std::filesystem::path& path, const PlayerData& record, FileSystemCalls& calls) {
+  {
+    std::lock_guard lock(mutex_);
+    const auto same = std::find_if(waiting_.begin(), waiting_.end(), [&](const Job& job) { return job.path == path; });
+    if (same != waiting_.end()) {
+      same->record = record;
+      same->calls = &calls;
+    } else {
+      waiting_.push_back({path, record, &calls});
+    }
+  }
+  work_.notify_one();
+}
+
+void RecordWriter::Flush() {
+  std::unique_lock lock(mutex_);
+  idle_.wait(lock, [this] { return waiting_.empty() && !writing_; });
+}
+
+std::optional<AtomicWriteResult> RecordWriter::TakeLatest() {
+  std::lock_guard lock(mutex_);
+  return std::exchange(latest_, std::nullopt);
+}
+
+void RecordWriter::Run() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    work_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
+    if (waiting_.empty()) return;  // stopping, with nothing left to write
+    Job job = std::move(waiting_.front());
+    waiting_.erase(waiting_.begin());
+    writing_ = true;
+    lock.unlock();
+    AtomicWriteResult result = AtomicFile::Write(job.path, PlayerDataJson::ToText(job.record), *job.calls);
+    lock.lock();
+    latest_ = std::move(result);
+    writing_ = false;
+    if (waiting_.empty()) idle_.notify_all();
+  }
+}
+
+}  // namespace whirl

@@ -1,0 +1,53 @@
+// Writes player records on a thread of its own, so that a save never waits for the disk (or for
+// the JSON text) in the middle of a frame. A newer record for a file replaces one still waiting
+// for it; Flush waits until every record asked for is written.
+#pragma once
+
+#include <condition_variable>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "data/PlayerData.h"
+#include "platform/files/AtomicFile.h"
+#include "platform/files/FileSystemCalls.h"
+
+namespace whirl {
+
+class RecordWriter {
+ public:
+  RecordWriter();
+  /// Writes what is still waiting, then stops.
+  ~RecordWriter();
+  RecordWriter(const RecordWriter&) = delete;
+  RecordWriter& operator=(const RecordWriter&) = delete;
+
+  /// Queues `record` for `path` through `calls`, which must outlive the write.
+  void Write(const std::filesystem::path& path, const PlayerData& record, FileSystemCalls& calls);
+  /// Returns once every queued record is written (or has failed).
+  void Flush();
+  /// The outcome of the latest write finished since the last call, if any.
+  std::optional<AtomicWriteResult> TakeLatest();
+
+ private:
+  struct Job {
+    std::filesystem::path path;
+    PlayerData record;
+    FileSystemCalls* calls;
+  };
+
+  void Run();
+
+  std::mutex mutex_;
+  std::condition_variable work_;  // a job came, or the writer stops
+  std::condition_variable idle_;  // nothing waits and nothing is being written
+  std::vector<Job> waiting_;
+  bool writing_ = false;
+  bool stopping_ = false;
+  std::optional<AtomicWriteResult> latest_;
+  std::thread thread_;  // last: it starts once everything above is made
+};
+
+}  // namespace whirl
