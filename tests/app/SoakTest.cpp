@@ -6,10 +6,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -56,9 +60,24 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-/// Matches per mode. Three opponents keep the matches short; the count keeps the debug run of
-/// all three modes within a few minutes.
-constexpr int matchesPerMode = 50;
+/// Matches per mode: 50, or WHIRL_SOAK_MATCHES for a long soak (667 gives two thousand in all).
+/// Three opponents keep the matches short; the default keeps the debug run of all three modes
+/// within a few minutes.
+int MatchesPerMode() {
+  static const int count = [] {
+    const char* asked = std::getenv("WHIRL_SOAK_MATCHES");
+    if (!asked) return 50;
+    int value = 0;
+    const std::string_view text(asked);
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < 1) {
+      std::fprintf(stderr, "WHIRL_SOAK_MATCHES=%s is not a count of matches; playing 50\n", asked);
+      return 50;
+    }
+    return value;
+  }();
+  return count;
+}
 
 Json ReadJson(const std::filesystem::path& path) {
   std::ifstream in(path);
@@ -213,6 +232,7 @@ TEST_P(Soak, ManyMatchesLeaveTheRecordRightAndNothingBehind) {
   const std::filesystem::path save = paths.dataDir() / "playerData.json";
 
   SimulateOptions options;
+  const int matchesPerMode = MatchesPerMode();
   options.matches = matchesPerMode;
   options.mode = GetParam();
   options.opponents = 3;
