@@ -360,12 +360,14 @@ void BM_GameStep(benchmark::State& state) {
   TimeStretches(state, Side::game, [](Stretch& s) { return TimeGame(*s.game, 1); }, &spinners);
   state.counters["spinners"] = static_cast<double>(spinners);
 }
-BENCHMARK(BM_GameStep)->UseManualTime()->Unit(benchmark::kMicrosecond);
+// Each stretch costs a game built and played into steady play (and recorded, for the replay), so
+// a short minimum time keeps a run of nine repetitions within minutes.
+BENCHMARK(BM_GameStep)->UseManualTime()->MinTime(0.05)->Unit(benchmark::kMicrosecond);
 
 void BM_RawBulletReplay(benchmark::State& state) {
   TimeStretches(state, Side::raw, [](Stretch& s) { return TimeRaw(*s.raw, 1); });
 }
-BENCHMARK(BM_RawBulletReplay)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RawBulletReplay)->UseManualTime()->MinTime(0.05)->Unit(benchmark::kMicrosecond);
 
 double Median(std::vector<double> values) {
   if (values.empty()) return 0.0;
@@ -402,18 +404,29 @@ void InterleavedRatio(int rounds) {
 }
 
 // Every step of whole matches, the breaks and the arena's shrink included, from "Go!" to the end.
-void WorstStep(int matches) {
+// The same seed plays the same match, so each match is played `runs` times and each step keeps
+// its fastest time: a shared machine only ever adds to a step (a preemption, an interrupt), and a
+// step that is slow every time is slow because of the game.
+void WorstStep(int matches, int runs) {
   std::vector<double> steps;
   for (int match = 0; match < matches; ++match) {
-    HeadlessGame game(GameMode::BattleRoyale, 2000 + static_cast<std::uint32_t>(match));
-    if (!game.StartMatch(0.0)) continue;
-    while (GameInPlay()) steps.push_back(TimeGame(game, 1));
+    std::vector<double> fastest;
+    for (int run = 0; run < runs; ++run) {
+      HeadlessGame game(GameMode::BattleRoyale, 2000 + static_cast<std::uint32_t>(match));
+      if (!game.StartMatch(0.0)) break;
+      for (std::size_t step = 0; GameInPlay(); ++step) {
+        const double spent = TimeGame(game, 1);
+        if (step < fastest.size()) fastest[step] = std::min(fastest[step], spent);
+        else fastest.push_back(spent);
+      }
+    }
+    steps.insert(steps.end(), fastest.begin(), fastest.end());
   }
   const double median = Median(steps);
   const double worst = steps.empty() ? 0.0 : *std::max_element(steps.begin(), steps.end());
-  std::printf("over %d matches with breaks (%zu steps): median step %.2f us, worst %.2f us, worst/median %.2f"
-              " (goal <= 3)\n",
-              matches, steps.size(), median * 1e6, worst * 1e6, median > 0 ? worst / median : 0.0);
+  std::printf("over %d matches with breaks (%zu steps, the fastest of %d runs each): median step %.2f us,"
+              " worst %.2f us, worst/median %.2f (goal <= 3)\n",
+              matches, steps.size(), runs, median * 1e6, worst * 1e6, median > 0 ? worst / median : 0.0);
 }
 
 // A first match warms the game up (pools, pieces, effects); the second counts.
@@ -479,7 +492,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   whirl::bench::InterleavedRatio(20);
-  whirl::bench::WorstStep(5);
+  whirl::bench::WorstStep(5, 3);
   whirl::bench::AllocationsPerStep();
   benchmark::Shutdown();
   return 0;
