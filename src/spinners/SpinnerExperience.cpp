@@ -24,7 +24,10 @@ void Spinner::UpdateExp(int exp) {
   if (isPlayer()) {
     const Camera* camera = RenderWorld::Of(scene()).mainCamera();
     const MenuManager* menu = MenuManager::Instance;
-    if (camera && game && game->plusOne.build && menu && menu->inGameCanvas) {
+    // Only on the screen of play: under a hidden one it would wait, frozen, and play at the next
+    // match (a kill in a match's last moment).
+    if (camera && game && game->plusOne.build && menu && menu->inGameCanvas &&
+        menu->inGameCanvas->gameObject().activeInHierarchy()) {
       const glm::vec3 screen = camera->WorldToScreenPoint(gameObject().transform().position());
       plusOneSpawnPosition = glm::vec3(screen.x, screen.y, 0.0f);
       GameObject& popup = scene().Instantiate(game->plusOne, &menu->inGameCanvas->gameObject().transform());

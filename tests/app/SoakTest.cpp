@@ -187,8 +187,8 @@ class BaselineByLook {
   int compared_ = 0;
 };
 
-/// A "+1" popup spawned in a match's last moment waits, unstarted, under the hidden in-game
-/// screen and plays out in the next match: the menu may hold some, none older than one match.
+/// A "+1" popup of a match's last moment may still be on its way out under the hidden in-game
+/// screen when the menu shows: the menu may hold some, none older than one match.
 constexpr const char* killPopup = "PlusOne";
 
 void KillPopups(std::vector<ObjectRef>& out) {

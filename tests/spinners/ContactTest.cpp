@@ -11,7 +11,10 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/GameObject.h"
 #include "progression/SettingsManager.h"
+#include "spinners/PlayersManager.h"
 #include "spinners/Spinner.h"
+#include "platform/ui/CanvasGroup.h"
+#include "ui/MenuManager.h"
 
 namespace whirl {
 namespace {
@@ -97,6 +100,27 @@ TEST_F(Contact, GrowthMultipliesByOnePointFourAndStopsAtItsCap) {
     EXPECT_NEAR(s.transform().localScale().x, scale, 1e-4);
   }
   EXPECT_EQ(s.experience, before + 6);
+}
+
+// The player's "+1" shows on the screen of play, and not under a hidden one, where it would wait
+// for the next match.
+TEST_F(Contact, ThePlayersPlusOneShowsOnlyOnTheScreenOfPlay) {
+  Spinner* player = PlayersManager::SpinnerOf(run_->players().currentPlayer);
+  ASSERT_NE(player, nullptr);
+  GameObject& screen = MenuManager::Instance->inGameCanvas->gameObject();
+  const auto popups = [&screen] {
+    int count = 0;
+    for (const Transform* child : screen.transform().children())
+      count += child->gameObject().name == "PlusOne" && !child->gameObject().destroyPending();
+    return count;
+  };
+  ASSERT_TRUE(screen.activeInHierarchy());
+  player->UpdateExp(1);
+  EXPECT_EQ(popups(), 1);
+  screen.SetActive(false);
+  player->UpdateExp(1);
+  EXPECT_EQ(popups(), 1);
+  screen.SetActive(true);
 }
 
 TEST_F(Contact, AFallCreditsTheLastPusherAndAnUntouchedFallNobody) {
