@@ -11,6 +11,7 @@
 
 #include "RunProcess.h"
 #include "app/GameRun.h"
+#include "data/DataManager.h"
 #include "platform/device/AppPaths.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderWorld.h"
@@ -73,6 +74,7 @@ TEST(Screenshot, TheMenuShowsThePlayersSpinnerOnItsStageAndThePlayButton) {
   for (Camera* camera : RenderWorld::Of(scene).cameras()) camera->SetPixelSize(picture.width, picture.height);
   if (UiEvents* ui = scene.GetSystem<UiEvents>()) ui->SetScreenSize({picture.width, picture.height});
   scene.Advance(3.5);
+  DataManager::Instance->FlushSaves();  // the boot's saves are written behind the frames
   std::filesystem::remove_all(data);
   const Camera* view = RenderWorld::Of(scene).mainCamera();
   ASSERT_NE(view, nullptr);
