@@ -9,6 +9,7 @@
 namespace {
 
 std::atomic<long long> allocations{0};
+std::atomic<long long> bulletAllocations{0};
 
 void* Allocate(std::size_t size) {
   allocations.fetch_add(1, std::memory_order_relaxed);
@@ -22,6 +23,7 @@ void* AllocateAligned(std::size_t size, std::size_t alignment) {
 }
 void* BulletAllocate(std::size_t size) {
   allocations.fetch_add(1, std::memory_order_relaxed);
+  bulletAllocations.fetch_add(1, std::memory_order_relaxed);
   return std::malloc(size);
 }
 void BulletFree(void* p) { std::free(p); }
@@ -46,6 +48,7 @@ void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::f
 namespace whirl::bench {
 
 long long AllocationCount() { return allocations.load(std::memory_order_relaxed); }
+long long BulletAllocationCount() { return bulletAllocations.load(std::memory_order_relaxed); }
 
 void CountBulletAllocations() { btAlignedAllocSetCustom(&BulletAllocate, &BulletFree); }
 

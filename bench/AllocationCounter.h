@@ -9,6 +9,8 @@ namespace whirl::bench {
 
 /// Allocations since the program started.
 long long AllocationCount();
+/// Those of them Bullet made (once CountBulletAllocations is on).
+long long BulletAllocationCount();
 /// Routes Bullet's own allocations through the counter (btAlignedAllocSetCustom).
 void CountBulletAllocations();
 

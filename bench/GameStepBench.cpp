@@ -429,31 +429,42 @@ void WorstStep(int matches, int runs) {
               matches, steps.size(), runs, median * 1e6, worst * 1e6, median > 0 ? worst / median : 0.0);
 }
 
-// A first match warms the game up (pools, pieces, effects); the second counts.
+// A first match warms the game up (pools, pieces, effects); the second counts. Steady play must not
+// allocate. A step where a spinner breaks may (its pieces' broadphase proxies, the "+1"), and so
+// may Bullet after it, as pieces come to rest and its broadphase moves them to its tree of still
+// objects; both are counted apart, so that an allocation anywhere else shows.
 void AllocationsPerStep() {
   HeadlessGame game(GameMode::BattleRoyale, 3000);
   if (!game.StartMatch(0.0)) return;
   game.PlayUntil(GameInMenu, 300.0);
   game.PlayUntil(GameInPlay, 30.0);
   game.PlayFor(intoPlay);
-  long long steady = 0, whole = 0;
-  int steadySteps = 0, wholeSteps = 0;
+  struct Count {
+    long long game = 0, bullet = 0;
+    int steps = 0;
+    double Game() const { return steps ? static_cast<double>(game) / steps : 0.0; }
+    double Bullet() const { return steps ? static_cast<double>(bullet) / steps : 0.0; }
+  } steady, calm, breaking;
   while (GameInPlay()) {
     game.Steer();
-    const long long before = whirl::bench::AllocationCount();
+    const std::size_t spinners = SpinnersInPlay();
+    const long long all = whirl::bench::AllocationCount(), bullet = whirl::bench::BulletAllocationCount();
     game.Frame();
-    const long long spent = whirl::bench::AllocationCount() - before;
-    whole += spent;
-    ++wholeSteps;
-    if (wholeSteps <= stretchSteps) {
-      steady += spent;
-      ++steadySteps;
-    }
+    const long long bulletSpent = whirl::bench::BulletAllocationCount() - bullet;
+    const long long gameSpent = whirl::bench::AllocationCount() - all - bulletSpent;
+    Count& count = steady.steps < stretchSteps                     ? steady
+                   : SpinnersInPlay() != spinners || !GameInPlay() ? breaking
+                                                                   : calm;
+    count.game += gameSpent;
+    count.bullet += bulletSpent;
+    ++count.steps;
   }
-  std::printf("heap allocations per fixed step after a warm-up match: %.3f in steady play (%d steps),"
-              " %.3f over the rest of the match with its breaks (%d steps) (goal 0)\n",
-              steadySteps ? static_cast<double>(steady) / steadySteps : 0.0, steadySteps,
-              wholeSteps ? static_cast<double>(whole) / wholeSteps : 0.0, wholeSteps);
+  std::printf(
+      "heap allocations per fixed step after a warm-up match (goal 0): steady play %.3f (%d steps);"
+      " the rest of the match but its breaks' steps: the game %.3f, Bullet %.3f (%d steps);"
+      " a step with a break: the game %.1f, Bullet %.1f (%d steps)\n",
+      steady.Game() + steady.Bullet(), steady.steps, calm.Game(), calm.Bullet(), calm.steps, breaking.Game(),
+      breaking.Bullet(), breaking.steps);
 }
 
 // For bench/callgrind: one stretch's steps of one side, only the steps counted (the game's boot and

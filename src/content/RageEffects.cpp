@@ -2,7 +2,6 @@
 
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/GameObject.h"
-#include "platform/scene/Scene.h"
 #include "spinners/RageParticle.h"
 
 namespace whirl {
@@ -39,7 +38,7 @@ Prefab MakeRageNukePrefab() {
     burst.seed = 11;
     Flames(burst);
     Handle(root, burst);
-    root.scene().Destroy(root, 1.0);
+    // No end of its own: the spinner keeps it and plays it again at each rage.
   };
   return prefab;
 }

@@ -82,6 +82,8 @@ void Spinner::Init(std::string_view setName, ControllerType cType, AIType aType,
   isBroken = false;
   if (spinnerRoot) spinnerRoot->Init(playerColor);
   if (trail) trail->material.SetColor(playerColor);
+  PrepareBursts();
+  PrepareRageEffects();
 }
 
 void Spinner::SetColor(const glm::vec4& sColor) {

@@ -167,8 +167,8 @@ class Spinner final : public Component {
   int NextAITypeID = 0;
   /// Seconds without contact before rage starts.
   float rageSec = 5.0f;
-  /// The fire trail's effects: made with `particleRage` at the first rage, kept for the
-  /// spinner's life (or set with the model).
+  /// The fire trail's effects: made idle with `particleRage` when the spinner is set up, kept
+  /// for its life (or set with the model).
   RageParticle* rageParticleSystem = nullptr;
   /// Centre of the on-screen joystick, screen pixels.
   glm::vec2 joyEndPos{0.0f};
@@ -186,15 +186,20 @@ class Spinner final : public Component {
   /// The physics step's rage count toward rage mode, and its start once the count is past
   /// `rageSec`.
   void RageTimerStep();
-  /// The rage burst, and the fire trail made the first time and replayed after.
+  /// The rage burst and the fire trail, played.
   void StartRageEffects();
+  /// Makes the rage burst and the fire trail, idle, with the spinner: a rage then builds nothing.
+  void PrepareRageEffects();
   /// Switches the body, floor and spin effects on or off and the menu effect the other way.
   void SetPlayEffects(bool playing);
   /// The contact burst, placed at `point` and played: one of a few copies kept for the spinner's
   /// life, so that contacts do not make and destroy objects all match long.
   GameObject& ContactBurst(const glm::vec3& point);
+  /// Makes the contact bursts, idle, with the spinner: a match's first contacts then build nothing.
+  void PrepareBursts();
 
   std::array<ObjectRef, 2> bursts_{};
+  ObjectRef rageNuke_;
   std::size_t nextBurst_ = 0;
 };
 

@@ -32,6 +32,17 @@ float Speed(const Spinner& spinner) { return spinner.rb ? glm::length(spinner.rb
 
 void Spinner::ChangeKiller(Spinner& s) { s.killer = this; }
 
+void Spinner::PrepareBursts() {
+  if (!particleBurst.build) return;
+  for (ObjectRef& slot : bursts_) {
+    if (slot.Get()) continue;
+    GameObject& made =
+        scene().Instantiate(particleBurst, transform().position(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    made.SetActive(false);
+    slot = ObjectRef(&made);
+  }
+}
+
 GameObject& Spinner::ContactBurst(const glm::vec3& point) {
   ObjectRef& slot = bursts_[nextBurst_];
   nextBurst_ = (nextBurst_ + 1) % bursts_.size();

@@ -41,24 +41,36 @@ void Spinner::RageTimerStep() {
   StartRageEffects();
 }
 
-void Spinner::StartRageEffects() {
+void Spinner::PrepareRageEffects() {
   const PlayersManager* registry = PlayersManager::Instance;
+  if (!registry) return;
   Transform& body = spinner ? *spinner : transform();
   const glm::quat none(1.0f, 0.0f, 0.0f, 0.0f);
-
-  if (registry && registry->rageNuke.build) {
+  if (!rageNuke_.Get() && registry->rageNuke.build) {
     GameObject& nuke = scene().Instantiate(registry->rageNuke, body.position(), none, &body);
+    nuke.SetActive(false);
     if (RageParticle* effect = nuke.GetComponent<RageParticle>()) effect->Init(playerColor);
+    rageNuke_ = ObjectRef(&nuke);
   }
-
-  if (!particleRage && !rageParticleSystem) {
-    if (!registry || !registry->rageFireTrail.build) return;
+  if (!particleRage && !rageParticleSystem && registry->rageFireTrail.build) {
     GameObject& fire = scene().Instantiate(registry->rageFireTrail, body.position(), none, &body);
+    fire.SetActive(false);
     particleRage = &fire;
     rageParticleSystem = fire.GetComponent<RageParticle>();
     if (rageParticleSystem) rageParticleSystem->Init(playerColor);
+  }
+}
+
+void Spinner::StartRageEffects() {
+  PrepareRageEffects();  // made with the spinner; only a spinner made some other way lacks them
+  if (GameObject* nuke = rageNuke_.Get()) {
+    nuke->SetActive(false);  // enabled afresh, it plays again from the start
+    nuke->SetActive(true);
+  }
+  if (!particleRage) return;
+  if (!particleRage->activeSelf()) {
+    particleRage->SetActive(true);  // enabling plays it
   } else if (rageParticleSystem && rageParticleSystem->mainParticle) {
-    // The trail stays on the spinner between rages: one object for its life, played again.
     rageParticleSystem->mainParticle->Play();
   }
 }

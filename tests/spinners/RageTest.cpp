@@ -9,8 +9,9 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "../core/GameRun.h"
-#include "Collide.h"
 #include "../platform/files/TempFolder.h"
+#include "Collide.h"
+#include "arena/BallMovement.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
@@ -18,7 +19,6 @@
 #include "platform/scene/GameObject.h"
 #include "platform/ui/UiImage.h"
 #include "progression/SettingsManager.h"
-#include "arena/BallMovement.h"
 #include "spinners/MagneticField.h"
 #include "spinners/PoweUP.h"
 #include "spinners/RageParticle.h"
@@ -132,26 +132,39 @@ TEST_F(Rage, AnOpponentRagesAsAnAggressorAtTheSpeedItsBaseBehaviourCallsFor) {
   }
 }
 
-TEST_F(Rage, ASecondRageReplaysTheOneFireTrailAndEachBurstGoesAway) {
+TEST_F(Rage, ASecondRageReplaysTheOneFireTrailAndTheOneBurst) {
   Spinner& s = Opponent();
+  EXPECT_EQ(ChildrenNamed(s, "RageNuke"), 1) << "made with the spinner, so that a rage builds nothing";
+  EXPECT_EQ(ChildrenNamed(s, "RageFireTrail"), 1);
+  ASSERT_NE(s.particleRage, nullptr);
+  EXPECT_FALSE(s.particleRage->activeSelf()) << "idle until the first rage";
+  const GameObject* burst = nullptr;
+  for (const Transform* child : s.spinner->children())
+    if (child->gameObject().name == "RageNuke") burst = &child->gameObject();
+  ASSERT_NE(burst, nullptr);
+  EXPECT_FALSE(burst->activeSelf());
+
   RageNow(s);
   GameObject* trail = s.particleRage;
   ASSERT_NE(trail, nullptr);
-  EXPECT_EQ(ChildrenNamed(s, "RageFireTrail"), 1);
-  EXPECT_EQ(ChildrenNamed(s, "RageNuke"), 1);
+  EXPECT_TRUE(trail->activeInHierarchy());
+  EXPECT_TRUE(s.rageParticleSystem->mainParticle->isPlaying());
+  EXPECT_TRUE(burst->activeInHierarchy());
+  ASSERT_NE(burst->GetComponent<ParticleSystem>(), nullptr);
+  EXPECT_TRUE(burst->GetComponent<ParticleSystem>()->isPlaying());
 
   s.ChangeAIType();
   ASSERT_FALSE(s.inRageMode);
   EXPECT_FALSE(s.rageParticleSystem->mainParticle->isPlaying());
   run_->Advance(1.5);
-  EXPECT_EQ(ChildrenNamed(s, "RageNuke"), 0) << "the burst removes itself";
-  EXPECT_EQ(ChildrenNamed(s, "RageFireTrail"), 1) << "the trail stays between rages";
+  EXPECT_FALSE(burst->GetComponent<ParticleSystem>()->isPlaying()) << "the burst is over";
 
   RageNow(s);
   EXPECT_EQ(s.particleRage, trail);
   EXPECT_EQ(ChildrenNamed(s, "RageFireTrail"), 1);
   EXPECT_EQ(ChildrenNamed(s, "RageNuke"), 1);
   EXPECT_TRUE(s.rageParticleSystem->mainParticle->isPlaying());
+  EXPECT_TRUE(burst->GetComponent<ParticleSystem>()->isPlaying()) << "the same burst plays again";
 }
 
 TEST_F(Rage, TheBoostEndsOnTheSpeedFromBeforeItEvenAfterARageInBetween) {

@@ -267,7 +267,8 @@ void PhysicsWorld::SetBodyShape(Rigidbody& body, Collider* collider) {
   }
   body.ApplyMass();
   if (body.world_ == this) PlaceBody(body);
-  if (inWorld) AddToBroadphase(body);
+  // A body on its way out stays out: re-entering the broadphase costs its proxy and pairs.
+  if (inWorld && !body.gameObject().destroyPending()) AddToBroadphase(body);
 }
 
 void PhysicsWorld::PlaceBody(Rigidbody& body) {
