@@ -29,10 +29,11 @@ void RecordWriter::Write(const std::filesystem::path& path, const PlayerData& re
       waiting_.push_back({path, record, &calls});
     }
   }
-  work_.notify_one();
+  // No wake-up: the writer comes for it within `pollInterval`.
 }
 
 void RecordWriter::Flush() {
+  work_.notify_one();
   std::unique_lock lock(mutex_);
   idle_.wait(lock, [this] { return waiting_.empty() && !writing_; });
 }
@@ -45,7 +46,7 @@ std::optional<AtomicWriteResult> RecordWriter::TakeLatest() {
 void RecordWriter::Run() {
   std::unique_lock lock(mutex_);
   for (;;) {
-    work_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
+    if (!work_.wait_for(lock, pollInterval, [this] { return stopping_ || !waiting_.empty(); })) continue;
     if (waiting_.empty()) return;  // stopping, with nothing left to write
     Job job = std::move(waiting_.front());
     waiting_.erase(waiting_.begin());
