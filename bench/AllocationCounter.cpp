@@ -1,6 +1,5 @@
 #include "AllocationCounter.h"
 
-#include <atomic>
 #include <cstdlib>
 #include <new>
 
@@ -8,22 +7,23 @@
 
 namespace {
 
-std::atomic<long long> allocations{0};
-std::atomic<long long> bulletAllocations{0};
+// Per thread: a step is the game thread's work (the record's writer thread allocates as it likes).
+thread_local long long allocations = 0;
+thread_local long long bulletAllocations = 0;
 
 void* Allocate(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
+  ++allocations;
   if (void* p = std::malloc(size ? size : 1)) return p;
   throw std::bad_alloc();
 }
 void* AllocateAligned(std::size_t size, std::size_t alignment) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
+  ++allocations;
   if (void* p = std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment)) return p;
   throw std::bad_alloc();
 }
 void* BulletAllocate(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  bulletAllocations.fetch_add(1, std::memory_order_relaxed);
+  ++allocations;
+  ++bulletAllocations;
   return std::malloc(size);
 }
 void BulletFree(void* p) { std::free(p); }
@@ -47,8 +47,8 @@ void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::f
 
 namespace whirl::bench {
 
-long long AllocationCount() { return allocations.load(std::memory_order_relaxed); }
-long long BulletAllocationCount() { return bulletAllocations.load(std::memory_order_relaxed); }
+long long AllocationCount() { return allocations; }
+long long BulletAllocationCount() { return bulletAllocations; }
 
 void CountBulletAllocations() { btAlignedAllocSetCustom(&BulletAllocate, &BulletFree); }
 

@@ -7,7 +7,7 @@
 
 namespace whirl::bench {
 
-/// Allocations since the program started.
+/// The calling thread's allocations since it started.
 long long AllocationCount();
 /// Those of them Bullet made (once CountBulletAllocations is on).
 long long BulletAllocationCount();

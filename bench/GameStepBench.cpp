@@ -429,10 +429,11 @@ void WorstStep(int matches, int runs) {
               matches, steps.size(), runs, median * 1e6, worst * 1e6, median > 0 ? worst / median : 0.0);
 }
 
-// A first match warms the game up (pools, pieces, effects); the second counts. Steady play must not
-// allocate. A step where a spinner breaks may (its pieces' broadphase proxies, the "+1"), and so
-// may Bullet after it, as pieces come to rest and its broadphase moves them to its tree of still
-// objects; both are counted apart, so that an allocation anywhere else shows.
+// A first match warms the game up (pools, pieces, effects); the second counts. Steady play (up to
+// `stretchSteps` steps, until the first break) must not allocate. A step where a spinner breaks
+// may (its pieces' broadphase proxies, the "+1"), and so may Bullet after it, as pieces come to
+// rest and its broadphase moves them to its tree of still objects; the game's and Bullet's are
+// counted apart, and the breaks' steps apart, so that an allocation anywhere else shows.
 void AllocationsPerStep() {
   HeadlessGame game(GameMode::BattleRoyale, 3000);
   if (!game.StartMatch(0.0)) return;
@@ -445,6 +446,7 @@ void AllocationsPerStep() {
     double Game() const { return steps ? static_cast<double>(game) / steps : 0.0; }
     double Bullet() const { return steps ? static_cast<double>(bullet) / steps : 0.0; }
   } steady, calm, breaking;
+  bool inSteadyPlay = true;
   while (GameInPlay()) {
     game.Steer();
     const std::size_t spinners = SpinnersInPlay();
@@ -452,18 +454,18 @@ void AllocationsPerStep() {
     game.Frame();
     const long long bulletSpent = whirl::bench::BulletAllocationCount() - bullet;
     const long long gameSpent = whirl::bench::AllocationCount() - all - bulletSpent;
-    Count& count = steady.steps < stretchSteps                     ? steady
-                   : SpinnersInPlay() != spinners || !GameInPlay() ? breaking
-                                                                   : calm;
+    const bool broke = SpinnersInPlay() != spinners || !GameInPlay();
+    inSteadyPlay = inSteadyPlay && !broke && steady.steps < stretchSteps;
+    Count& count = broke ? breaking : inSteadyPlay ? steady : calm;
     count.game += gameSpent;
     count.bullet += bulletSpent;
     ++count.steps;
   }
   std::printf(
-      "heap allocations per fixed step after a warm-up match (goal 0): steady play %.3f (%d steps);"
-      " the rest of the match but its breaks' steps: the game %.3f, Bullet %.3f (%d steps);"
+      "heap allocations per fixed step after a warm-up match (goal 0): steady play: the game %.3f, Bullet %.3f"
+      " (%d steps); the rest of the match but its breaks' steps: the game %.3f, Bullet %.3f (%d steps);"
       " a step with a break: the game %.1f, Bullet %.1f (%d steps)\n",
-      steady.Game() + steady.Bullet(), steady.steps, calm.Game(), calm.Bullet(), calm.steps, breaking.Game(),
+      steady.Game(), steady.Bullet(), steady.steps, calm.Game(), calm.Bullet(), calm.steps, breaking.Game(),
       breaking.Bullet(), breaking.steps);
 }
 

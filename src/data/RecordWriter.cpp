@@ -7,7 +7,11 @@
 
 namespace whirl {
 
-RecordWriter::RecordWriter() : thread_([this] { Run(); }) {}
+RecordWriter::RecordWriter() : thread_([this] { Run(); }) {
+  std::lock_guard lock(mutex_);
+  waiting_.reserve(4);
+  spares_.reserve(4);
+}
 
 RecordWriter::~RecordWriter() {
   {
@@ -21,13 +25,21 @@ RecordWriter::~RecordWriter() {
 void RecordWriter::Write(const std::filesystem::path& path, const PlayerData& record, FileSystemCalls& calls) {
   {
     std::lock_guard lock(mutex_);
-    const auto same = std::find_if(waiting_.begin(), waiting_.end(), [&](const Job& job) { return job.path == path; });
-    if (same != waiting_.end()) {
-      same->record = record;
-      same->calls = &calls;
-    } else {
-      waiting_.push_back({path, record, &calls});
+    auto same = std::find_if(waiting_.begin(), waiting_.end(),
+                             [&](const Job& job) { return job.path.native() == path.native(); });
+    if (same == waiting_.end()) {
+      // A written job's strings and lists take the copy, so that a save need not allocate.
+      if (spares_.empty()) {
+        waiting_.emplace_back();
+      } else {
+        waiting_.push_back(std::move(spares_.back()));
+        spares_.pop_back();
+      }
+      same = waiting_.end() - 1;
+      same->path = path;
     }
+    same->record = record;
+    same->calls = &calls;
   }
   // No wake-up: the writer comes for it within `pollInterval`.
 }
@@ -54,6 +66,7 @@ void RecordWriter::Run() {
     lock.unlock();
     AtomicWriteResult result = AtomicFile::Write(job.path, PlayerDataJson::ToText(job.record), *job.calls);
     lock.lock();
+    if (spares_.size() < spares_.capacity()) spares_.push_back(std::move(job));
     latest_ = std::move(result);
     writing_ = false;
     if (waiting_.empty()) idle_.notify_all();

@@ -51,6 +51,7 @@ class RecordWriter {
   std::condition_variable work_;  // someone waits for the writer, or it stops
   std::condition_variable idle_;  // nothing waits and nothing is being written
   std::vector<Job> waiting_;
+  std::vector<Job> spares_;  // written jobs, whose storage the next saves reuse
   bool writing_ = false;
   bool stopping_ = false;
   std::optional<AtomicWriteResult> latest_;

@@ -39,9 +39,12 @@ PhysicsWorld::PhysicsWorld() : bullet_(std::make_unique<Bullet>()) {
   contactEvents_.reserve(64);
   triggerEvents_.reserve(64);
   bullet_->inside.reserve(32);
-  // Bullet keeps these two as process-wide hooks; every world sets the same stateless ones.
+  // Bullet keeps these as process-wide settings; every world sets the same ones.
   gCalculateCombinedFrictionCallback = &AverageFriction;
   gCalculateCombinedRestitutionCallback = &AverageRestitution;
+  // A body that may sleep (debris) does so half a second after it comes to rest, not Bullet's
+  // two: pieces lying still kept the solver busy long after their break.
+  gDeactivationTime = 0.5f;
   btDiscreteDynamicsWorld& world = bullet_->world;
   world.setGravity(ToBt(gravity_));
   // Only moving objects need their bounds refreshed each step; moved statics are refreshed
@@ -151,7 +154,7 @@ void PhysicsWorld::RemoveBody(Rigidbody& body, bool resolve) {
 void PhysicsWorld::Resolve(GameObject& object) {
   Rigidbody* body = nullptr;
   for (const auto& component : object.components()) {
-    auto* found = dynamic_cast<Rigidbody*>(component.get());
+    auto* found = GameObject::As<Rigidbody>(component.get());
     if (found && found->world_ == this) {
       body = found;
       break;
@@ -159,7 +162,7 @@ void PhysicsWorld::Resolve(GameObject& object) {
   }
   bool bodyTaken = false;
   for (const auto& component : object.components()) {
-    auto* collider = dynamic_cast<Collider*>(component.get());
+    auto* collider = GameObject::As<Collider>(component.get());
     if (!collider || collider->world_ != this) continue;
     using Role = Collider::Role;
     Role want = Role::Static;

@@ -3,6 +3,8 @@
 // Scene::Destroy; the scene owns them.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -67,11 +69,13 @@ class GameObject {
   /// Called by Transform when the parent changed: activation follows the new parent.
   void OnParentChanged();
 
+  /// `component` as a T, or null: what GetComponent asks of each component.
+  template <class T>
+  static T* As(Component* component);
+
  private:
   friend class Scene;
   Component& Attach(std::unique_ptr<Component> component);
-  template <class T>
-  static T* As(Component* component);
 
   Scene& scene_;
   ObjectId id_;
@@ -91,15 +95,32 @@ T& GameObject::AddComponent(Args&&... args) {
   return static_cast<T&>(Attach(std::move(component)));
 }
 
-// A component is a T when it was made as one; a type that may have subclasses (or an interface
-// beside Component) also asks RTTI.
+// A component is a T when it was made as one. For a type that may have subclasses RTTI answers,
+// once for each type a component was made as: the answer never changes, and a failed
+// dynamic_cast walks the whole hierarchy (an interface beside Component always asks).
 template <class T>
 T* GameObject::As(Component* component) {
   if constexpr (std::is_base_of_v<Component, T>) {
     if (component->type_ == &detail::typeKey<T>) return static_cast<T*>(component);
-    if constexpr (std::is_final_v<T>) return nullptr;
+    if constexpr (std::is_final_v<T>) {
+      return nullptr;
+    } else {
+      struct Known {
+        const void* type;
+        bool isT;
+      };
+      // A fixed table: no heap for a cache that lives as long as the program.
+      thread_local std::array<Known, 24> known{};
+      thread_local std::size_t count = 0;
+      for (std::size_t i = 0; i < count; ++i)
+        if (known[i].type == component->type_) return known[i].isT ? static_cast<T*>(component) : nullptr;
+      T* cast = dynamic_cast<T*>(component);
+      if (component->type_ && count < known.size()) known[count++] = {component->type_, cast != nullptr};
+      return cast;
+    }
+  } else {
+    return dynamic_cast<T*>(component);
   }
-  return dynamic_cast<T*>(component);
 }
 
 template <class T>

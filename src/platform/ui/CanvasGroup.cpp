@@ -11,7 +11,7 @@ template <class Fn>
 void ForEachGroup(const GameObject& object, Fn&& fn) {
   for (const Transform* t = &object.transform(); t; t = t->parent())
     for (const auto& component : t->gameObject().components())
-      if (const auto* group = dynamic_cast<const CanvasGroup*>(component.get()); group && group->enabled())
+      if (const auto* group = GameObject::As<CanvasGroup>(component.get()); group && group->enabled())
         fn(*group);
 }
 

@@ -50,7 +50,7 @@ void UiEvents::Walk(GameObject& object, const UiRect& clip, const glm::vec2& poi
     if (const RectTransform* rect = object.GetComponent<RectTransform>())
       inner = clip.Intersect(rect->screenRect());
   for (const auto& component : object.components())
-    if (auto* graphic = dynamic_cast<Graphic*>(component.get());
+    if (auto* graphic = GameObject::As<Graphic>(component.get());
         graphic && graphic->enabled() && graphic->raycastTarget)
       if (inner.Contains(point) && graphic->screenRect().Contains(point)) hit = graphic;
   for (Transform* child : object.transform().children())

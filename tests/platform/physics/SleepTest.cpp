@@ -35,7 +35,7 @@ TEST(Sleep, OnlyABodyAllowedToSleepDoesSoOnceAtRestAndAPushWakesIt) {
   Ground(context);
   Rigidbody& debris = DropBox(context, {0.0f, 1.0f, 0.0f}, true, "debris");
   Rigidbody& steered = DropBox(context, {3.0f, 1.0f, 0.0f}, false, "steered");
-  context.Simulate(1.0);
+  context.Simulate(0.6);  // it lands after about 0.43 s and sleeps half a second after it is still
   EXPECT_FALSE(Asleep(debris)) << "not yet still for long enough";
   context.Simulate(5.0);
   EXPECT_TRUE(Asleep(debris));

@@ -116,9 +116,9 @@ void UiRenderer::DrawTree(GameObject& object, ImDrawList& draw) {
     }
   for (const auto& component : object.components()) {
     if (!component->enabled()) continue;
-    if (auto* image = dynamic_cast<UiImage*>(component.get()))
+    if (auto* image = GameObject::As<UiImage>(component.get()))
       DrawImage(*image, draw);
-    else if (auto* text = dynamic_cast<Text*>(component.get()))
+    else if (auto* text = GameObject::As<Text>(component.get()))
       DrawText(*text, draw);
   }
   for (Transform* child : object.transform().children())  // a nested canvas draws in its own turn
