@@ -73,71 +73,18 @@ BodyRecord RecordOne(const btCollisionObject& object) {
   return r;
 }
 
-// What the game's world held for one object as an internal step began (Bullet's pre-tick): after
-// the game's own writes and the gravity, before any integration or contact.
-struct BodyState {
-  std::size_t object;  // index into Trace::objects
-  btTransform pose, interpolationPose;
-  btVector3 linear, angular, force, torque;
-  int activation;
-};
+// A copy of one of the game's simple shapes, made when the object is first recorded, so that a
+// piece the game has removed (and freed) by the time of the replay can still be replayed; nullptr
+// for others (the arena's, which live as long as the game).
+bool SameSize(const btCollisionShape& a, const btCollisionShape& b) {
+  btVector3 minA, maxA, minB, maxB;
+  btTransform identity;
+  identity.setIdentity();
+  a.getAabb(identity, minA, maxA);
+  b.getAabb(identity, minB, maxB);
+  return (minA - minB).length() <= 1e-4f && (maxA - maxB).length() <= 1e-4f;
+}
 
-// Every object of the game's world at every step of a stretch, objects that came (a break's
-// pieces) and went included: what the replay feeds its own world, so that it meets the same
-// contacts as the game did. (The game steers its spinners; bodies left to themselves would drift
-// apart and do less work.)
-struct Trace {
-  struct Object {
-    const btCollisionObject* object;
-    BodyRecord record;
-    bool live;  // in the world at the last capture; a reused address is another object
-  };
-  std::vector<Object> objects;
-  std::vector<BodyState> states;
-  std::vector<std::size_t> stepStart;  // where each step's states begin in `states`
-  long long manifolds = 0;             // contact manifolds the steps began with, summed
-
-  std::size_t steps() const { return stepStart.size(); }
-  std::size_t StepEnd(std::size_t step) const { return step + 1 < stepStart.size() ? stepStart[step + 1] : states.size(); }
-
-  void Capture(const btDynamicsWorld& world) {
-    stepStart.push_back(states.size());
-    const btCollisionObjectArray& array = world.getCollisionObjectArray();
-    const std::size_t before = states.size();
-    for (int i = 0; i < array.size(); ++i) {
-      const btCollisionObject& object = *array[i];
-      BodyState s{};
-      s.object = Find(object);
-      s.pose = object.getWorldTransform();
-      s.interpolationPose = object.getInterpolationWorldTransform();
-      s.activation = object.getActivationState();
-      if (const btRigidBody* body = btRigidBody::upcast(&object)) {
-        s.linear = body->getLinearVelocity();
-        s.angular = body->getAngularVelocity();
-        s.force = body->getTotalForce();
-        s.torque = body->getTotalTorque();
-      }
-      states.push_back(s);
-    }
-    for (Object& o : objects) o.live = false;
-    for (std::size_t i = before; i < states.size(); ++i) objects[states[i].object].live = true;
-    manifolds += world.getDispatcher()->getNumManifolds();
-  }
-
- private:
-  std::size_t Find(const btCollisionObject& object) {
-    for (std::size_t i = 0; i < objects.size(); ++i)
-      if (objects[i].live && objects[i].object == &object && objects[i].record.shape == object.getCollisionShape())
-        return i;
-    objects.push_back({&object, RecordOne(object), true});
-    return objects.size() - 1;
-  }
-};
-
-void CaptureTick(btDynamicsWorld* world, btScalar) { static_cast<Trace*>(world->getWorldUserInfo())->Capture(*world); }
-
-// A copy of one of the game's simple shapes, so that a piece the game has already removed (and
-// freed) can still be replayed; nullptr for others (the arena's, which live as long as the game).
 std::unique_ptr<btCollisionShape> CopyShape(const btCollisionShape& shape) {
   const btVector3 scaling = shape.getLocalScaling();
   std::unique_ptr<btConvexInternalShape> copy;
@@ -159,15 +106,85 @@ std::unique_ptr<btCollisionShape> CopyShape(const btCollisionShape& shape) {
     return nullptr;
   }
   copy->setLocalScaling(scaling);
-  // Only a copy of the same size will do.
-  btVector3 minA, maxA, minB, maxB;
-  btTransform identity;
-  identity.setIdentity();
-  shape.getAabb(identity, minA, maxA);
-  copy->getAabb(identity, minB, maxB);
-  if ((minA - minB).length() > 1e-4f || (maxA - maxB).length() > 1e-4f) return nullptr;
+  if (!SameSize(shape, *copy)) return nullptr;  // only a copy of the same size will do
   return copy;
 }
+
+// What the game's world held for one object as an internal step began (Bullet's pre-tick): after
+// the game's own writes and the gravity, before any integration or contact.
+struct BodyState {
+  std::size_t object;  // index into Trace::objects
+  btTransform pose, interpolationPose;
+  btVector3 linear, angular, force, torque;
+  btCollisionShape* shape;  // a copy of its shape as it stood (a spinner grows), or null: the game's
+  int activation;
+};
+
+// Every object of the game's world at every step of a stretch, objects that came (a break's
+// pieces) and went included: what the replay feeds its own world, so that it meets the same
+// contacts as the game did. (The game steers its spinners; bodies left to themselves would drift
+// apart and do less work.)
+struct Trace {
+  struct Object {
+    const btCollisionObject* object;
+    BodyRecord record;
+    bool live;  // in the world at the last capture; a reused address is another object
+    std::vector<std::shared_ptr<btCollisionShape>> copies;  // of its shape, each time it changed size
+  };
+  std::vector<Object> objects;
+  std::vector<BodyState> states;
+  std::vector<std::size_t> stepStart;  // where each step's states begin in `states`
+  long long manifolds = 0;             // contact manifolds the steps began with, summed
+
+  std::size_t steps() const { return stepStart.size(); }
+  std::size_t StepEnd(std::size_t step) const { return step + 1 < stepStart.size() ? stepStart[step + 1] : states.size(); }
+
+  void Capture(const btDynamicsWorld& world) {
+    stepStart.push_back(states.size());
+    const btCollisionObjectArray& array = world.getCollisionObjectArray();
+    const std::size_t before = states.size();
+    for (int i = 0; i < array.size(); ++i) {
+      const btCollisionObject& object = *array[i];
+      BodyState s{};
+      s.object = Find(object);
+      s.pose = object.getWorldTransform();
+      s.interpolationPose = object.getInterpolationWorldTransform();
+      s.activation = object.getActivationState();
+      s.shape = CopyOf(objects[s.object], *object.getCollisionShape());
+      if (const btRigidBody* body = btRigidBody::upcast(&object)) {
+        s.linear = body->getLinearVelocity();
+        s.angular = body->getAngularVelocity();
+        s.force = body->getTotalForce();
+        s.torque = body->getTotalTorque();
+      }
+      states.push_back(s);
+    }
+    for (Object& o : objects) o.live = false;
+    for (std::size_t i = before; i < states.size(); ++i) objects[states[i].object].live = true;
+    manifolds += world.getDispatcher()->getNumManifolds();
+  }
+
+ private:
+  // The latest copy of `shape`, made anew when its size changed; null when it cannot be copied.
+  static btCollisionShape* CopyOf(Object& o, const btCollisionShape& shape) {
+    if (o.copies.empty() || !SameSize(shape, *o.copies.back())) {
+      std::unique_ptr<btCollisionShape> copy = CopyShape(shape);
+      if (!copy) return nullptr;
+      o.copies.push_back(std::move(copy));
+    }
+    return o.copies.back().get();
+  }
+
+  std::size_t Find(const btCollisionObject& object) {
+    for (std::size_t i = 0; i < objects.size(); ++i)
+      if (objects[i].live && objects[i].object == &object && objects[i].record.shape == object.getCollisionShape())
+        return i;
+    objects.push_back({&object, RecordOne(object), true, {}});
+    return objects.size() - 1;
+  }
+};
+
+void CaptureTick(btDynamicsWorld* world, btScalar) { static_cast<Trace*>(world->getWorldUserInfo())->Capture(*world); }
 
 // A plain Bullet world with the objects of a trace, stepped as the game's was: at each step it
 // holds the objects the game held, and its pre-tick sets them as the game's stood.
@@ -177,7 +194,6 @@ struct RawReplay {
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
-  std::vector<std::unique_ptr<btCollisionShape>> shapes;
   std::vector<std::unique_ptr<btCollisionObject>> objects;  // as Trace::objects
   std::vector<int> inWorld, wanted;
   const Trace& trace;
@@ -187,7 +203,7 @@ struct RawReplay {
   RawReplay(const Trace& recorded, const btVector3& gravity) : trace(recorded) {
     world.setGravity(gravity);
     world.setForceUpdateAllAabbs(false);  // as the game's world does
-    for (const Trace::Object& o : trace.objects) objects.push_back(Build(o.record));
+    for (const Trace::Object& o : trace.objects) objects.push_back(Build(o));
     inWorld.assign(objects.size(), 0);
     wanted.assign(objects.size(), 0);
     UpdateMembers();  // those of the first step are there before the clock starts
@@ -205,12 +221,9 @@ struct RawReplay {
   }
 
  private:
-  std::unique_ptr<btCollisionObject> Build(const BodyRecord& r) {
-    btCollisionShape* shape = const_cast<btCollisionShape*>(r.shape);
-    if (auto copy = CopyShape(*r.shape)) {
-      shape = copy.get();
-      shapes.push_back(std::move(copy));
-    }
+  std::unique_ptr<btCollisionObject> Build(const Trace::Object& o) {
+    const BodyRecord& r = o.record;
+    btCollisionShape* shape = o.copies.empty() ? const_cast<btCollisionShape*>(r.shape) : o.copies.front().get();
     if (r.rigid) {
       btRigidBody::btRigidBodyConstructionInfo info(r.mass, nullptr, shape, r.inertia);
       info.m_startWorldTransform = r.pose;
@@ -259,6 +272,7 @@ struct RawReplay {
     for (std::size_t i = trace.stepStart[step]; i < trace.StepEnd(step); ++i) {
       const BodyState& s = trace.states[i];
       btCollisionObject& object = *objects[s.object];
+      if (s.shape && object.getCollisionShape() != s.shape) object.setCollisionShape(s.shape);
       btRigidBody* body = btRigidBody::upcast(&object);
       if (body && !body->isStaticOrKinematicObject()) body->setCenterOfMassTransform(s.pose);
       else object.setWorldTransform(s.pose);
@@ -406,27 +420,49 @@ void InterleavedRatio(int rounds) {
 // Every step of whole matches, the breaks and the arena's shrink included, from "Go!" to the end.
 // The same seed plays the same match, so each match is played `runs` times and each step keeps
 // its fastest time: a shared machine only ever adds to a step (a preemption, an interrupt), and a
-// step that is slow every time is slow because of the game.
+// step that is slow every time is slow because of the game. The same matches replayed in a plain
+// Bullet world show how much of the spread is the physics' own: pieces flying and sliding after a
+// break cost Bullet several times a quiet step.
 void WorstStep(int matches, int runs) {
-  std::vector<double> steps;
+  std::vector<double> steps, rawSteps;
+  const auto keepFastest = [](std::vector<double>& fastest, std::size_t step, double spent) {
+    if (step < fastest.size()) fastest[step] = std::min(fastest[step], spent);
+    else fastest.push_back(spent);
+  };
   for (int match = 0; match < matches; ++match) {
+    const std::uint32_t seed = 2000 + static_cast<std::uint32_t>(match);
     std::vector<double> fastest;
     for (int run = 0; run < runs; ++run) {
-      HeadlessGame game(GameMode::BattleRoyale, 2000 + static_cast<std::uint32_t>(match));
+      HeadlessGame game(GameMode::BattleRoyale, seed);
       if (!game.StartMatch(0.0)) break;
-      for (std::size_t step = 0; GameInPlay(); ++step) {
-        const double spent = TimeGame(game, 1);
-        if (step < fastest.size()) fastest[step] = std::min(fastest[step], spent);
-        else fastest.push_back(spent);
-      }
+      for (std::size_t step = 0; GameInPlay(); ++step) keepFastest(fastest, step, TimeGame(game, 1));
     }
     steps.insert(steps.end(), fastest.begin(), fastest.end());
+
+    HeadlessGame recorded(GameMode::BattleRoyale, seed);  // outlives the replays: they use its arena's shapes
+    if (!recorded.StartMatch(0.0)) continue;
+    btDiscreteDynamicsWorld& world = recorded.scene.GetSystem<PhysicsWorld>()->bulletWorld();
+    Trace trace;
+    world.setInternalTickCallback(&CaptureTick, &trace, true);
+    while (GameInPlay()) recorded.Play();
+    world.setInternalTickCallback(nullptr, nullptr, true);
+    std::vector<double> rawFastest;
+    for (int run = 0; run < runs; ++run) {
+      RawReplay raw(trace, world.getGravity());
+      for (std::size_t step = 0; step < trace.steps(); ++step) keepFastest(rawFastest, step, TimeRaw(raw, 1));
+    }
+    rawSteps.insert(rawSteps.end(), rawFastest.begin(), rawFastest.end());
   }
-  const double median = Median(steps);
-  const double worst = steps.empty() ? 0.0 : *std::max_element(steps.begin(), steps.end());
-  std::printf("over %d matches with breaks (%zu steps, the fastest of %d runs each): median step %.2f us,"
-              " worst %.2f us, worst/median %.2f (goal <= 3)\n",
-              matches, steps.size(), runs, median * 1e6, worst * 1e6, median > 0 ? worst / median : 0.0);
+  const auto report = [&](const char* what, const std::vector<double>& times) {
+    const double median = Median(times);
+    const double worst = times.empty() ? 0.0 : *std::max_element(times.begin(), times.end());
+    std::printf("%s over %d matches with breaks (%zu steps, the fastest of %d runs each): median step %.2f us,"
+                " worst %.2f us, worst/median %.2f\n",
+                what, matches, times.size(), runs, median * 1e6, worst * 1e6, median > 0 ? worst / median : 0.0);
+  };
+  report("the game", steps);
+  report("raw Bullet replaying them", rawSteps);
+  std::printf("(goal for the game: worst/median <= 3)\n");
 }
 
 // A first match warms the game up (pools, pieces, effects); the second counts. Steady play (up to
