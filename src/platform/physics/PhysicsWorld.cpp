@@ -310,6 +310,10 @@ void PhysicsWorld::AddToBroadphase(Rigidbody& body) {
     b.setSleepingThresholds(sleepSpeed, sleepTurn);
     b.forceActivationState(ACTIVE_TAG);
     b.setDeactivationTime(0);
+  } else if (!collider && body.isKinematic_) {
+    // Moved by code and meeting nothing (a broken spinner's frozen body): Bullet need not refresh
+    // its bounds or walk it each step; it still keeps its kinematic velocity.
+    b.forceActivationState(DISABLE_SIMULATION);
   } else {
     b.forceActivationState(DISABLE_DEACTIVATION);
   }
