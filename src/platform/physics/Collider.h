@@ -126,6 +126,7 @@ class Collider : public Component {
   glm::vec3 appliedScale_{1.0f};               // scale the Bullet shape was last sized for
   unsigned long long syncedVersion_ = ~0ull;   // transform version the Bullet pose matches
   std::vector<Overlap> overlaps_;              // as a zone: what is inside, sorted by id
+  unsigned long long walkedVersion_ = ~0ull;   // as a zone: transform version `overlaps_` was found at
 
   mutable Frame frame_;
   mutable unsigned long long frameVersion_ = ~0ull;

@@ -220,6 +220,7 @@ void PhysicsWorld::Leave(Collider& collider) {
     case Role::Zone:
       std::erase(zones_, &collider);
       collider.overlaps_.clear();
+      collider.walkedVersion_ = ~0ull;  // back as a zone, it looks through everything again
       break;
     case Role::Ignored:
     case Role::None:

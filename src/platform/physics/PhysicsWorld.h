@@ -113,6 +113,9 @@ class PhysicsWorld : public SceneSystem {
   void GatherTriggers();
   void Dispatch();
   bool Live(const Collider* collider, std::uint32_t id) const;
+  /// `collider` is still the body collider `id` named, and its body lies in the broadphase's
+  /// resting tree (it has not moved for steps).
+  bool Resting(const Collider& collider, std::uint32_t id) const;
   glm::vec3 VelocityAtImpact(const Collider& collider) const;
 
   std::unique_ptr<Bullet> bullet_;

@@ -197,8 +197,15 @@ void PhysicsWorld::GatherTriggers() {
     const glm::vec3 reach = glm::abs(turn[0]) * half.x + glm::abs(turn[1]) * half.y +
                             glm::abs(turn[2]) * half.z + glm::vec3(sweep_);
     const std::uint32_t zoneMask = layerMasks_[zone->layer_];
-    // Bodies asleep drift into the resting tree, where they must still be found inside.
-    const ProxyTrees trees = sleepers_ > 0 ? ProxyTrees::All : ProxyTrees::Moving;
+    // Bodies asleep drift into the resting tree, where they must still be found inside. Nothing
+    // in that tree has moved for steps, so a zone that has not moved either keeps what it held
+    // there, and looks only through the moving tree.
+    const bool zoneStill = zone->walkedVersion_ == zone->transform().version();
+    zone->walkedVersion_ = zone->transform().version();
+    const ProxyTrees trees = sleepers_ > 0 && !zoneStill ? ProxyTrees::All : ProxyTrees::Moving;
+    if (sleepers_ > 0 && zoneStill)
+      for (const Collider::Overlap& was : zone->overlaps_)
+        if (Resting(*was.other, was.otherId)) inside.push_back(was);
     ForEachProxyIn(bullet_->broadphase, bullet_->stack, trees, ToBt(frame.centre - reach),
                    ToBt(frame.centre + reach), [&](const btCollisionObject& object) {
                      if (object.isStaticObject()) return;
@@ -242,6 +249,13 @@ void PhysicsWorld::GatherTriggers() {
     }
     zone->overlaps_.assign(inside.begin(), inside.end());
   }
+}
+
+bool PhysicsWorld::Resting(const Collider& collider, std::uint32_t id) const {
+  if (collider.id_ != id || collider.world_ != this || collider.role_ != Collider::Role::Body || !collider.body_)
+    return false;
+  const auto* proxy = static_cast<const btDbvtProxy*>(collider.body_->bulletBody().getBroadphaseHandle());
+  return proxy && proxy->stage == btDbvtBroadphase::STAGECOUNT;
 }
 
 bool PhysicsWorld::Live(const Collider* collider, std::uint32_t id) const {

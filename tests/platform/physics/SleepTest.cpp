@@ -1,5 +1,6 @@
 // Bodies allowed to sleep at rest (debris): they go to sleep, wake when something acts on them,
 // and stay what they were to the rest of the world (inside zones, on moving scenery).
+#include <algorithm>
 #include <vector>
 
 #include <btBulletDynamicsCommon.h>
@@ -92,6 +93,35 @@ TEST(Sleep, ABodyAsleepInsideAZoneStaysInsideUntilTheZoneLeavesIt) {
   zone.transform().SetPosition({10.0f, 0.0f, 0.0f});
   context.Step();
   EXPECT_THAT(log, ElementsAre(PhysicsEvent{"enter", "zone", "debris"}, PhysicsEvent{"exit", "zone", "debris"}));
+}
+
+// A zone that stays where it is looks only at what moves: what sleeps inside must stay inside, a
+// sleeper woken and carried out must leave, and a zone switched off and on must find it again.
+TEST(Sleep, AStillZoneKeepsASleeperFindsItAgainWhenSwitchedOnAndSeesItLeave) {
+  PhysicsTestContext context;
+  std::vector<PhysicsEvent> log;
+  Ground(context);
+  Rigidbody& debris = DropBox(context, {0.0f, 0.2f, 0.0f}, true, "debris");
+  SphereCollider& zone = context.CreateZone<SphereCollider>(glm::vec3(0.0f), "zone");
+  zone.SetRadius(2.0f);
+  zone.gameObject().AddComponent<EventRecorder>(log);
+  context.Simulate(5.0);
+  ASSERT_TRUE(Asleep(debris));
+  context.Simulate(1.0);
+  EXPECT_THAT(log, ElementsAre(PhysicsEvent{"enter", "zone", "debris"}));
+
+  zone.SetEnabled(false);
+  context.Step();
+  zone.SetEnabled(true);
+  context.Step();
+  ASSERT_TRUE(Asleep(debris));
+  EXPECT_EQ(std::count(log.begin(), log.end(), PhysicsEvent{"enter", "zone", "debris"}), 2)
+      << "switched on again, the zone finds the sleeper inside it";
+  log.clear();
+
+  debris.SetVelocity({20.0f, 0.0f, 0.0f});
+  context.Simulate(0.5);
+  EXPECT_THAT(log, ElementsAre(PhysicsEvent{"exit", "zone", "debris"}));
 }
 
 }  // namespace
