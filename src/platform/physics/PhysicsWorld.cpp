@@ -341,6 +341,8 @@ void PhysicsWorld::ReaddCollider(Collider& collider) {
   } else if (collider.role_ == Role::Body && collider.body_->world_ == this) {
     RemoveFromBroadphase(*collider.body_);
     AddToBroadphase(*collider.body_);
+  } else if (collider.role_ == Role::Zone) {
+    collider.walkedVersion_ = ~0ull;  // other layers: it looks through everything again
   }
 }
 
@@ -351,6 +353,8 @@ void PhysicsWorld::ShapeChanged(Collider& collider) {
     PlaceStatic(collider);
   else if (collider.role_ == Role::Body)
     PlaceBody(*collider.body_);
+  else if (collider.role_ == Role::Zone)
+    collider.walkedVersion_ = ~0ull;  // another size: it looks through everything again
 }
 
 void PhysicsWorld::LeaveZones(const Collider& collider) {

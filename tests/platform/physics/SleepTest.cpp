@@ -124,5 +124,21 @@ TEST(Sleep, AStillZoneKeepsASleeperFindsItAgainWhenSwitchedOnAndSeesItLeave) {
   EXPECT_THAT(log, ElementsAre(PhysicsEvent{"exit", "zone", "debris"}));
 }
 
+TEST(Sleep, AStillZoneThatGrowsOverASleeperFindsIt) {
+  PhysicsTestContext context;
+  std::vector<PhysicsEvent> log;
+  Ground(context);
+  Rigidbody& debris = DropBox(context, {0.0f, 0.2f, 0.0f}, true, "debris");
+  SphereCollider& zone = context.CreateZone<SphereCollider>(glm::vec3(3.0f, 0.0f, 0.0f), "zone");
+  zone.SetRadius(1.0f);
+  zone.gameObject().AddComponent<EventRecorder>(log);
+  context.Simulate(5.0);
+  ASSERT_TRUE(Asleep(debris));
+  EXPECT_TRUE(log.empty());
+  zone.SetRadius(4.0f);
+  context.Step();
+  EXPECT_THAT(log, ElementsAre(PhysicsEvent{"enter", "zone", "debris"}));
+}
+
 }  // namespace
 }  // namespace whirl
