@@ -32,9 +32,14 @@ class Collider;
 struct Collision;
 
 namespace detail {
-// One address per type: what a component or system was made as, compared without RTTI.
+// One per type: its address says what a component or system was made as (compared without RTTI);
+// it also remembers which per-frame callbacks the type leaves at their defaults, learnt from the
+// first of its components the scene called, so that the next ones never join those lists.
+struct TypeKey {
+  unsigned char withoutPhases = 0;
+};
 template <class T>
-inline constexpr char typeKey = 0;
+inline TypeKey typeKey{};
 }  // namespace detail
 
 class Component {
@@ -68,9 +73,9 @@ class Component {
   virtual void OnEnable() {}
   virtual void Start() {}
   // The defaults tell the scene the type has none, and it stops calling them.
-  virtual void FixedUpdate() { withoutPhases_ |= fixedPhase; }
-  virtual void Update() { withoutPhases_ |= updatePhase; }
-  virtual void LateUpdate() { withoutPhases_ |= latePhase; }
+  virtual void FixedUpdate() { Without(fixedPhase); }
+  virtual void Update() { Without(updatePhase); }
+  virtual void LateUpdate() { Without(latePhase); }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   /// A new contact with another collider; `collision` is this object's view of it.
@@ -86,8 +91,13 @@ class Component {
   static constexpr unsigned char fixedPhase = 1, updatePhase = 2, latePhase = 4;
   static constexpr unsigned char allPhases = fixedPhase | updatePhase | latePhase;
 
+  void Without(unsigned char phase) {
+    withoutPhases_ |= phase;
+    if (type_) type_->withoutPhases |= phase;
+  }
+
   GameObject* owner_ = nullptr;
-  const void* type_ = nullptr;       // &detail::typeKey<the type it was made as>
+  detail::TypeKey* type_ = nullptr;  // &detail::typeKey<the type it was made as>
   unsigned char withoutPhases_ = 0;  // per-frame callbacks the type does not override
   unsigned char inPhases_ = 0;       // the scene's per-callback lists it is in
   std::uint64_t order_ = 0;          // when it was added: its place in those lists

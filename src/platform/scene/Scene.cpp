@@ -205,6 +205,7 @@ constexpr unsigned char PhaseBit(int phase) { return static_cast<unsigned char>(
 }  // namespace
 
 void Scene::JoinPhases(Component& component) {
+  if (component.type_) component.withoutPhases_ |= component.type_->withoutPhases;
   if ((Component::allPhases & ~component.withoutPhases_ & ~component.inPhases_) == 0) return;
   if (walking_ > 0) {
     joining_.push_back(&component);
