@@ -218,6 +218,10 @@ void PhysicsWorld::GatherTriggers() {
                      const glm::vec3 gap = onZone - centre;
                      const float radius = other->BoundingRadius(other->appliedScale_);
                      if (glm::dot(gap, gap) >= radius * radius) return;  // not even its sphere reaches
+                     if (glm::dot(gap, gap) <= zoneTolerance * zoneTolerance) {
+                       inside.push_back({other, other->id_});  // its centre is in the zone
+                       return;
+                     }
                      // A body that holds the zone's point nearest its centre is in (always so for
                      // spheres); else its exact shape decides: a flat disc's sphere reaches far past
                      // its faces.
