@@ -123,9 +123,16 @@ void PhysicsWorld::WriteBack() {
     }
     Transform& t = body->transform();
     const btTransform& pose = b.getWorldTransform();
-    const glm::quat rotation = ToGlm(pose.getRotation());
-    t.SetPosition(ToGlm(pose.getOrigin()) - body->CenterOffset(rotation));
-    if (!body->freezeRotation_ || body->isKinematic_) t.SetRotation(rotation);
+    // A body that cannot turn, centred on its collider (a spinner), needs no rotation read back.
+    const bool turns = !body->freezeRotation_ || body->isKinematic_;
+    const bool offset = body->collider_ && body->collider_->center() != glm::vec3(0.0f);
+    if (turns || offset) {
+      const glm::quat rotation = ToGlm(pose.getRotation());
+      t.SetPosition(ToGlm(pose.getOrigin()) - body->CenterOffset(rotation));
+      if (turns) t.SetRotation(rotation);
+    } else {
+      t.SetPosition(ToGlm(pose.getOrigin()));
+    }
     body->syncedVersion_ = t.version();
   }
   sweep_ = sweep;
