@@ -27,6 +27,7 @@
 #include "HeadlessGame.h"
 #include "platform/log/Log.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/SphereCylinderContacts.h"
 
 namespace whirl::bench {
 namespace {
@@ -190,6 +191,7 @@ void CaptureTick(btDynamicsWorld* world, btScalar) { static_cast<Trace*>(world->
 // holds the objects the game held, and its pre-tick sets them as the game's stood.
 struct RawReplay {
   btDefaultCollisionConfiguration configuration;
+  SphereCylinderContacts sphereCylinder;  // as the game's world meets spheres and cylinders
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
@@ -201,6 +203,7 @@ struct RawReplay {
   long long manifolds = 0;  // as the trace's, for the replay's own steps
 
   RawReplay(const Trace& recorded, const btVector3& gravity) : trace(recorded) {
+    sphereCylinder.Register(dispatcher);
     world.setGravity(gravity);
     world.setForceUpdateAllAabbs(false);  // as the game's world does
     for (const Trace::Object& o : trace.objects) objects.push_back(Build(o));

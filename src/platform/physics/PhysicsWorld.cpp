@@ -45,6 +45,7 @@ PhysicsWorld::PhysicsWorld() : bullet_(std::make_unique<Bullet>()) {
   // A body that may sleep (debris) does so half a second after it comes to rest, not Bullet's
   // two: pieces lying still kept the solver busy long after their break.
   gDeactivationTime = 0.5f;
+  bullet_->sphereCylinder.Register(bullet_->dispatcher);
   btDiscreteDynamicsWorld& world = bullet_->world;
   world.setGravity(ToBt(gravity_));
   // Only moving objects need their bounds refreshed each step; moved statics are refreshed

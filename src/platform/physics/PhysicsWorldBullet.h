@@ -10,6 +10,7 @@
 
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/SphereCylinderContacts.h"
 
 namespace whirl {
 
@@ -28,6 +29,7 @@ struct LayerFilter : btOverlapFilterCallback {
 
 struct PhysicsWorld::Bullet {
   btDefaultCollisionConfiguration configuration;
+  SphereCylinderContacts sphereCylinder;  // outlives the dispatcher's pairs
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
