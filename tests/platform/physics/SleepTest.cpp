@@ -78,66 +78,66 @@ TEST(Sleep, ABodyAsleepOnAFloorThatMovesAwayFalls) {
   EXPECT_LT(debris.transform().position().y, -0.5f);
 }
 
-TEST(Sleep, ABodyAsleepInsideAZoneStaysInsideUntilTheZoneLeavesIt) {
+// A box dropped to sleep on the ground, and a sphere zone that records what it hears, after the
+// box has lain still for a while.
+struct SleeperAndZone {
+  SleeperAndZone(const glm::vec3& zoneAt, float radius)
+      : debris(DropOnGround(context)), zone(context.CreateZone<SphereCollider>(zoneAt, "zone")) {
+    zone.SetRadius(radius);
+    zone.gameObject().AddComponent<EventRecorder>(log);
+    context.Simulate(5.0);
+  }
+  static Rigidbody& DropOnGround(PhysicsTestContext& context) {
+    Ground(context);
+    return DropBox(context, {0.0f, 0.2f, 0.0f}, true, "debris");
+  }
+
   PhysicsTestContext context;
   std::vector<PhysicsEvent> log;
-  Ground(context);
-  Rigidbody& debris = DropBox(context, {0.0f, 0.2f, 0.0f}, true, "debris");
-  SphereCollider& zone = context.CreateZone<SphereCollider>(glm::vec3(0.0f), "zone");
-  zone.SetRadius(2.0f);
-  zone.gameObject().AddComponent<EventRecorder>(log);
-  context.Simulate(5.0);
-  ASSERT_TRUE(Asleep(debris));
-  EXPECT_THAT(log, ElementsAre(PhysicsEvent{"enter", "zone", "debris"}));
+  Rigidbody& debris;
+  SphereCollider& zone;
+};
 
-  zone.transform().SetPosition({10.0f, 0.0f, 0.0f});
-  context.Step();
-  EXPECT_THAT(log, ElementsAre(PhysicsEvent{"enter", "zone", "debris"}, PhysicsEvent{"exit", "zone", "debris"}));
+TEST(Sleep, ABodyAsleepInsideAZoneStaysInsideUntilTheZoneLeavesIt) {
+  SleeperAndZone s(glm::vec3(0.0f), 2.0f);
+  ASSERT_TRUE(Asleep(s.debris));
+  EXPECT_THAT(s.log, ElementsAre(PhysicsEvent{"enter", "zone", "debris"}));
+
+  s.zone.transform().SetPosition({10.0f, 0.0f, 0.0f});
+  s.context.Step();
+  EXPECT_THAT(s.log,
+              ElementsAre(PhysicsEvent{"enter", "zone", "debris"}, PhysicsEvent{"exit", "zone", "debris"}));
 }
 
 // A zone that stays where it is looks only at what moves: what sleeps inside must stay inside, a
 // sleeper woken and carried out must leave, and a zone switched off and on must find it again.
 TEST(Sleep, AStillZoneKeepsASleeperFindsItAgainWhenSwitchedOnAndSeesItLeave) {
-  PhysicsTestContext context;
-  std::vector<PhysicsEvent> log;
-  Ground(context);
-  Rigidbody& debris = DropBox(context, {0.0f, 0.2f, 0.0f}, true, "debris");
-  SphereCollider& zone = context.CreateZone<SphereCollider>(glm::vec3(0.0f), "zone");
-  zone.SetRadius(2.0f);
-  zone.gameObject().AddComponent<EventRecorder>(log);
-  context.Simulate(5.0);
-  ASSERT_TRUE(Asleep(debris));
-  context.Simulate(1.0);
-  EXPECT_THAT(log, ElementsAre(PhysicsEvent{"enter", "zone", "debris"}));
+  SleeperAndZone s(glm::vec3(0.0f), 2.0f);
+  ASSERT_TRUE(Asleep(s.debris));
+  s.context.Simulate(1.0);
+  EXPECT_THAT(s.log, ElementsAre(PhysicsEvent{"enter", "zone", "debris"}));
 
-  zone.SetEnabled(false);
-  context.Step();
-  zone.SetEnabled(true);
-  context.Step();
-  ASSERT_TRUE(Asleep(debris));
-  EXPECT_EQ(std::count(log.begin(), log.end(), PhysicsEvent{"enter", "zone", "debris"}), 2)
+  s.zone.SetEnabled(false);
+  s.context.Step();
+  s.zone.SetEnabled(true);
+  s.context.Step();
+  ASSERT_TRUE(Asleep(s.debris));
+  EXPECT_EQ(std::count(s.log.begin(), s.log.end(), PhysicsEvent{"enter", "zone", "debris"}), 2)
       << "switched on again, the zone finds the sleeper inside it";
-  log.clear();
+  s.log.clear();
 
-  debris.SetVelocity({20.0f, 0.0f, 0.0f});
-  context.Simulate(0.5);
-  EXPECT_THAT(log, ElementsAre(PhysicsEvent{"exit", "zone", "debris"}));
+  s.debris.SetVelocity({20.0f, 0.0f, 0.0f});
+  s.context.Simulate(0.5);
+  EXPECT_THAT(s.log, ElementsAre(PhysicsEvent{"exit", "zone", "debris"}));
 }
 
 TEST(Sleep, AStillZoneThatGrowsOverASleeperFindsIt) {
-  PhysicsTestContext context;
-  std::vector<PhysicsEvent> log;
-  Ground(context);
-  Rigidbody& debris = DropBox(context, {0.0f, 0.2f, 0.0f}, true, "debris");
-  SphereCollider& zone = context.CreateZone<SphereCollider>(glm::vec3(3.0f, 0.0f, 0.0f), "zone");
-  zone.SetRadius(1.0f);
-  zone.gameObject().AddComponent<EventRecorder>(log);
-  context.Simulate(5.0);
-  ASSERT_TRUE(Asleep(debris));
-  EXPECT_TRUE(log.empty());
-  zone.SetRadius(4.0f);
-  context.Step();
-  EXPECT_THAT(log, ElementsAre(PhysicsEvent{"enter", "zone", "debris"}));
+  SleeperAndZone s(glm::vec3(3.0f, 0.0f, 0.0f), 1.0f);
+  ASSERT_TRUE(Asleep(s.debris));
+  EXPECT_TRUE(s.log.empty());
+  s.zone.SetRadius(4.0f);
+  s.context.Step();
+  EXPECT_THAT(s.log, ElementsAre(PhysicsEvent{"enter", "zone", "debris"}));
 }
 
 }  // namespace
