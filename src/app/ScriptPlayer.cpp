@@ -51,8 +51,7 @@ void ScriptPlayer::BeforeFrame(Scene& scene, const glm::vec2& screen, double fra
       case ScriptStep::Kind::WaitFor: {
         UiEvents* events = scene.GetSystem<UiEvents>();
         // A widget on screen, or an object of the scene (an effect, a dropped crown) that is active.
-        const GameObject* object = scene.Find(step.text);
-        if ((events && events->FindByName(step.text)) || (object && object->activeInHierarchy())) {
+        if ((events && events->FindByName(step.text)) || scene.FindActive(step.text)) {
           Log::Info("Script", "{} shows after {:.2f} s", step.text, elapsed_);
           Next();
           continue;

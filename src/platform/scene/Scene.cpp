@@ -103,6 +103,13 @@ GameObject* Scene::Find(std::string_view name) const {
   return nullptr;
 }
 
+GameObject* Scene::FindActive(std::string_view name) const {
+  for (const auto& slot : slots_)
+    if (slot.object && !slot.object->destroyPending_ && slot.object->activeInHierarchy() && slot.object->name == name)
+      return slot.object.get();
+  return nullptr;
+}
+
 GameObject& Scene::NewObject(std::string name, Transform* parent) {
   std::uint32_t index;
   if (!freeSlots_.empty()) {

@@ -50,6 +50,8 @@ class Scene {
   GameObject* Get(ObjectId id) const;
   /// The first live root or child object with this name (slow; for set-up code).
   GameObject* Find(std::string_view name) const;
+  /// The first such object that is also active in the hierarchy (an effect kept idle is not).
+  GameObject* FindActive(std::string_view name) const;
   /// Live objects, in creation order of their slots.
   std::size_t objectCount() const { return liveObjects_; }
 

@@ -265,6 +265,22 @@ TEST(Scene, FindObjectOfTypeSkipsInactiveAndDyingObjects) {
   EXPECT_EQ(scene.FindObjectOfType<NeedsSibling>(), nullptr);
 }
 
+TEST(Scene, FindActiveSkipsAnInactiveObjectOfTheSameNameAndADyingOne) {
+  Scene scene;
+  GameObject& idle = scene.CreateObject("burst");
+  idle.SetActive(false);
+  GameObject& parent = scene.CreateObject("parent");
+  scene.CreateObject("burst", &parent.transform());
+  parent.SetActive(false);
+  EXPECT_EQ(scene.Find("burst"), &idle);
+  EXPECT_EQ(scene.FindActive("burst"), nullptr) << "its parent is off";
+  GameObject& dying = scene.CreateObject("burst");
+  scene.Destroy(dying);
+  EXPECT_EQ(scene.FindActive("burst"), nullptr);
+  GameObject& shown = scene.CreateObject("burst");
+  EXPECT_EQ(scene.FindActive("burst"), &shown);
+}
+
 TEST(Scene, DestroyingTheSceneSendsOnDestroyToEverything) {
   std::vector<std::string> log;
   {
