@@ -44,17 +44,13 @@ void Spinner::PrepareBursts() {
 }
 
 GameObject& Spinner::ContactBurst(const glm::vec3& point) {
-  ObjectRef& slot = bursts_[nextBurst_];
+  PrepareBursts();  // made with the spinner; only a spinner made some other way lacks them
+  GameObject& burst = *bursts_[nextBurst_].Get();
   nextBurst_ = (nextBurst_ + 1) % bursts_.size();
-  if (GameObject* kept = slot.Get()) {
-    kept->SetActive(false);  // enabled afresh, it plays again from the start
-    kept->transform().SetPosition(point);
-    kept->SetActive(true);
-    return *kept;
-  }
-  GameObject& made = scene().Instantiate(particleBurst, point, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-  slot = ObjectRef(&made);
-  return made;
+  burst.SetActive(false);  // enabled afresh, it plays again from the start
+  burst.transform().SetPosition(point);
+  burst.SetActive(true);
+  return burst;
 }
 
 void Spinner::OnDestroy() {
