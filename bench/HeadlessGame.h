@@ -3,15 +3,13 @@
 // Only one may live at a time: the game's managers are single instances.
 #pragma once
 
-#include <stdlib.h>
-
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <system_error>
 
+#include "TemporaryFolder.h"
 #include "app/Autopilot.h"
 #include "content/GameScene.h"
 #include "core/GameManager.h"
@@ -27,25 +25,6 @@
 #include "spinners/PlayersManager.h"
 
 namespace whirl::bench {
-
-/// A folder of its own under the system's temporary folder, removed with everything in it.
-class TemporaryFolder {
- public:
-  TemporaryFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "whirl-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data())) path_ = pattern;
-  }
-  ~TemporaryFolder() {
-    std::error_code ignored;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-  }
-  TemporaryFolder(const TemporaryFolder&) = delete;
-  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 inline constexpr double frameSeconds = 0.02;  // one fixed step per frame
 

@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "TemporaryFolder.h"
 #include "data/PlayerData.h"
 #include "data/PlayerDataJson.h"
 #include "platform/files/AtomicFile.h"
@@ -56,9 +57,8 @@ void BM_RecordToText(benchmark::State& state) {
 BENCHMARK(BM_RecordToText);
 
 void BM_SaveRecord(benchmark::State& state) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "whirl-save-bench";
-  std::filesystem::create_directories(folder);
-  const std::filesystem::path file = folder / "playerData.json";
+  const whirl::bench::TemporaryFolder folder;
+  const std::filesystem::path file = folder.path() / "playerData.json";
   PlayerData record = TypicalRecord();
   for (auto _ : state) {
     ++record.coin;  // a setter's change
@@ -66,7 +66,6 @@ void BM_SaveRecord(benchmark::State& state) {
     if (!whirl::AtomicFile::Write(file, text).ok()) state.SkipWithError("the save failed");
   }
   state.SetLabel(std::to_string(std::filesystem::file_size(file)) + " bytes per save (budget 1 ms)");
-  std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_SaveRecord)->Unit(benchmark::kMicrosecond);
 

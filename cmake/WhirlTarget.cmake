@@ -48,9 +48,11 @@ function(whirl_platform_service service)
 endfunction()
 
 # whirl_test(<name> [USES_GL] [TIMEOUT <seconds>] SOURCES <files>... DEPS <targets>...): a
-# GoogleTest binary run through ctest, each test given 300 s unless TIMEOUT says otherwise. USES_GL: the tests bring up the system's GL driver, whose own allocations outlive
-# the process's last report and cannot be named once the driver is unloaded, so leak checking is
-# off for them in sanitizer builds (address errors are still caught).
+# GoogleTest binary run through ctest, each test given 300 s unless TIMEOUT says otherwise. USES_GL:
+# the tests bring up the system's GL driver, whose own allocations outlive the process's last report
+# and cannot be named once the driver is unloaded, so leak checking is off for them in sanitizer
+# builds (address errors are still caught); the pictures they draw for a person to look at go to
+# pictures/ in the test's build folder (WHIRL_PICTURE_DIR).
 function(whirl_test name)
   cmake_parse_arguments(arg "USES_GL" "TIMEOUT" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${arg_SOURCES})
@@ -62,6 +64,7 @@ function(whirl_test name)
   set(properties TIMEOUT ${arg_TIMEOUT})
   if(arg_USES_GL)
     list(APPEND properties ENVIRONMENT ASAN_OPTIONS=detect_leaks=0)
+    target_compile_definitions(${name} PRIVATE WHIRL_PICTURE_DIR="${CMAKE_CURRENT_BINARY_DIR}/pictures")
   endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
 endfunction()

@@ -1,10 +1,9 @@
 // The autopilot is a finger: the player's spinner moves because the steering read its drags from
 // Input, and "autopilot 0" lifts the finger and leaves the spinner to coast.
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include "../core/GameRun.h"
+#include "../platform/files/TempFolder.h"
 #include "app/Script.h"
 #include "app/ScriptPlayer.h"
 #include "platform/input/Input.h"
@@ -14,11 +13,9 @@ namespace whirl {
 namespace {
 
 TEST(Autopilot, SteersThePlayerOnlyThroughThePointerAndHandsBackAtZero) {
-  const std::filesystem::path data =
-      std::filesystem::path(::testing::TempDir()) / ("whirl-autopilot-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(data);
+  const TempFolder data;
   {
-    GameRun run(data, GameSceneOptions{GameMode::BattleRoyale, ""});
+    GameRun run(data.path(), GameSceneOptions{GameMode::BattleRoyale, ""});
     ASSERT_EQ(run.error(), "");
     ASSERT_GT(run.BootToMenu(), 0.0);
     ASSERT_GT(run.PlayUntilStarted(), 0.0);
@@ -46,7 +43,6 @@ TEST(Autopilot, SteersThePlayerOnlyThroughThePointerAndHandsBackAtZero) {
     EXPECT_FALSE(input.pointerHeld());
     EXPECT_FALSE(spinner->touchBegan);
   }
-  std::filesystem::remove_all(data);
 }
 
 }  // namespace

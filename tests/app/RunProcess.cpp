@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -17,7 +18,8 @@ namespace whirl::testing {
 ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& arguments,
                          const std::vector<std::string>& unsetEnvironment) {
   ProcessResult result;
-  char logName[] = "/tmp/whirl-test-output-XXXXXX";
+  std::string logPattern = (std::filesystem::temp_directory_path() / "whirl-test-output-XXXXXX").string();
+  char* logName = logPattern.data();
   const int log = mkstemp(logName);
   if (log < 0) return result;
 

@@ -1,6 +1,4 @@
 // The picture a player would see in the menu: run the binary for a screenshot and look at it.
-#include <unistd.h>
-
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -9,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
+#include "../platform/files/TempFolder.h"
 #include "RunProcess.h"
 #include "app/GameRun.h"
 #include "data/DataManager.h"
@@ -45,10 +44,11 @@ TEST(Screenshot, TheMenuShowsThePlayersSpinnerOnItsStageAndThePlayButton) {
   const char* display = std::getenv("DISPLAY");
   if (!display || !*display) GTEST_SKIP() << "no X display (./test runs this under xvfb-run)";
 
-  const std::string data = ::testing::TempDir() + "whirl-screenshot-" + std::to_string(getpid());
-  std::filesystem::remove_all(data);
-  const std::filesystem::path file = data + ".png";
-  const auto run = testing::RunProcess(WHIRL_BINARY, {"--screenshot", file.string(), "--at", "3.5", "--data-dir", data, "--seed", "3"});
+  const TempFolder folder;
+  const std::filesystem::path data = folder.path() / "data";
+  const std::filesystem::path file = folder.path() / "menu.png";
+  const auto run = testing::RunProcess(WHIRL_BINARY, {"--screenshot", file.string(), "--at", "3.5", "--data-dir",
+                                                     data.string(), "--seed", "3"});
   ASSERT_EQ(run.exitCode, 0) << run.output;
 
   Picture picture;

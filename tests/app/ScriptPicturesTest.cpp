@@ -28,6 +28,7 @@ struct Pictured {
   Json record;
   std::vector<const char*> pictures;
 };
+void PrintTo(const Pictured& c, std::ostream* os) { *os << c.script; }
 
 /// A first start in `data`, headless, so that the record holds the day's state; then `patch` laid
 /// over it.

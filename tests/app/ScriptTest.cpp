@@ -1,7 +1,5 @@
 // Scripts that drive the game: their lines are checked before anything runs, and the binary
 // plays them headless or with screenshots at the size asked for.
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -10,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
+#include "../platform/files/TempFolder.h"
 #include "RunProcess.h"
 #include "app/Script.h"
 #include "app/ScriptPlayer.h"
@@ -66,18 +65,13 @@ TEST(Script, ReferencePointsScaleToTheScreenFromTheTopLeft) {
 
 class ScriptRun : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = std::filesystem::path(::testing::TempDir()) / ("whirl-script-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-  }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
   std::string Write(const std::string& text) {
     const std::filesystem::path file = folder_ / "script.txt";
     std::ofstream(file) << text;
     return file.string();
   }
-  std::filesystem::path folder_;
+  const TempFolder temp_;
+  const std::filesystem::path folder_ = temp_.path();
 };
 
 TEST_F(ScriptRun, HeadlessAClickOnPlayStartsTheMatch) {

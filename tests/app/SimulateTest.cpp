@@ -1,7 +1,5 @@
 // `whirl simulate`: whole matches through the game's own flow on the autopilot, the same seed
 // giving the same matches, each mode ending by its rule, and bad arguments refused.
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -12,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "../platform/files/TempFolder.h"
 #include "RunProcess.h"
 #include "app/Simulate.h"
 #include "platform/device/AppPaths.h"
@@ -21,11 +20,8 @@ namespace {
 
 /// Plays on a fresh record each time, so runs with the same options start from the same state.
 SimulateReport Play(SimulateOptions options) {
-  const std::filesystem::path data =
-      std::filesystem::path(::testing::TempDir()) / ("whirl-simulate-test-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(data);
-  const SimulateReport report = Simulate(options, AppPaths::Resolve(data, AppPaths::SourceAssetsDir()));
-  std::filesystem::remove_all(data);
+  const TempFolder data;
+  const SimulateReport report = Simulate(options, AppPaths::Resolve(data.path(), AppPaths::SourceAssetsDir()));
   EXPECT_EQ(report.error, "");
   EXPECT_EQ(static_cast<int>(report.matches.size()), options.matches);
   return report;

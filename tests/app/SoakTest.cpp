@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "../platform/files/TempFolder.h"
 #include "AllocationCensus.h"
 #include "app/Simulate.h"
 #include "arena/Arena.h"
@@ -198,18 +199,11 @@ void KillPopups(std::vector<ObjectRef>& out) {
     if (child->gameObject().name == killPopup) out.emplace_back(&child->gameObject());
 }
 
-/// A fresh data folder of its own for each run of the suite.
-std::filesystem::path DataFolder(const std::string& name) {
-  const std::filesystem::path data =
-      std::filesystem::path(::testing::TempDir()) / ("whirl-soak-" + std::to_string(::getpid()) + "-" + name);
-  std::filesystem::remove_all(data);
-  return data;
-}
-
 /// The process's first run fills what stays until exit (the logger, the list of log captures,
 /// caches made on first use): one short match before the census keeps that out of its count.
 void WarmUp() {
-  const std::filesystem::path data = DataFolder("warm-up");
+  const TempFolder folder;
+  const std::filesystem::path data = folder.path() / "data";
   SimulateOptions options;
   options.opponents = 3;
   const LogCapture log;
@@ -220,11 +214,18 @@ void WarmUp() {
   EXPECT_EQ(report.error, "") << "in the warm-up";
 }
 
-class Soak : public ::testing::TestWithParam<GameMode> {};
+struct SoakMode {
+  const char* name;
+  GameMode mode;
+};
+void PrintTo(const SoakMode& c, std::ostream* os) { *os << c.name; }
+
+class Soak : public ::testing::TestWithParam<SoakMode> {};
 
 TEST_P(Soak, ManyMatchesLeaveTheRecordRightAndNothingBehind) {
   WarmUp();
-  const std::filesystem::path data = DataFolder(std::to_string(static_cast<int>(GetParam())));
+  const TempFolder folder;
+  const std::filesystem::path data = folder.path() / "data";
   const AppPaths paths = AppPaths::Resolve(data, AppPaths::SourceAssetsDir());
   ASSERT_TRUE(paths.ok()) << paths.error();
   const Json shipped = ReadJson(paths.assetsDir() / "playerData.json");
@@ -234,9 +235,9 @@ TEST_P(Soak, ManyMatchesLeaveTheRecordRightAndNothingBehind) {
   SimulateOptions options;
   const int matchesPerMode = MatchesPerMode();
   options.matches = matchesPerMode;
-  options.mode = GetParam();
+  options.mode = GetParam().mode;
   options.opponents = 3;
-  options.seed = 20 + static_cast<std::uint64_t>(GetParam());
+  options.seed = 20 + static_cast<std::uint64_t>(GetParam().mode);
 
   Counters previous = CountersOf(shipped);
   BaselineByLook baselines(matchesPerMode);
@@ -338,15 +339,10 @@ TEST_P(Soak, ManyMatchesLeaveTheRecordRightAndNothingBehind) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMode, Soak,
-                         ::testing::Values(GameMode::BattleRoyale, GameMode::Crown, GameMode::KingOfTheHill),
-                         [](const ::testing::TestParamInfo<GameMode>& param) {
-                           switch (param.param) {
-                             case GameMode::BattleRoyale: return std::string("BattleRoyale");
-                             case GameMode::Crown: return std::string("Crown");
-                             case GameMode::KingOfTheHill: return std::string("KingOfTheHill");
-                           }
-                           return std::string("Other");
-                         });
+                         ::testing::Values(SoakMode{"BattleRoyale", GameMode::BattleRoyale},
+                                           SoakMode{"Crown", GameMode::Crown},
+                                           SoakMode{"KingOfTheHill", GameMode::KingOfTheHill}),
+                         [](const ::testing::TestParamInfo<SoakMode>& c) { return std::string(c.param.name); });
 
 }  // namespace
 }  // namespace whirl

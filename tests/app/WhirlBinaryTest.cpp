@@ -1,12 +1,11 @@
 // The built binary, run as a player or a script would run it.
-#include <unistd.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "../platform/files/TempFolder.h"
 #include "RunProcess.h"
 
 namespace whirl {
@@ -27,8 +26,8 @@ TEST(WhirlBinary, ABadValueGivesOneMessageAndFails) {
 // No display and no video driver: a headless run that touched SDL video or GL would fail here.
 // From a fresh data folder the game boots as a new user to the menu; the next start returns.
 TEST(WhirlBinary, HeadlessBootsANewUserToTheMenuAndTheNextStartReturns) {
-  const std::string data = ::testing::TempDir() + "whirl-headless-" + std::to_string(::getpid());
-  std::filesystem::remove_all(data);
+  const TempFolder folder;
+  const std::string data = (folder.path() / "data").string();
   const auto first = RunProcess(WHIRL_BINARY, {"--headless", "--run-for", "3", "--data-dir", data, "--seed", "4"},
                                 {"DISPLAY", "WAYLAND_DISPLAY"});
   EXPECT_EQ(first.exitCode, 0) << first.output;
@@ -45,7 +44,6 @@ TEST(WhirlBinary, HeadlessBootsANewUserToTheMenuAndTheNextStartReturns) {
   EXPECT_EQ(second.exitCode, 0) << second.output;
   EXPECT_NE(second.output.find("Returning User"), std::string::npos) << second.output;
   EXPECT_EQ(second.output.find("New User"), std::string::npos) << second.output;
-  std::filesystem::remove_all(data);
 }
 
 TEST(WhirlBinary, VersionNamesTheGame) {

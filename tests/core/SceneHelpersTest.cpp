@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../platform/files/TempFolder.h"
 #include "core/DestroyOnComplete.h"
 #include "core/DestroyOverLifeTime.h"
 #include "core/SocialInitHandler.h"
@@ -52,8 +53,8 @@ TEST(SceneHelpers, DestroyOnCompleteRemovesItsObject) {
 }
 
 TEST(SceneHelpers, RemovePrefabsClearsThePreferenceStore) {
-  const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "whirl-removeprefabs";
-  std::filesystem::remove_all(folder);
+  const TempFolder temp;
+  const std::filesystem::path& folder = temp.path();
   const AppPaths paths = AppPaths::Resolve(folder);
   ASSERT_TRUE(paths.ok()) << paths.error();
   Scene scene;

@@ -7,19 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include "../platform/files/TempFolder.h"
 #include "data/PlayerDataJson.h"
 #include "data/RecordWriter.h"
 #include "platform/files/TextFile.h"
 
 namespace whirl {
 namespace {
-
-std::filesystem::path Folder(const char* name) {
-  const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / name;
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
-  return folder;
-}
 
 PlayerData WithCoins(int coins) {
   PlayerData record;
@@ -48,7 +42,8 @@ struct RefusingCalls final : FileSystemCalls {
 };
 
 TEST(RecordWriter, WritesTheLatestRecordOfEachFileAndFlushWaitsForIt) {
-  const std::filesystem::path folder = Folder("record-writer");
+  const TempFolder temp;
+  const std::filesystem::path& folder = temp.path();
   RecordWriter writer;
   for (int coins = 1; coins <= 50; ++coins) {
     writer.Write(folder / "a.json", WithCoins(coins), FileSystemCalls::System());
@@ -64,7 +59,8 @@ TEST(RecordWriter, WritesTheLatestRecordOfEachFileAndFlushWaitsForIt) {
 }
 
 TEST(RecordWriter, AFailedWriteIsReportedAndTheNextOneStillWrites) {
-  const std::filesystem::path folder = Folder("record-writer-fail");
+  const TempFolder temp;
+  const std::filesystem::path& folder = temp.path();
   RecordWriter writer;
   RefusingCalls refusing;
   writer.Write(folder / "a.json", WithCoins(7), refusing);
@@ -79,7 +75,8 @@ TEST(RecordWriter, AFailedWriteIsReportedAndTheNextOneStillWrites) {
 }
 
 TEST(RecordWriter, RecordsStillWaitingAreWrittenBeforeItGoes) {
-  const std::filesystem::path folder = Folder("record-writer-end");
+  const TempFolder temp;
+  const std::filesystem::path& folder = temp.path();
   {
     RecordWriter writer;
     writer.Write(folder / "a.json", WithCoins(3), FileSystemCalls::System());

@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <tuple>
 #include <vector>
 
 #include "../platform/files/TempFolder.h"
@@ -288,7 +287,16 @@ TEST(SaveFileRecoveryAtStart, ARecordThatCannotBeMovedAsideIsNeverSavedOver) {
 // ---- failed saves ------------------------------------------------------------------------------
 
 /// A step of a save, and the error it fails with.
-using StepAndError = std::tuple<AtomicWriteStep, int>;
+struct StepAndError {
+  AtomicWriteStep step;
+  int error;
+};
+std::string Name(const StepAndError& c) {
+  std::string name(ToString(c.step));
+  std::erase(name, ' ');
+  return name + "_" + strerrorname_np(c.error);
+}
+void PrintTo(const StepAndError& c, std::ostream* os) { *os << Name(c); }
 
 class SaveFailure : public ::testing::TestWithParam<StepAndError> {};
 
@@ -339,17 +347,13 @@ std::vector<StepAndError> SaveFaults() {
   for (const AtomicWriteStep step :
        {AtomicWriteStep::CreateTemporary, AtomicWriteStep::Write, AtomicWriteStep::Sync, AtomicWriteStep::Close,
         AtomicWriteStep::Rename, AtomicWriteStep::OpenFolder, AtomicWriteStep::SyncFolder})
-    for (const int error : {ENOSPC, EIO}) faults.emplace_back(step, error);
-  for (const int error : {EXDEV, EACCES, EBUSY, EROFS}) faults.emplace_back(AtomicWriteStep::Rename, error);
+    for (const int error : {ENOSPC, EIO}) faults.push_back({step, error});
+  for (const int error : {EXDEV, EACCES, EBUSY, EROFS}) faults.push_back({AtomicWriteStep::Rename, error});
   return faults;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStep, SaveFailure, ::testing::ValuesIn(SaveFaults()),
-                         [](const auto& param) {
-                           std::string name(ToString(std::get<0>(param.param)));
-                           std::erase(name, ' ');
-                           return name + "_" + strerrorname_np(std::get<1>(param.param));
-                         });
+                         [](const auto& param) { return Name(param.param); });
 
 TEST(SaveFailureAtStart, ShortWritesStillSaveTheWholeRecord) {
   TempFolder folder;

@@ -13,22 +13,10 @@ std::string TableJson(std::initializer_list<std::pair<std::string_view, std::str
   return nlohmann::json{{"language", "Test"}, {"localizedStrings", list}}.dump();
 }
 
-namespace {
-
-std::filesystem::path FreshFolder() {
-  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "whirl-localization" /
-                                 (std::string(test->test_suite_name()) + "." + test->name());
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder / "assets" / "Languages");
-  return folder;
-}
-
-}  // namespace
-
 LocalizationContext::LocalizationContext(const std::filesystem::path& assetsDir)
-    : root_(FreshFolder()), assets_(assetsDir.empty() ? root_ / "assets" : assetsDir) {
-  const AppPaths paths = AppPaths::Resolve(root_ / "data", assets_);
+    : assets_(assetsDir.empty() ? root_.path() / "assets" : assetsDir) {
+  std::filesystem::create_directories(root_.path() / "assets" / "Languages");
+  const AppPaths paths = AppPaths::Resolve(root_.path() / "data", assets_);
   EXPECT_TRUE(paths.ok()) << paths.error();
   device = &scene.AddSystem<Device>(paths, 1u);
   SetDeviceLanguage("en");

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "../platform/files/TempFolder.h"
 #include "localization/LocalizationManager.h"
 #include "platform/device/Device.h"
 #include "platform/scene/Scene.h"
@@ -18,6 +19,9 @@ namespace whirl {
 std::string TableJson(std::initializer_list<std::pair<std::string_view, std::string_view>> entries);
 
 class LocalizationContext {
+  // First, so that it goes last: the scene may still write into it as it goes.
+  TempFolder root_;
+
  public:
   /// `assetsDir` empty: a fresh temporary folder the test fills with WriteTable.
   explicit LocalizationContext(const std::filesystem::path& assetsDir = {});
@@ -34,7 +38,6 @@ class LocalizationContext {
   LocalizationManager* manager = nullptr;
 
  private:
-  std::filesystem::path root_;
   std::filesystem::path assets_;
 };
 

@@ -20,6 +20,7 @@ struct ModeCase {
   const char* name;
   GameMode mode;
 };
+void PrintTo(const ModeCase& c, std::ostream* os) { *os << c.name; }
 
 class MatchRules : public ::testing::TestWithParam<ModeCase> {};
 

@@ -105,6 +105,7 @@ struct PopupCase {
   int coins;
   bool info, buyAndTry, tryOnly, reward, canBuy;
 };
+void PrintTo(const PopupCase& c, std::ostream* os) { *os << c.what; }
 
 class StorePopup : public StoreScreens, public ::testing::WithParamInterface<PopupCase> {};
 

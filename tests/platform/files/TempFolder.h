@@ -1,10 +1,14 @@
-// A fresh folder under the system's temporary folder for one test, removed with everything in it.
+// A fresh folder of its own under the system's temporary folder (TMPDIR) for one test, named
+// after the test and unique to it, removed with everything in it.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
 #include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -16,11 +20,17 @@ class TempFolder {
  public:
   TempFolder() {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    path_ = std::filesystem::temp_directory_path() / ("whirl-" + std::string(test->test_suite_name()) + "-" +
-                                                      test->name() + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
+    std::string name = test ? std::string(test->test_suite_name()) + "-" + test->name() : "outside-a-test";
+    // A parameterised test's name holds slashes; the name only helps a person find the folder.
+    std::replace(name.begin(), name.end(), '/', '_');
+    name.resize(std::min<std::size_t>(name.size(), 80));
+    std::string pattern = (std::filesystem::temp_directory_path() / ("whirl-" + name + "-XXXXXX")).string();
+    if (!::mkdtemp(pattern.data()))
+      throw std::filesystem::filesystem_error("mkdtemp", pattern, std::error_code(errno, std::generic_category()));
+    path_ = pattern;
   }
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
   ~TempFolder() {
     std::error_code ignored;
     std::filesystem::remove_all(path_, ignored);

@@ -16,6 +16,7 @@ struct LayoutCase {
   glm::vec2 anchorMin, anchorMax, pivot, position, size;
   glm::vec2 expectMin, expectMax;
 };
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.what; }
 
 class AnchorLayout : public ::testing::TestWithParam<LayoutCase> {};
 

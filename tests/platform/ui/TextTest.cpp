@@ -22,6 +22,7 @@ struct MarkupCase {
   const char* markup;
   std::vector<RunExpect> runs;
 };
+void PrintTo(const MarkupCase& c, std::ostream* os) { *os << c.what; }
 
 const glm::vec4 white(1), red(1, 0, 0, 1);
 

@@ -68,12 +68,13 @@ class GlPictureTest : public ::testing::Test {
     ASSERT_TRUE(target) << error;
   }
 
-  /// Reads the bound target back and saves it as `name`.png in the test folder.
+  /// Reads the bound target back and saves it as `name`.png in the build's picture folder.
   Image Capture(const char* name) {
     Image picture = Screenshot::Capture(width, height);
     std::string error;
-    const std::filesystem::path file =
-        std::filesystem::path(::testing::TempDir()) / (std::string(name) + ".png");
+    const std::filesystem::path folder = WHIRL_PICTURE_DIR;
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path file = folder / (std::string(name) + ".png");
     EXPECT_TRUE(Screenshot::SavePng(picture, file, error)) << error;
     std::cout << "picture: " << file.string() << "\n";
     return picture;
