@@ -154,6 +154,10 @@ void KeepWindowSize(const Window& window, Scene& scene, const SDL_Event& event) 
 }  // namespace
 
 int RunWindowed(const Options& options, const AppPaths& paths) {
+  if (const std::string missing = Window::MissingDisplay(); !missing.empty()) {
+    Log::Error("App", "{}; to run the game without a window, use --headless (or whirl simulate)", missing);
+    return 1;
+  }
   const std::filesystem::path& assets = paths.assetsDir();
   Graphics graphics;
   std::string error;

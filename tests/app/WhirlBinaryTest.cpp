@@ -46,6 +46,17 @@ TEST(WhirlBinary, HeadlessBootsANewUserToTheMenuAndTheNextStartReturns) {
   EXPECT_EQ(second.output.find("New User"), std::string::npos) << second.output;
 }
 
+// SDL would otherwise fall back to its offscreen driver: a game running in a window nobody sees.
+TEST(WhirlBinary, WithoutADisplayTheGameSaysSoAndPointsToHeadless) {
+  const TempFolder folder;
+  const auto run = RunProcess(WHIRL_BINARY, {"--data-dir", (folder.path() / "data").string()},
+                              {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"});
+  EXPECT_EQ(run.exitCode, 1) << run.output;
+  EXPECT_NE(run.output.find("no display"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("--headless"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("XDG_RUNTIME_DIR"), std::string::npos) << run.output;
+}
+
 TEST(WhirlBinary, VersionNamesTheGame) {
   const auto result = RunProcess(WHIRL_BINARY, {"--version"});
   EXPECT_EQ(result.exitCode, 0);

@@ -64,6 +64,24 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
   return window;
 }
 
+std::string Window::MissingDisplay() {
+  const auto set = [](const char* name) {
+    const char* value = SDL_getenv(name);
+    return value && *value;
+  };
+  if (set("SDL_VIDEODRIVER")) return {};
+  // Checked before SDL looks: its Wayland probe complains about XDG_RUNTIME_DIR first.
+  if (!set("DISPLAY") && !set("WAYLAND_DISPLAY"))
+    return "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return {};  // Open says why
+  const char* current = SDL_GetCurrentVideoDriver();
+  const std::string driver = current ? current : "";
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  if (driver == "offscreen" || driver == "dummy")
+    return "no display to open a window on (none answered at DISPLAY or WAYLAND_DISPLAY)";
+  return {};
+}
+
 Window::~Window() {
   if (context_) SDL_GL_DeleteContext(context_);
   if (window_) SDL_DestroyWindow(window_);

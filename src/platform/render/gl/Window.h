@@ -30,6 +30,9 @@ class Window {
   /// Opens the window and makes its context current. Returns null, with the reason in `error`,
   /// when there is no display or no GL ES 3.0 context can be made.
   static std::unique_ptr<Window> Open(const WindowOptions& options, std::string& error);
+  /// Why a window opened here could not be seen, or empty: no display is named, or SDL found none
+  /// and would fall back to its offscreen driver. A driver asked for in SDL_VIDEODRIVER is taken.
+  static std::string MissingDisplay();
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
