@@ -4,6 +4,7 @@
 #   share/applications/<id>.desktop            the menu entry
 #   share/metainfo/<id>.metainfo.xml           the software centre's description
 #   share/icons/hicolor/<size>/apps/<id>.png   the icon, drawn at build time, and its SVG
+#   share/doc/whirl/copyright                  who holds the rights, in Debian's format
 include(GNUInstallDirs)
 
 # One made-up reverse-DNS id names the menu entry, the metainfo and the icon alike.
@@ -37,6 +38,8 @@ install(FILES ${CMAKE_SOURCE_DIR}/packaging/${WHIRL_APP_ID}.desktop
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/${WHIRL_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY ${icon_tree} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
+# Under the package's name, where Debian looks (CMAKE_INSTALL_DOCDIR would use the project's).
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/whirl)
 
 # The .deb: `cpack -G DEB` in a release build makes whirl_<version>_<arch>.deb.
 set(CPACK_PACKAGE_NAME whirl)
@@ -56,6 +59,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# SDL opens the GL libraries at run time, so the linker's list (and so shlibdeps) never sees them.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libegl1, libgles2")
+# SDL opens EGL at run time, so the linker's list (and so shlibdeps) never sees it; libgles2 is
+# linked, so shlibdeps names it. The text is drawn with DejaVu Sans, read from its Debian package.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libegl1, fonts-dejavu-core")
 include(CPack)

@@ -22,15 +22,18 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ -n "$(field Homepage)" ] || fail "no Homepage"
 [ -n "$(field Description)" ] || fail "no Description"
 depends=", $(field Depends),"
-# libegl1 and libgles2 by hand; libsdl2 and libc only if dpkg-shlibdeps read the binary.
-for needed in libegl1 libgles2 libsdl2-2.0-0 libc6; do
+# libegl1 and the font by hand; libgles2, libsdl2 and libc only if dpkg-shlibdeps read the binary.
+for needed in libegl1 fonts-dejavu-core libgles2 libsdl2-2.0-0 libc6; do
   [[ "$depends" =~ [,\ ]$needed[\ ,] ]] || fail "Depends lacks $needed: $depends"
 done
+repeated=$(field Depends | tr ',' '\n' | awk '{print $1}' | sort | uniq -d)
+[ -z "$repeated" ] || fail "Depends names more than once: $repeated"
 
 dpkg-deb -c "$deb" | awk '{print $NF}' >"$work/files"
 for file in ./usr/bin/whirl ./usr/share/whirl/assets/scene.json ./usr/share/whirl/assets/Languages/EN.json \
   "./usr/share/applications/$id.desktop" "./usr/share/metainfo/$id.metainfo.xml" \
-  "./usr/share/icons/hicolor/scalable/apps/$id.svg" "./usr/share/icons/hicolor/48x48/apps/$id.png"; do
+  "./usr/share/icons/hicolor/scalable/apps/$id.svg" "./usr/share/icons/hicolor/48x48/apps/$id.png" \
+  ./usr/share/doc/whirl/copyright; do
   grep -qxF "$file" "$work/files" || fail "the package lacks $file"
 done
 if grep -v '^\./usr/' "$work/files" | grep -qv '^\./$'; then fail "files outside /usr: $(grep -v '^\./usr/' "$work/files")"; fi

@@ -22,6 +22,7 @@ done
 [ -f "$usr/share/applications/$id.desktop" ] || fail "share/applications/$id.desktop is missing"
 [ -f "$usr/share/metainfo/$id.metainfo.xml" ] || fail "share/metainfo/$id.metainfo.xml is missing"
 [ -f "$usr/share/icons/hicolor/scalable/apps/$id.svg" ] || fail "the scalable icon is missing"
+[ -f "$usr/share/doc/whirl/copyright" ] || fail "share/doc/whirl/copyright is missing"
 for size in 16 24 32 48 64 128 256; do
   png=$usr/share/icons/hicolor/${size}x${size}/apps/$id.png
   if [ ! -f "$png" ]; then fail "the ${size}px icon is missing"; continue; fi
