@@ -4,6 +4,7 @@
 
 #include "arena/Arena.h"
 #include "arena/Crown.h"
+#include "core/SaturatingAdd.h"
 #include "data/DataManager.h"
 #include "platform/device/Device.h"
 #include "platform/log/Log.h"
@@ -194,7 +195,7 @@ void GameManager::EndMatch() {
   if (playerWon) {
     StartRoutine(SpawnConfetti(winner));
     if (menu) {
-      menu->CrownCount(menu->CrownCount() + 1);
+      menu->CrownCount(SaturatingAdd(menu->CrownCount(), 1));
       if (DataManager::Instance) DataManager::Instance->SetGold(menu->CrownCount());
     }
   }

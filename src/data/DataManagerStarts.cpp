@@ -1,8 +1,8 @@
 // The start-of-run bookkeeping: the first start of an install, every later start, the day change
 // and the tournament window.
-#include <climits>
 #include <string>
 
+#include "core/SaturatingAdd.h"
 #include "data/DataManager.h"
 #include "platform/device/DateTimeText.h"
 #include "platform/device/Device.h"
@@ -14,8 +14,6 @@ namespace whirl {
 namespace {
 
 constexpr const char* tag = "Data";
-
-int Incremented(int count) { return count == INT_MAX ? count : count + 1; }
 
 date::local_seconds NextMidnight(date::local_seconds time) {
   return date::floor<date::days>(time) + date::days{1};
@@ -38,7 +36,7 @@ int DataManager::DefaultSkinIndex() const {
 }
 
 void DataManager::SetFirstOpen() {
-  playerData_.openCount = Incremented(playerData_.openCount);
+  playerData_.openCount = SaturatingAdd(playerData_.openCount, 1);
   const int index = DefaultSkinIndex();
   AddUnlockedSpinnerIdToList(SpinnerMarketList::defaultStoreID);
   SetSkinID(index);
@@ -47,7 +45,7 @@ void DataManager::SetFirstOpen() {
 }
 
 void DataManager::SetOpenCount() {
-  playerData_.openCount = Incremented(playerData_.openCount);
+  playerData_.openCount = SaturatingAdd(playerData_.openCount, 1);
 
   int index = playerData_.skinID < 0 ? 0 : playerData_.skinID;
   if (index >= CatalogueSize()) index = DefaultSkinIndex();

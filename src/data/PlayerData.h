@@ -3,6 +3,7 @@
 // that record is the shipped copy of the save file.
 #pragma once
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,9 @@
 namespace whirl {
 
 struct PlayerData {
+  /// The highest level kept: the experience a level needs, level × 10 + 10, must fit in an int.
+  static constexpr int maxLevel = (INT_MAX - 10) / 10;
+
   /// False in a new install; set by the first start.
   bool firstOpen = false;
   bool isTutorialCompleted = false;
@@ -37,7 +41,7 @@ struct PlayerData {
   /// Index of the player's colour in the colour palette.
   int colorIndex = 0;
   std::string displayName;
-  /// 0 is read as 1.
+  /// 0 is read as 1; at most maxLevel.
   int level = 0;
   /// Experience inside the current level.
   int experience = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/SaturatingAdd.h"
 #include "data/DataManager.h"
 #include "platform/device/Device.h"
 #include "platform/log/Log.h"
@@ -16,7 +17,9 @@ namespace {
 
 constexpr const char* tag = "Progress";
 
-int NextLevelRequirement(int level) { return level * 10 + 10; }
+constexpr int NextLevelRequirement(int level) { return level * 10 + 10; }
+static_assert(NextLevelRequirement(PlayerData::maxLevel) > 0,
+              "the highest level's requirement fits in an int");
 
 }  // namespace
 
@@ -36,9 +39,9 @@ void ProgressManager::SetProgress() {
   MenuManager* menu = MenuManager::Instance;
 
   playerLevel = data->GetPlayerLevel();
-  if (playerLevel < 1) {
-    if (playerLevel != 0) Log::Warn(tag, "Player level {} in the record, using 1", playerLevel);
-    playerLevel = 1;
+  if (playerLevel < 1 || playerLevel > PlayerData::maxLevel) {
+    if (playerLevel != 0) Log::Warn(tag, "Player level {} in the record, using the nearest", playerLevel);
+    playerLevel = std::clamp(playerLevel, 1, PlayerData::maxLevel);
   }
   if (menu) menu->SetRankText(static_cast<float>(playerLevel));
   playerEXP = data->GetPlayerEXP();
@@ -81,14 +84,15 @@ void ProgressManager::SetEndGameProgress(int matchWin, int killCount) {
   if (menu) menu->ChangeEndGameCoinEarnedTexts(coinEarnedInGame, currentRewardedMulti);
 
   win = won;
-  playerEXP += points;
-  totalEXPEarned += points;
+  playerEXP = SaturatingAdd(playerEXP, points);
+  totalEXPEarned = SaturatingAdd(totalEXPEarned, points);
 
   difficultyEXP += won ? difficultyVariables.win : difficultyVariables.lose;
   difficultyEXP = std::min(std::max(difficultyEXP, 0), MaxDifficultyEXP());
 
-  // At most one level per match; what lies beyond the next requirement stays as experience.
-  if (playerEXP < nextLevelEXPReq) {
+  // At most one level per match; what lies beyond the next requirement stays as experience (and,
+  // at the highest level, all of it does).
+  if (playerEXP < nextLevelEXPReq || playerLevel >= PlayerData::maxLevel) {
     if (menu) menu->showLevelUp = false;
   } else {
     playerLevel += 1;
@@ -101,9 +105,9 @@ void ProgressManager::SetEndGameProgress(int matchWin, int killCount) {
   }
   if (menu) menu->SetRankFiller(static_cast<float>(playerEXP), static_cast<float>(nextLevelEXPReq));
 
-  totalKillCount += killCount;
-  totalWinCount += won ? 1 : 0;
-  totalAttemptCount += 1;
+  totalKillCount = SaturatingAdd(totalKillCount, killCount);
+  totalWinCount = SaturatingAdd(totalWinCount, won ? 1 : 0);
+  totalAttemptCount = SaturatingAdd(totalAttemptCount, 1);
 
   // Offered on the 5th win and every 15th, counted by this match and not yet saved.
   if (const DataManager* data = DataManager::Instance) {
@@ -136,7 +140,7 @@ void ProgressManager::SaveProgress() {
   const bool fresh = std::exchange(unsaved_, false);
   if (fresh) {
     MenuManager* menu = MenuManager::Instance;
-    const int coins = (menu ? menu->CoinCount() : data->GetCoinCount()) + coinEarnedInGame;
+    const int coins = SaturatingAdd(menu ? menu->CoinCount() : data->GetCoinCount(), coinEarnedInGame);
     if (menu) menu->CoinCount(coins);
     data->SetCoinCount(coins);
   }

@@ -37,6 +37,7 @@ class ProgressManager : public Singleton<ProgressManager>, public IManager {
   int currentRewardedMulti = 0;
   /// Multipliers to draw from, uniformly.
   std::array<int, 8> rewardedMultiArray{2, 2, 2, 2, 3, 3, 3, 5};
+  /// 1 to PlayerData::maxLevel.
   int playerLevel = 1;
   /// Experience inside the current level.
   int playerEXP = 0;

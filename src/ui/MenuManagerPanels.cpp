@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/SaturatingAdd.h"
 #include "data/DataManager.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -89,7 +90,7 @@ void MenuManager::OnDailyBonusConnectButtonPressed() {
   // A second tap while the card slides out must not pay twice.
   if (!showDailyBonus) return;
   showDailyBonus = false;
-  CoinCount(coinCount + dailyBonusCoins);
+  CoinCount(SaturatingAdd(coinCount, dailyBonusCoins));
   if (DataManager::Instance) DataManager::Instance->SetCoinCount(coinCount);
   TweenSystem* tweens = scene().GetSystem<TweenSystem>();
   if (!tweens || !dailyBonusPopUp || !dailyBonusCardUp) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/GameManager.h"
+#include "core/SaturatingAdd.h"
 #include "data/DataManager.h"
 #include "localization/LocalizationManager.h"
 #include "platform/device/Device.h"
@@ -156,7 +157,7 @@ void MenuManager::OnTournamentPlayButtonPressed() {
   if (DataManager* data = DataManager::Instance) {
     Log::Info("Tournament", "#### Round : {}", 5 - data->GetCurrentTournamentData().round);
     if (tournament && !data->GetCurrentTournamentData().participated) {
-      tournament->participatedCount += 1;
+      tournament->participatedCount = SaturatingAdd(tournament->participatedCount, 1);
       TournamentDataChange change;
       change.participated = tournament->participatedCount;
       change.currentParticipated = true;
@@ -222,7 +223,7 @@ void MenuManager::OnColorChange() {
   if (!data || !game) return;
   const int size = static_cast<int>(game->palet.stageColorsList.size());
   const int stored = data->GetColorIndex();
-  const int next = stored + 2 > size ? 0 : stored + 1;
+  const int next = SaturatingAdd(stored, 2) > size ? 0 : stored + 1;
   data->SetColorIndex(next);
   game->ChangePlayerColor(next);
 }

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "core/SaturatingAdd.h"
 #include "data/DataManager.h"
 #include "platform/device/Device.h"
 #include "platform/log/Log.h"
@@ -41,7 +42,7 @@ void MenuManager::OnTournamentCollectButtonPressed() {
   const int amount =
       amounts[static_cast<std::size_t>(Device::Of(scene()).random.Index(static_cast<int>(amounts.size())))];
   OpenTournamentRewardPopUp(amount);
-  CoinCount(coinCount + amount);  // shown only; the OK button stores it
+  CoinCount(SaturatingAdd(coinCount, amount));  // shown only; the OK button stores it
   if (tournament->tournamentCollectBonusButton)
     tournament->tournamentCollectBonusButton->gameObject().SetActive(false);
 }

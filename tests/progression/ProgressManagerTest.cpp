@@ -1,6 +1,7 @@
 #include "progression/ProgressManager.h"
 
 #include <algorithm>
+#include <climits>
 #include <map>
 #include <vector>
 
@@ -172,6 +173,7 @@ TEST(ProgressManager, OddRecordValuesAreReplacedBySafeOnes) {
   const Case cases[] = {
       {{.level = -3, .difficultyLevel = 12, .difficultyPoints = 500}, 1, 7, 140},
       {{.level = 4, .difficultyLevel = -1, .difficultyPoints = -20}, 4, 1, 0},
+      {{.level = INT_MAX}, PlayerData::maxLevel, 1, 0},  // its requirement would not fit in an int
   };
   for (const Case& c : cases) {
     LogCapture log;

@@ -1,6 +1,7 @@
 // A tournament played through: the round results that the progression hands on, the Final's
 // bonus and the second chance of the tournament screen's handlers.
 #include <algorithm>
+#include <climits>
 #include <set>
 #include <string>
 
@@ -136,6 +137,44 @@ TEST(TournamentFlow, OrdinaryMatchesLeaveTheTournamentAlone) {
     run.progress->SaveProgress();
   }
   EXPECT_EQ(run.data->GetTournamentData(), before);
+}
+
+// Every count a tournament adds to starts at the top of an int: entering, five won rounds with
+// kills, the Final's bonus and a daily bonus leave each at the top (they wrapped round to negative,
+// and the sanitized build aborted at the first sum).
+TEST(TournamentFlow, ARecordAtTheLimitsStaysThereThroughATournamentAndItsBonuses) {
+  TournamentRun run(TenthAt(7, 30), [](DataManager& data) {
+    data.SetCoinCount(INT_MAX);
+    data.SetPlayerLevel(INT_MAX);
+    data.SetPlayerEXP(INT_MAX);
+    data.SetTotalEXPEarned(INT_MAX);
+    data.SetTotalKillCount(INT_MAX);
+    data.SetTotalWinCount(INT_MAX);
+    data.SetAttemptCount(INT_MAX);
+    data.SetTournamentData({.participated = INT_MAX});
+  });
+  run.menu->OnTournamentPlayButtonPressed();
+  EXPECT_TRUE(run.current().participated);
+  for (int win = 0; win < 5; ++win) run.PlayTournamentMatch(true, 3);
+  ASSERT_TRUE(run.current().ended);
+  run.menu->OnTournamentCollectButtonPressed();
+  EXPECT_EQ(run.menu->CoinCount(), INT_MAX) << "the bonus shown";
+  run.menu->OnTournamentPopUpOkButtonPressed();
+  run.menu->showDailyBonus = true;
+  run.menu->OnDailyBonusConnectButtonPressed();
+
+  const PlayerData& record = run.data->playerData();
+  EXPECT_EQ(record.coin, INT_MAX);
+  EXPECT_EQ(run.menu->CoinCount(), INT_MAX);
+  EXPECT_EQ(record.level, PlayerData::maxLevel);
+  EXPECT_EQ(run.progress->nextLevelEXPReq, PlayerData::maxLevel * 10 + 10);
+  EXPECT_EQ(record.experience, INT_MAX) << "the highest level keeps all its experience";
+  EXPECT_FALSE(run.menu->showLevelUp);
+  EXPECT_EQ(record.totalExperienceEarned, INT_MAX);
+  EXPECT_EQ(record.killCount, INT_MAX);
+  EXPECT_EQ(record.winCount, INT_MAX);
+  EXPECT_EQ(record.attemptCount, INT_MAX);
+  EXPECT_EQ(record.tournamentData.participated, INT_MAX);
 }
 
 }  // namespace
