@@ -195,6 +195,9 @@ void DataManager::Use(const FileRead& read) {
               DisplayName::fallback);
   for (const std::string& key : read.parse.clearedDates)
     Log::Warn(tag, "The stored date-time \"{}\" does not parse; it is read as empty", key);
+  for (const ClampedValue& value : read.parse.clampedValues)
+    Log::Warn(tag, "The stored \"{}\" {} is out of range; it is read as {}", value.key, value.stored,
+              value.used);
 }
 
 bool DataManager::KeepAside(const fs::path& path, const FileRead& read) {

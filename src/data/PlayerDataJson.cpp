@@ -1,5 +1,6 @@
 #include "data/PlayerDataJson.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -284,6 +285,33 @@ void ClearUnreadableDates(PlayerData& r, std::vector<std::string>& cleared) {
   clearUtc(r.tournamentData.current.endTime, "tournamentData.current.endTime");
 }
 
+/// The numbers the game adds to are read into ranges where its sums hold: a count never below
+/// 0 (nothing the game writes is), the level no higher than PlayerData::maxLevel, the rounds left
+/// 0 to 4. Any value the game itself writes is inside and reads unchanged.
+void ClampCounts(PlayerData& r, std::vector<ClampedValue>& clamped) {
+  constexpr int most = std::numeric_limits<int>::max();
+  const auto clamp = [&](int& value, std::string_view key, int low, int high) {
+    const int used = std::clamp(value, low, high);
+    if (used == value) return;
+    clamped.push_back({std::string(key), value, used});
+    value = used;
+  };
+  clamp(r.openCount, "openCount", 0, most);
+  clamp(r.attemptCount, "attemptCount", 0, most);
+  clamp(r.gold, "gold", 0, most);
+  clamp(r.coin, "coin", 0, most);
+  clamp(r.level, "level", 0, PlayerData::maxLevel);
+  clamp(r.experience, "experience", 0, most);
+  clamp(r.totalExperienceEarned, "totalExperienceEarned", 0, most);
+  clamp(r.killCount, "killCount", 0, most);
+  clamp(r.winCount, "winCount", 0, most);
+  for (std::size_t i = 0; i < r.spinnerDatas.size(); ++i)
+    if (r.spinnerDatas[i].own < 0)
+      clamp(r.spinnerDatas[i].own, fmt::format("spinnerDatas[{}].own", i), 0, most);
+  clamp(r.tournamentData.participated, "tournamentData.participated", 0, most);
+  clamp(r.tournamentData.current.round, "tournamentData.current.round", 0, 4);
+}
+
 }  // namespace
 
 std::string PlayerDataJson::ToText(const PlayerData& record) {
@@ -319,6 +347,7 @@ PlayerDataParse PlayerDataJson::Parse(std::string_view text) {
     result.displayNameReplaced = true;
   }
   ClearUnreadableDates(record, result.clearedDates);
+  ClampCounts(record, result.clampedValues);
   result.record = std::move(record);
   return result;
 }

@@ -13,6 +13,16 @@
 
 namespace whirl {
 
+/// A stored number outside the range the game can add to, and the value read in its place.
+struct ClampedValue {
+  /// The key in messages ("tournamentData.participated").
+  std::string key;
+  int stored = 0;
+  int used = 0;
+
+  bool operator==(const ClampedValue&) const = default;
+};
+
 /// The outcome of PlayerDataJson::Parse.
 struct PlayerDataParse {
   /// The record; nothing when the text is refused.
@@ -23,6 +33,8 @@ struct PlayerDataParse {
   bool displayNameReplaced = false;
   /// Keys of stored date-times that did not parse and were read as empty ("nextDay").
   std::vector<std::string> clearedDates;
+  /// Numbers read as the nearest end of their range, in the record's order.
+  std::vector<ClampedValue> clampedValues;
 };
 
 class PlayerDataJson {
@@ -38,8 +50,10 @@ class PlayerDataJson {
   /// Reads a save file's text. Refused: more than maxBytes, not JSON (broken UTF-8 included),
   /// nesting past maxDepth, not an object, a known key whose value has another JSON type, an
   /// integer outside 32 bits. Accepted with repairs: a key that is missing keeps its default, a
-  /// display name that breaks the DisplayName rule becomes its fallback, and a date-time that does
-  /// not parse reads as empty. Unknown keys are ignored.
+  /// display name that breaks the DisplayName rule becomes its fallback, a date-time that does
+  /// not parse reads as empty, and a count the game adds to reads as the nearest end of its range
+  /// (counts 0 to INT_MAX, the level 0 to PlayerData::maxLevel, the rounds left 0 to 4). Unknown
+  /// keys are ignored.
   static PlayerDataParse Parse(std::string_view text);
 };
 

@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
+#include <ostream>
 
 #include <nlohmann/json.hpp>
 
@@ -13,6 +15,9 @@
 #include "platform/files/TextFile.h"
 
 namespace whirl {
+
+void PrintTo(const ClampedValue& v, std::ostream* os) { *os << v.key << " " << v.stored << " -> " << v.used; }
+
 namespace {
 
 using ::testing::ElementsAre;
@@ -197,6 +202,36 @@ TEST(PlayerDataJson, DateTimesThatDoNotParseReadAsEmpty) {
   EXPECT_EQ(parsed.record->tournamentData.current.startTime, "");
   EXPECT_EQ(parsed.record->tournamentData.current.endTime, "2026-03-10 09:00:00");
   EXPECT_THAT(parsed.clearedDates, ElementsAre("nextDay", "tournamentData.current.startTime"));
+}
+
+TEST(PlayerDataJson, CountsTheGameAddsToReadIntoRangesItsSumsHold) {
+  const PlayerDataParse parsed = PlayerDataJson::Parse(
+      R"({"openCount": -1, "highScore": -9, "coin": -2147483648, "level": 2147483647, "experience": 2147483647,
+          "killCount": -4, "winCount": 2147483647, "spinnerDatas": [{"StoreID": "a", "own": 5}, {"StoreID": "b", "own": -3}],
+          "tournamentData": {"participated": -7, "win": -2, "current": {"round": 9}}})");
+  ASSERT_TRUE(parsed.record) << parsed.problem;
+  EXPECT_THAT(parsed.clampedValues,
+              ElementsAre(ClampedValue{"openCount", -1, 0}, ClampedValue{"coin", INT_MIN, 0},
+                          ClampedValue{"level", INT_MAX, PlayerData::maxLevel},
+                          ClampedValue{"killCount", -4, 0}, ClampedValue{"spinnerDatas[1].own", -3, 0},
+                          ClampedValue{"tournamentData.participated", -7, 0},
+                          ClampedValue{"tournamentData.current.round", 9, 4}));
+  const PlayerData& r = *parsed.record;
+  EXPECT_EQ(r.coin, 0);
+  EXPECT_EQ(r.level, PlayerData::maxLevel);
+  EXPECT_EQ(r.tournamentData.current.round, 4);
+  EXPECT_EQ(r.spinnerDatas[1].own, 0);
+  // The top of a count is inside its range: additions stop there.
+  EXPECT_EQ(r.experience, INT_MAX);
+  EXPECT_EQ(r.winCount, INT_MAX);
+  // Numbers nothing adds to are kept as stored.
+  EXPECT_EQ(r.highScore, -9);
+  EXPECT_EQ(r.tournamentData.win, -2);
+
+  const PlayerDataParse highest =
+      PlayerDataJson::Parse(R"({"level": 214748363, "tournamentData": {"current": {"round": 0}}})");
+  EXPECT_EQ(highest.record->level, 214748363);
+  EXPECT_THAT(highest.clampedValues, ElementsAre());
 }
 
 struct RefusedCase {
