@@ -109,7 +109,8 @@ class DataManager : public Singleton<DataManager>, public IManager {
   void SetOpenCount();
   /// The day change, with the local date-time of this start as DateTimeText (empty: now). The
   /// first start on or after `nextDay` raises `newDayBegan` and moves `nextDay` to the following
-  /// midnight.
+  /// midnight. A `nextDay` more than a day ahead of this start (a clock once set ahead) is moved
+  /// back to the next midnight, without a new day (logged).
   void SetLastPlayedTime(std::string_view time);
   /// Sets `nextDay` to the local midnight after `time` (empty or unreadable: now) and saves.
   void CheckLastPlayedTime(std::string_view time);

@@ -74,7 +74,14 @@ void DataManager::SetLastPlayedTime(std::string_view time) {
     Log::Warn(tag, "The start time given is not a date-time; the clock's time is used");
   const date::local_seconds now =
       given ? *given : std::chrono::floor<std::chrono::seconds>(Device::Of(scene()).clock.LocalNow());
-  const auto storedNextDay = DateTimeText::ParseLocal(playerData_.nextDay);
+  auto storedNextDay = DateTimeText::ParseLocal(playerData_.nextDay);
+  if (storedNextDay && *storedNextDay - now > date::days{1}) {
+    // Only a clock once set ahead puts it there: waiting for it would hold back every day's bonus
+    // until then. Tomorrow comes at the next midnight, as after any other day.
+    Log::Warn(tag, "The next day {} is more than a day ahead of this start; moving it back",
+              playerData_.nextDay);
+    storedNextDay.reset();
+  }
   const date::local_seconds boundary = storedNextDay ? *storedNextDay : NextMidnight(now);
 
   if (playerData_.lastPlayedTime.empty()) Store(playerData_.lastPlayedTime, DateTimeText::Format(now));

@@ -189,9 +189,7 @@ TEST_P(DataManagerDayChange, ALaterStart) {
   EXPECT_EQ(run.data().newDayBegan, c.newDay);
   EXPECT_EQ(run.data().GetLastPlayedTime(), c.lastPlayedTime);
   EXPECT_EQ(run.data().playerData().nextDay, c.nextDay);
-  if (!c.newDay) {
-    EXPECT_EQ(calls.writesBegun, 0);
-  }
+  EXPECT_EQ(calls.writesBegun > 0, run.data().playerData() != stored) << "written exactly when it changed";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -200,8 +198,47 @@ INSTANTIATE_TEST_SUITE_P(
         DayCase{"LaterThatDay", "2026-03-10 23:59:59", false, "2026-03-10 08:15:00", "2026-03-11 00:00:00"},
         DayCase{"AtMidnight", "2026-03-11 00:00:00", true, "2026-03-11 00:00:00", "2026-03-12 00:00:00"},
         DayCase{"TheNextEvening", "2026-03-11 21:00:00", true, "2026-03-11 21:00:00", "2026-03-12 00:00:00"},
-        DayCase{"DaysLater", "2026-03-20 10:00:00", true, "2026-03-20 10:00:00", "2026-03-21 00:00:00"}),
+        DayCase{"DaysLater", "2026-03-20 10:00:00", true, "2026-03-20 10:00:00", "2026-03-21 00:00:00"},
+        // A start before the 10th finds the next day more than a day ahead, as a clock once set
+        // ahead leaves it: it comes back to the next midnight, and no bonus is given for it.
+        DayCase{"ClockBackExactlyADay", "2026-03-10 00:00:00", false, "2026-03-10 08:15:00",
+                "2026-03-11 00:00:00"},
+        DayCase{"ClockBackADayAndASecond", "2026-03-09 23:59:59", false, "2026-03-10 08:15:00",
+                "2026-03-10 00:00:00"},
+        DayCase{"ClockBackAWeek", "2026-03-03 12:00:00", false, "2026-03-10 08:15:00",
+                "2026-03-04 00:00:00"}),
     [](const auto& param) { return std::string(param.param.name); });
+
+TEST(DataManagerDayChange, OneStartWithTheClockSetAheadCostsNoLaterDaysBonus) {
+  TempFolder folder;
+  DataRun run(folder.path());
+  DataManager& data = run.data();
+  data.SetLastPlayedTime("2026-03-10 08:15:00");
+  data.SetLastPlayedTime("2099-06-01 12:00:00");  // a day of 2099, with its bonus
+  ASSERT_TRUE(data.newDayBegan);
+
+  // Back on the right clock: no second bonus the same day, then one every day as before.
+  struct Start {
+    const char* time;
+    bool newDay;
+    const char* nextDay;
+  };
+  LogCapture log;
+  for (const Start& start : {Start{"2026-03-10 18:00:00", false, "2026-03-11 00:00:00"},
+                             Start{"2026-03-10 23:00:00", false, "2026-03-11 00:00:00"},
+                             Start{"2026-03-11 07:00:00", true, "2026-03-12 00:00:00"},
+                             Start{"2026-03-12 07:00:00", true, "2026-03-13 00:00:00"}}) {
+    SCOPED_TRACE(start.time);
+    data.newDayBegan = false;  // as the menu clears it
+    data.SetLastPlayedTime(start.time);
+    EXPECT_EQ(data.newDayBegan, start.newDay);
+    EXPECT_EQ(data.playerData().nextDay, start.nextDay);
+  }
+  EXPECT_EQ(
+      log.Count("The next day 2099-06-02 00:00:00 is more than a day ahead of this start; moving it back"),
+      1);
+  EXPECT_EQ(PlayerDataJson::Parse(folder.ReadFile("playerData.json")).record->nextDay, "2026-03-13 00:00:00");
+}
 
 TEST(DataManagerDayChange, AnUnreadableStoredDateStartsTheDaysAfresh) {
   TempFolder folder;
