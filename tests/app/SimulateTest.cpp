@@ -1,6 +1,7 @@
 // `whirl simulate`: whole matches through the game's own flow on the autopilot, the same seed
 // giving the same matches, each mode ending by its rule, and bad arguments refused.
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -13,7 +14,9 @@
 #include "../platform/files/TempFolder.h"
 #include "RunProcess.h"
 #include "app/Simulate.h"
+#include "data/PlayerDataJson.h"
 #include "platform/device/AppPaths.h"
+#include "platform/log/Log.h"
 
 namespace whirl {
 namespace {
@@ -154,6 +157,37 @@ TEST(Simulate, TheChasingAutopilotOutplaysAnIdleOne) {
   const auto [chaseKills, chasePlacings] = tally(2);
   EXPECT_GT(chaseKills, idleKills);
   EXPECT_LT(chasePlacings, idlePlacings);
+}
+
+// Every number of the record at the top of an int, the next day and the tournament's end in 2099:
+// the matches play through (in the sanitized build an overflow aborts them), each count they add
+// to stays at the top, and the level stays at the highest whose requirement fits.
+TEST(Simulate, ARecordAtTheLimitsPlaysOnAndEveryCountStaysAtTheTop) {
+  const TempFolder data;
+  std::filesystem::copy_file(WHIRL_LIMITS_RECORD, data.path() / "playerData.json");
+  SimulateOptions options = Small(3);
+  options.matches = 3;
+  options.difficulty = 1;  // so that the player wins, and its wins and crowns are counted too
+  LogCapture log;
+  const SimulateReport report =
+      Simulate(options, AppPaths::Resolve(data.path(), AppPaths::SourceAssetsDir()));
+  ASSERT_EQ(report.error, "");
+  ASSERT_EQ(report.matches.size(), 3u);
+  EXPECT_TRUE(std::ranges::any_of(report.matches, &MatchResult::playerWon));
+  EXPECT_TRUE(
+      log.Contains("The stored \"level\" 2147483647 is out of range; it is read as 214748363", "Data"));
+
+  const PlayerDataParse saved = PlayerDataJson::Parse(data.ReadFile("playerData.json"));
+  ASSERT_TRUE(saved.record) << saved.problem;
+  const PlayerData& r = *saved.record;
+  for (const auto& [key, value] :
+       {std::pair{"openCount", r.openCount}, std::pair{"attemptCount", r.attemptCount},
+        std::pair{"gold", r.gold}, std::pair{"coin", r.coin}, std::pair{"experience", r.experience},
+        std::pair{"totalExperienceEarned", r.totalExperienceEarned}, std::pair{"killCount", r.killCount},
+        std::pair{"winCount", r.winCount}, std::pair{"participated", r.tournamentData.participated}})
+    EXPECT_EQ(value, INT_MAX) << key;
+  EXPECT_EQ(r.level, PlayerData::maxLevel);
+  EXPECT_EQ(r.nextDay, "2026-03-03 00:00:00") << "the midnight after the run's morning";
 }
 
 TEST(Simulate, ABadArgumentGivesOneMessageAndExitCode2) {
