@@ -234,7 +234,9 @@ class DataManager : public Singleton<DataManager>, public IManager {
   FileSystemCalls* fileSystemCalls = &FileSystemCalls::System();
   /// How the load reads a save file; tests put in one that fails on purpose. Set it before the
   /// manager wakes.
-  std::function<TextFileResult(const std::filesystem::path&)> readFile = &TextFile::Read;
+  std::function<TextFileResult(const std::filesystem::path&)> readFile = [](const std::filesystem::path& path) {
+    return TextFile::Read(path);
+  };
   /// Raised by the day change when this start began a new day; the menu shows the daily bonus
   /// and clears it.
   bool newDayBegan = false;

@@ -8,6 +8,10 @@
 
 namespace whirl {
 
+int FileSystemCalls::OpenToRead(const char* path) { return ::open(path, O_RDONLY | O_CLOEXEC | O_NOCTTY); }
+
+ssize_t FileSystemCalls::Read(int fd, void* data, std::size_t size) { return ::read(fd, data, size); }
+
 namespace {
 
 class PosixCalls : public FileSystemCalls {

@@ -1,6 +1,6 @@
-// The POSIX calls an atomic write makes, behind an interface so that a test can make any one of
-// them fail (or write short) and check that nothing is lost. Each call behaves like the POSIX call
-// of the same name: -1 with errno set on failure.
+// The POSIX calls an atomic write and a whole-file read make, behind an interface so that a test
+// can make any one of them fail (or write short) and check that nothing is lost. Each call behaves
+// like the POSIX call of the same name: -1 with errno set on failure.
 #pragma once
 
 #include <sys/types.h>
@@ -22,6 +22,10 @@ class FileSystemCalls {
   virtual int Unlink(const char* path) = 0;
   /// Opens a folder read-only, so that it can be synced.
   virtual int OpenFolder(const char* path) = 0;
+  /// Opens a file read-only. The two read calls are the real ones unless overridden, so that a
+  /// test of the write steps need not repeat them.
+  virtual int OpenToRead(const char* path);
+  virtual ssize_t Read(int fd, void* data, std::size_t size);
 
   /// The real calls. Stateless, so sharing it is safe.
   static FileSystemCalls& System();

@@ -6,10 +6,19 @@
 #include <string>
 #include <string_view>
 
+#include "platform/files/FileSystemCalls.h"
+
 namespace whirl {
 
-/// Why a read failed.
+/// Why a read failed. Unreadable is a file that is there but could not be opened or read this
+/// time (no permission, a failing disk), and may read well later.
 enum class FileError { None, Missing, NotRegularFile, Unreadable, OutsideFolder };
+
+/// The step of a read that failed.
+enum class ReadStep { None, LookUp, Open, Read };
+
+/// Name of a step, for messages ("open").
+std::string_view ToString(ReadStep step);
 
 /// The outcome of a read: the text, or the reason there is none.
 struct TextFileResult {
@@ -17,14 +26,20 @@ struct TextFileResult {
   FileError error = FileError::None;
   /// A sentence naming the file and the cause; empty on success.
   std::string message;
+  ReadStep failedStep = ReadStep::None;
+  /// errno of the failed call; 0 on success, and when no call failed but the file is of another
+  /// kind or outside its folder.
+  int errorNumber = 0;
 
   bool ok() const { return error == FileError::None; }
 };
 
 class TextFile {
  public:
-  /// The whole file, bytes as they are (no newline translation).
-  static TextFileResult Read(const std::filesystem::path& path);
+  /// The whole file, bytes as they are (no newline translation). A read that fails partway gives
+  /// no text, never the part read.
+  static TextFileResult Read(const std::filesystem::path& path,
+                             FileSystemCalls& calls = FileSystemCalls::System());
   /// A shipped asset: `relativePath` ("Languages/en.json") inside `assetsDir`. Paths that could
   /// leave the folder (absolute, or with a ".." part) are refused with FileError::OutsideFolder.
   static TextFileResult ReadAsset(const std::filesystem::path& assetsDir, std::string_view relativePath);
