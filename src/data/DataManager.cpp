@@ -139,7 +139,7 @@ void DataManager::TakeLock(const fs::path& folder) {
 
 void DataManager::GetDataForAndroid() {
   // The shipped assets are a folder on every platform we build for, so no web request is needed.
-  const TextFileResult source = TextFile::Read(sourcePath_);
+  const TextFileResult source = TextFile::Read(sourcePath_, *fileSystemCalls);
   result_ = source.text;
   FileRead shipped;
   shipped.text = result_;
@@ -175,7 +175,7 @@ DataManager::FileRead DataManager::GetPersistendData(const fs::path& path) const
       return read;
     }
   }
-  const TextFileResult file = readFile(path);
+  const TextFileResult file = TextFile::Read(path, *fileSystemCalls);
   if (!file.ok()) {
     read.problem = file.message;
     // Missing (a broken link) or not a regular file is something else in the record's place.

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -229,14 +228,9 @@ class DataManager : public Singleton<DataManager>, public IManager {
   /// The skin catalogue, for the default skin's index and the checks at start. Not owned; must
   /// outlive the manager. Without it the catalogue counts as empty (logged).
   const SpinnerMarketList* spinnerMarketList = nullptr;
-  /// The file calls saves and the moves aside go through; tests put in one that fails on purpose.
-  /// Not owned.
+  /// The file calls the load's reads, the saves and the moves aside go through; tests put in one
+  /// that fails on purpose (before the manager wakes, for the load). Not owned.
   FileSystemCalls* fileSystemCalls = &FileSystemCalls::System();
-  /// How the load reads a save file; tests put in one that fails on purpose. Set it before the
-  /// manager wakes.
-  std::function<TextFileResult(const std::filesystem::path&)> readFile = [](const std::filesystem::path& path) {
-    return TextFile::Read(path);
-  };
   /// Raised by the day change when this start began a new day; the menu shows the daily bonus
   /// and clears it.
   bool newDayBegan = false;

@@ -1,15 +1,18 @@
 // The real file calls, except that one chosen step of an atomic write fails, writes can be cut
-// short, the renames of one chosen file fail, and every temporary created is counted (one per
-// file write).
+// short, the renames of one chosen file fail, the reads of chosen files fail, and every temporary
+// created is counted (one per file write).
 #pragma once
 
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
 #include <filesystem>
 #include <limits>
+#include <vector>
 
 #include "platform/files/AtomicFile.h"
 #include "platform/files/FileSystemCalls.h"
+#include "platform/files/TextFile.h"
 
 namespace whirl {
 
@@ -24,6 +27,10 @@ class FaultyFileCalls final : public FileSystemCalls {
   std::filesystem::path failRenamesOf;
   /// Atomic writes begun.
   int writesBegun = 0;
+  /// Reads of these files fail at `readFailsAt` (Open or Read) with `readErrno`.
+  std::vector<std::filesystem::path> unreadable;
+  ReadStep readFailsAt = ReadStep::Read;
+  int readErrno = EIO;
 
   int MakeTemp(char* pathTemplate) override {
     ++writesBegun;
@@ -38,7 +45,25 @@ class FaultyFileCalls final : public FileSystemCalls {
     if (failAt == (fd == folderFd_ ? AtomicWriteStep::SyncFolder : AtomicWriteStep::Sync)) return Fail(EIO);
     return real_.Sync(fd);
   }
+  int OpenToRead(const char* path) override {
+    const bool chosen = std::find(unreadable.begin(), unreadable.end(), path) != unreadable.end();
+    if (chosen && readFailsAt == ReadStep::Open) {
+      errno = readErrno;
+      return -1;
+    }
+    const int fd = real_.OpenToRead(path);
+    if (chosen) failingFd_ = fd;
+    return fd;
+  }
+  ssize_t Read(int fd, void* data, std::size_t size) override {
+    if (fd >= 0 && fd == failingFd_) {
+      errno = readErrno;
+      return -1;
+    }
+    return real_.Read(fd, data, size);
+  }
   int Close(int fd) override {
+    if (fd == failingFd_) failingFd_ = -1;
     const int rc = real_.Close(fd);
     if (fd != folderFd_ && failAt == AtomicWriteStep::Close) return Fail(EIO);
     return rc;
@@ -65,6 +90,7 @@ class FaultyFileCalls final : public FileSystemCalls {
   }
   FileSystemCalls& real_ = FileSystemCalls::System();
   int folderFd_ = -1;
+  int failingFd_ = -1;  // the open file of `unreadable` whose reads fail
 };
 
 }  // namespace whirl

@@ -207,21 +207,13 @@ TEST(SaveFileRecoveryAtStart, TemporariesOfAnInterruptedSaveAreCleared) {
 
 // ---- files that cannot be read or moved -------------------------------------------------------
 
-/// A read seam for which the named files fail as a permission error does; the others are read.
-auto Unreadable(std::vector<fs::path> paths) {
-  return [paths = std::move(paths)](DataManager& data) {
-    data.readFile = [paths](const fs::path& path) {
-      if (std::find(paths.begin(), paths.end(), path) == paths.end()) return TextFile::Read(path);
-      return TextFileResult{.text = {}, .error = FileError::Unreadable,
-                            .message = "cannot open " + path.string() + ": Permission denied"};
-    };
-  };
-}
-
 struct UnreadableCase {
   const char* name;
-  bool backupUnreadable;
-  bool fromBackup;  // else the shipped record
+  /// Where reading the record fails; None: the record is a link to /proc/self/mem, a real file
+  /// whose every read fails.
+  ReadStep step;
+  int error;
+  bool backupUnreadable;  // as the record; the game then runs on the shipped record
 };
 
 void PrintTo(const UnreadableCase& c, std::ostream* os) { *os << c.name; }
@@ -235,33 +227,48 @@ TEST_P(UnreadableFiles, AreNeitherMovedNorSavedOverAndTheGameRunsOnTheNextSource
   older.coin = 12;
   const std::string record = PlayerDataJson::ToText(Played());
   const std::string backup = PlayerDataJson::ToText(older);
-  folder.WriteFile("playerData.json", record);
+  const fs::path recordPath = folder.path() / "playerData.json";
+  if (c.step == ReadStep::None)
+    fs::create_symlink("/proc/self/mem", recordPath);
+  else
+    folder.WriteFile("playerData.json", record);
   folder.WriteFile("playerData.json.bak", backup);
-  std::vector<fs::path> unreadable = {folder.path() / "playerData.json"};
-  if (c.backupUnreadable) unreadable.push_back(folder.path() / "playerData.json.bak");
+  FaultyFileCalls calls;
+  calls.readFailsAt = c.step;
+  calls.readErrno = c.error;
+  if (c.step != ReadStep::None) calls.unreadable.push_back(recordPath);
+  if (c.backupUnreadable) calls.unreadable.push_back(folder.path() / "playerData.json.bak");
 
   LogCapture log;
   DataRun run(folder.path(), MorningOfTheTenth(), SpinnerMarketList::Load(AppPaths::SourceAssetsDir()).list,
-              AppPaths::SourceAssetsDir(), Unreadable(unreadable));
+              AppPaths::SourceAssetsDir(), [&](DataManager& data) { data.fileSystemCalls = &calls; });
   ASSERT_TRUE(run.data().GetIsDone());
-  EXPECT_EQ(LinesContaining(log, "could not be read"), c.backupUnreadable ? 2 : 1);
-  if (c.fromBackup)
-    EXPECT_EQ(run.data().playerData(), older);
-  else
+  const int unreadable = c.backupUnreadable ? 2 : 1;
+  EXPECT_EQ(LinesContaining(log, "could not be read"), unreadable);
+  EXPECT_EQ(LinesContaining(log, std::strerror(c.error)), unreadable);
+  if (c.backupUnreadable)
     EXPECT_FALSE(run.data().playerData().firstOpen);  // the shipped record
+  else
+    EXPECT_EQ(run.data().playerData(), older);
   run.Boot();
   run.data().SetCoinCount(500);
 
   EXPECT_FALSE(run.data().lastSaveOk());
   EXPECT_EQ(run.data().GetCoinCount(), 500);
-  EXPECT_EQ(folder.ReadFile("playerData.json"), record);
+  if (c.step == ReadStep::None)
+    EXPECT_EQ(fs::read_symlink(recordPath), "/proc/self/mem");
+  else
+    EXPECT_EQ(folder.ReadFile("playerData.json"), record);
   EXPECT_EQ(folder.ReadFile("playerData.json.bak"), backup);
   EXPECT_THAT(folder.Names(), ElementsAre("playerData.json", "playerData.json.bak", lock));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, UnreadableFiles,
-                         ::testing::Values(UnreadableCase{"Record", false, true},
-                                           UnreadableCase{"RecordAndBackup", true, false}),
+                         ::testing::Values(UnreadableCase{"RecordRefusedAtOpen", ReadStep::Open, EACCES, false},
+                                           UnreadableCase{"RecordFailingToRead", ReadStep::Read, EIO, false},
+                                           UnreadableCase{"RecordLinkedToAFileThatFailsEveryRead", ReadStep::None,
+                                                          EIO, false},
+                                           UnreadableCase{"RecordAndBackupFailingToRead", ReadStep::Read, EIO, true}),
                          Named);
 
 TEST(SaveFileRecoveryAtStart, ARecordThatCannotBeMovedAsideIsNeverSavedOver) {
