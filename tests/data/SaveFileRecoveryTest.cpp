@@ -169,15 +169,49 @@ TEST(SaveFileRecoveryAtStart, AClockSetBackNeverRemovesTheFileJustKeptAside) {
                                           "playerData.json.corrupt-4-20260310T073000Z", lock));
 }
 
-TEST(SaveFileRecoveryAtStart, AFolderInTheRecordsPlaceIsMovedAsideWithItsContents) {
+/// Something in the record's place that no read makes a file of: a link to `linkTo`, or without
+/// one a folder holding a file.
+struct NotAFile {
+  const char* name;
+  const char* linkTo;
+};
+
+void PrintTo(const NotAFile& c, std::ostream* os) { *os << c.name; }
+
+class NotAFileInTheRecordsPlace : public ::testing::TestWithParam<NotAFile> {};
+
+TEST_P(NotAFileInTheRecordsPlace, IsMovedAsideAsItIsAndTheRecordIsSavedAgain) {
+  const char* linkTo = GetParam().linkTo;
   TempFolder folder;
-  fs::create_directory(folder.path() / "playerData.json");
-  folder.WriteFile("playerData.json/keep", "mine");
-  DataRun run(folder.path());
-  EXPECT_TRUE(run.data().GetIsDone());
-  EXPECT_EQ(folder.ReadFile(std::string(aside) + "/keep"), "mine");
-  EXPECT_TRUE(fs::is_regular_file(folder.path() / "playerData.json"));
+  if (linkTo) {
+    fs::create_symlink(linkTo, folder.path() / "playerData.json");
+  } else {
+    fs::create_directory(folder.path() / "playerData.json");
+    folder.WriteFile("playerData.json/keep", "mine");
+  }
+  {
+    LogCapture log;
+    DataRun run(folder.path());
+    ASSERT_TRUE(run.data().GetIsDone());
+    EXPECT_EQ(LinesContaining(log, "kept aside as playerData.json.corrupt-"), 1);
+    if (linkTo)
+      EXPECT_EQ(fs::read_symlink(folder.path() / aside), linkTo);
+    else
+      EXPECT_EQ(folder.ReadFile(std::string(aside) + "/keep"), "mine");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder.path() / "playerData.json")));
+    run.Boot();
+    run.data().SetCoinCount(500);
+    EXPECT_TRUE(run.data().lastSaveOk());
+  }
+  DataRun next(folder.path());
+  EXPECT_EQ(next.data().GetCoinCount(), 500);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, NotAFileInTheRecordsPlace,
+                         ::testing::Values(NotAFile{"FolderWithAFile", nullptr},
+                                           NotAFile{"LinkToItself", "playerData.json"},
+                                           NotAFile{"LinkToNothing", "gone.json"}),
+                         Named);
 
 TEST(SaveFileRecoveryAtStart, ABrokenShippedRecordStillStartsTheGameOnBuiltInValues) {
   TempFolder folder;

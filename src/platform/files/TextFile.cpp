@@ -37,9 +37,12 @@ TextFileResult Failure(FileError error, std::string message, ReadStep step = Rea
   return result;
 }
 
+/// A call that failed. A link that loops can never be followed, so it counts as no file rather
+/// than as one that may read later.
 TextFileResult FailedCall(ReadStep step, int errorNumber, const std::filesystem::path& path) {
   FileError error = FileError::Unreadable;
   if (errorNumber == ENOENT || errorNumber == ENOTDIR) error = FileError::Missing;
+  if (errorNumber == ELOOP) error = FileError::NotRegularFile;
   return Failure(
       error,
       "cannot " + std::string(ToString(step)) + " " + path.string() + ": " + std::strerror(errorNumber), step,

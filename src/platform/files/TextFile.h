@@ -10,8 +10,9 @@
 
 namespace whirl {
 
-/// Why a read failed. Unreadable is a file that is there but could not be opened or read this
-/// time (no permission, a failing disk), and may read well later.
+/// Why a read failed. NotRegularFile is anything at the path that no read makes a file of: a
+/// folder, a device, a pipe, or a link that loops. Unreadable is a file that is there but could
+/// not be opened or read this time (no permission, a failing disk), and may read well later.
 enum class FileError { None, Missing, NotRegularFile, Unreadable, OutsideFolder };
 
 /// The step of a read that failed.

@@ -84,7 +84,7 @@ TEST(TextFile, SaysWhyThereIsNoText) {
       {folder.path() / "absent.json", FileError::Missing, ReadStep::LookUp, ENOENT},
       {folder.path() / "sub", FileError::NotRegularFile, ReadStep::None, 0},
       {folder.path() / "plain" / "below", FileError::Missing, ReadStep::LookUp, ENOENT},
-      {folder.path() / "loop", FileError::Unreadable, ReadStep::LookUp, ELOOP},
+      {folder.path() / "loop", FileError::NotRegularFile, ReadStep::LookUp, ELOOP},
       // A regular file whose every read fails: the kernel refuses to read this one at offset 0.
       {"/proc/self/mem", FileError::Unreadable, ReadStep::Read, EIO},
   };
