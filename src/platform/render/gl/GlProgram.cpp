@@ -1,21 +1,12 @@
 #include "platform/render/gl/GlProgram.h"
 
-#include <fstream>
-#include <sstream>
 #include <vector>
+
+#include "platform/files/TextFile.h"
 
 namespace whirl {
 
 namespace {
-
-bool ReadText(const std::filesystem::path& path, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  text = buffer.str();
-  return true;
-}
 
 GLuint Compile(GLenum stage, const std::string& source, const std::filesystem::path& path,
                std::string& error) {
@@ -41,14 +32,15 @@ std::unique_ptr<GlProgram> GlProgram::Load(const std::filesystem::path& folder, 
                                            std::string& error) {
   const std::filesystem::path vertPath = folder / (std::string(name) + ".vert");
   const std::filesystem::path fragPath = folder / (std::string(name) + ".frag");
-  std::string vertText, fragText;
-  if (!ReadText(vertPath, vertText) || !ReadText(fragPath, fragText)) {
-    error = "cannot read the shader pair " + vertPath.string() + " / .frag";
+  const TextFileResult vertText = TextFile::Read(vertPath);
+  const TextFileResult fragText = TextFile::Read(fragPath);
+  if (const TextFileResult& failed = vertText.ok() ? fragText : vertText; !failed.ok()) {
+    error = "shader '" + std::string(name) + "' not read: " + failed.message;
     return nullptr;
   }
-  const GLuint vert = Compile(GL_VERTEX_SHADER, vertText, vertPath, error);
+  const GLuint vert = Compile(GL_VERTEX_SHADER, vertText.text, vertPath, error);
   if (!vert) return nullptr;
-  const GLuint frag = Compile(GL_FRAGMENT_SHADER, fragText, fragPath, error);
+  const GLuint frag = Compile(GL_FRAGMENT_SHADER, fragText.text, fragPath, error);
   if (!frag) {
     glDeleteShader(vert);
     return nullptr;

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "../../files/TempFolder.h"
 #include "GlPicture.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -127,6 +128,17 @@ TEST_F(GlRendererTest, AMultisampledTargetSmoothsEdges) {
   if (smooth->samples() == 1) GTEST_SKIP() << "this driver offers no multisampled targets";
   EXPECT_EQ(shades(*target), 0);
   EXPECT_GT(shades(*smooth), 200) << "the edges of a 4 x 2 m quad seen from 14 m";
+}
+
+TEST_F(GlRendererTest, AShaderThatCannotBeReadIsNamedWithTheReason) {
+  TempFolder folder;
+  std::filesystem::copy(WHIRL_SHADER_DIR, folder.path() / "shaders");
+  std::filesystem::remove(folder.path() / "shaders/lit.frag");
+  std::filesystem::create_symlink("/proc/self/mem", folder.path() / "shaders/lit.frag");  // every read fails
+  std::string error;
+  EXPECT_FALSE(GlRenderer::Create(folder.path() / "shaders", error));
+  EXPECT_EQ(error, "shader 'lit' not read: cannot read " + (folder.path() / "shaders/lit.frag").string() +
+                       ": Input/output error");
 }
 
 }  // namespace
