@@ -26,6 +26,7 @@
 #include "platform/render/gl/UiRenderer.h"
 #include "platform/render/gl/Window.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/FontFile.h"
 #include "platform/ui/UiEvents.h"
 #include "spinners/PlayersManager.h"
 #include "ui/MenuManager.h"
@@ -73,7 +74,7 @@ struct Match {
     const std::filesystem::path assets = AppPaths::SourceAssetsDir();
     renderer = GlRenderer::Create(assets / "shaders", error);
     if (!renderer) return false;
-    imgui = ImGuiLayer::Create(*window, ImGuiLayer::defaultFontFile, 18.0f, error);
+    imgui = ImGuiLayer::Create(*window, {FontFile::dejaVuSans}, 18.0f, error);
     if (!imgui) return false;
     ui = std::make_unique<UiRenderer>();
     target = RenderTarget::Create(width, height, error, 4);

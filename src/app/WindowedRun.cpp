@@ -29,6 +29,7 @@
 #include "platform/render/gl/UiRenderer.h"
 #include "platform/render/gl/Window.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/FontFile.h"
 #include "platform/ui/UiEvents.h"
 
 namespace whirl {
@@ -50,7 +51,7 @@ struct Graphics {
     if (!window) return false;
     renderer = GlRenderer::Create(assets / "shaders", error);
     if (!renderer) return false;
-    imgui = ImGuiLayer::Create(*window, ImGuiLayer::defaultFontFile, 18.0f, error);
+    imgui = ImGuiLayer::Create(*window, {FontFile::dejaVuSans, FontFile::dejaVuSansBold}, 18.0f, error);
     if (!imgui) return false;
     ui = std::make_unique<UiRenderer>();
     pads = std::make_unique<SdlGamepads>();

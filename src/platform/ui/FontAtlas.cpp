@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 
 #include <imgui.h>
 #include <imgui_freetype.h>
@@ -13,24 +12,25 @@
 namespace whirl {
 namespace {
 
-std::vector<char> ReadFile(const char* path) {
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in) return {};
-  std::vector<char> bytes(static_cast<std::size_t>(in.tellg()));
-  in.seekg(0);
-  if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return {};
-  return bytes;
-}
-
 constexpr std::size_t bitCount = 0x10000;
 
 }  // namespace
 
-FontAtlas::FontAtlas() : atlas_(std::make_unique<ImFontAtlas>()), usedChars_(bitCount / 32, 0u) {
-  regular_ = ReadFile(regularFile);
-  bold_ = ReadFile(boldFile);
-  if (regular_.empty()) Log::Error("UI", "Font not found: {}", regularFile);
-  if (bold_.empty()) bold_ = regular_;
+FontAtlas::FontAtlas(const std::filesystem::path& regularFile, const std::filesystem::path& boldFile)
+    : atlas_(std::make_unique<ImFontAtlas>()), usedChars_(bitCount / 32, 0u) {
+  FontFileResult regular = FontFile::Load(regularFile);
+  FontFileResult bold = FontFile::Load(boldFile);
+  if (!regular.ok() && !bold.ok()) {
+    Log::Error("UI", "No font, so no text is drawn: {}; {}", regular.problem, bold.problem);
+  } else if (!regular.ok()) {
+    Log::Warn("UI", "{}; the bold face stands in", regular.problem);
+    regular.bytes = bold.bytes;
+  } else if (!bold.ok()) {
+    Log::Warn("UI", "{}; the regular face stands in", bold.problem);
+    bold.bytes = regular.bytes;
+  }
+  regular_ = std::move(regular.bytes);
+  bold_ = std::move(bold.bytes);
   for (char32_t c = 0x20; c < 0x7F; ++c) RequestChar(c);
 }
 
@@ -83,7 +83,7 @@ void FontAtlas::Build() {
   std::sort(faces_.begin(), faces_.end(),
             [](const Face& a, const Face& b) { return a.bold != b.bold ? b.bold : a.pixels < b.pixels; });
   for (Face& face : faces_) {
-    std::vector<char>& data = face.bold ? bold_ : regular_;
+    std::string& data = face.bold ? bold_ : regular_;
     ImFontConfig config;
     config.FontDataOwnedByAtlas = false;  // the bytes stay ours, read once
     config.OversampleH = config.OversampleV = 1;

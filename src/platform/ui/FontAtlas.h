@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/scene/SceneSystem.h"
+#include "platform/ui/FontFile.h"
 
 struct ImFont;
 struct ImFontAtlas;
@@ -21,13 +22,14 @@ namespace whirl {
 
 class FontAtlas : public SceneSystem {
  public:
-  static constexpr const char* regularFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-  static constexpr const char* boldFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
   /// Requested sizes are rounded to whole pixels and kept in this range.
   static constexpr int minPixels = 6;
   static constexpr int maxPixels = 256;
 
-  FontAtlas();
+  /// Bakes from the two font files. One that is missing or damaged (see FontFile) is replaced by
+  /// the other; with neither, no text is measured or drawn. Both are logged.
+  explicit FontAtlas(const std::filesystem::path& regularFile = FontFile::dejaVuSans,
+                     const std::filesystem::path& boldFile = FontFile::dejaVuSansBold);
   ~FontAtlas() override;
 
   /// Marks a size (and `codepoint`s, through RequestChar) as needed; cheap when already baked.
@@ -35,7 +37,7 @@ class FontAtlas : public SceneSystem {
   void RequestChar(char32_t codepoint);
   /// Rebuilds when something new was requested. Fonts from an earlier generation are invalid.
   void Build();
-  /// The baked font of that size, after Build; nullptr when the font files are missing.
+  /// The baked font of that size, after Build; nullptr when neither font file is usable.
   const ImFont* Get(int pixels, bool bold) const;
   /// The baked size that serves a size in screen pixels: rounded to a whole pixel and clamped.
   static int PixelsFor(float size);
@@ -60,7 +62,7 @@ class FontAtlas : public SceneSystem {
   std::vector<Face> faces_;
   std::vector<std::uint32_t> usedChars_;  // one bit per code point of the game's ranges
   std::vector<unsigned short> ranges_;
-  std::vector<char> regular_, bold_;  // the font files, read once
+  std::string regular_, bold_;  // the font files, read once
   bool dirty_ = true;
   std::uint64_t generation_ = 0;
   std::uint8_t* pixels_ = nullptr;

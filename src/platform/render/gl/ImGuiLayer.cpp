@@ -6,12 +6,15 @@
 #include <imgui.h>
 #include <imgui_freetype.h>
 
+#include "platform/log/Log.h"
 #include "platform/render/gl/Window.h"
+#include "platform/ui/FontFile.h"
 #include "platform/ui/GlyphRanges.h"
 
 namespace whirl {
 
-std::unique_ptr<ImGuiLayer> ImGuiLayer::Create(Window& window, const std::filesystem::path& fontFile,
+std::unique_ptr<ImGuiLayer> ImGuiLayer::Create(Window& window,
+                                               const std::vector<std::filesystem::path>& fontFiles,
                                                float fontPixels, std::string& error) {
   if (ImGui::GetCurrentContext()) {
     error = "an ImGui layer is already running";
@@ -28,15 +31,24 @@ std::unique_ptr<ImGuiLayer> ImGuiLayer::Create(Window& window, const std::filesy
   const ImWchar* ranges = gameGlyphRanges;
   io.Fonts->FontBuilderIO = ImGuiFreeType::GetBuilderForFreeType();
   io.Fonts->FontBuilderFlags = ImGuiFreeTypeBuilderFlags_LightHinting;
-  if (!std::filesystem::is_regular_file(fontFile)) {
-    error = "font not found: " + fontFile.string();
+  std::string problems;
+  for (const std::filesystem::path& file : fontFiles) {
+    FontFileResult font = FontFile::Load(file);
+    if (font.ok()) {
+      layer->fontBytes_ = std::move(font.bytes);
+      break;
+    }
+    problems += (problems.empty() ? "" : "; ") + font.problem;
+  }
+  if (layer->fontBytes_.empty()) {
+    error = "no usable font: " + (problems.empty() ? std::string("none was given") : problems);
     return nullptr;
   }
-  layer->font_ = io.Fonts->AddFontFromFileTTF(fontFile.c_str(), fontPixels, nullptr, ranges);
-  if (!layer->font_) {
-    error = "cannot load the font " + fontFile.string();
-    return nullptr;
-  }
+  if (!problems.empty()) Log::Warn("UI", "{}; the next face stands in", problems);
+  ImFontConfig config;
+  config.FontDataOwnedByAtlas = false;
+  layer->font_ = io.Fonts->AddFontFromMemoryTTF(
+      layer->fontBytes_.data(), static_cast<int>(layer->fontBytes_.size()), fontPixels, &config, ranges);
   layer->sdlStarted_ = ImGui_ImplSDL2_InitForOpenGL(window.handle(), window.glContext());
   if (!layer->sdlStarted_) {
     error = "the ImGui SDL2 backend did not start";

@@ -1,11 +1,13 @@
 // Dear ImGui on the game window: SDL2 for events, the GL3 backend on the GL ES 3.0 context, and
-// DejaVu Sans rasterised by FreeType (Latin, Greek and Cyrillic). It owns the ImGui context.
+// DejaVu Sans rasterised by FreeType (Latin, Greek and Cyrillic). It owns the ImGui context and
+// the font's bytes.
 // Per frame: ProcessEvent for each event, then BeginFrame, ImGui calls, EndFrame (which draws).
 #pragma once
 
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 union SDL_Event;
 struct ImFont;
@@ -16,12 +18,11 @@ class Window;
 
 class ImGuiLayer {
  public:
-  /// The default font, shipped by fonts-dejavu-core.
-  static constexpr const char* defaultFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-
-  /// Starts ImGui on `window` (whose context must be current) with `fontFile` at `fontPixels`.
-  /// Null with the reason in `error` when a backend or the font fails.
-  static std::unique_ptr<ImGuiLayer> Create(Window& window, const std::filesystem::path& fontFile,
+  /// Starts ImGui on `window` (whose context must be current) with the first of `fontFiles` that
+  /// is usable (see FontFile) at `fontPixels`; a file passed over is logged. Null with the reason
+  /// in `error` when a backend fails or no font is usable.
+  static std::unique_ptr<ImGuiLayer> Create(Window& window,
+                                            const std::vector<std::filesystem::path>& fontFiles,
                                             float fontPixels, std::string& error);
   ~ImGuiLayer();
   ImGuiLayer(const ImGuiLayer&) = delete;
@@ -44,6 +45,7 @@ class ImGuiLayer {
   bool sdlStarted_ = false;
   bool glStarted_ = false;
   ImFont* font_ = nullptr;
+  std::string fontBytes_;  // the atlas reads them whenever it is built
 };
 
 }  // namespace whirl

@@ -19,6 +19,7 @@
 #include "platform/render/gl/Window.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/FontFile.h"
 
 namespace whirl {
 
@@ -62,7 +63,7 @@ class GlPictureTest : public ::testing::Test {
     ASSERT_TRUE(window) << error;
     renderer = GlRenderer::Create(WHIRL_SHADER_DIR, error);
     ASSERT_TRUE(renderer) << error;
-    imgui = ImGuiLayer::Create(*window, ImGuiLayer::defaultFontFile, 18.0f, error);
+    imgui = ImGuiLayer::Create(*window, {FontFile::dejaVuSans}, 18.0f, error);
     ASSERT_TRUE(imgui) << error;
     target = RenderTarget::Create(width, height, error);
     ASSERT_TRUE(target) << error;
