@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 struct InjectedCase {
   const char* name;
   /// The files whose reads fail; "{data}", "{assets}" and "{root}" stand for the data folder,
-  /// the shipped assets and the test's folder.
+  /// the shipped assets and the test's folder, "{zone}" for the file of the machine's time zone.
   std::vector<std::string> files;
   /// A picture through a hidden window rather than a headless run.
   bool window;
@@ -42,7 +42,8 @@ std::string Expand(std::string text, const fs::path& root) {
   const std::pair<std::string, std::string> standIns[] = {
       {"{data}", (root / "data").string()},
       {"{assets}", fs::canonical(AppPaths::SourceAssetsDir()).string()},
-      {"{root}", root.string()}};
+      {"{root}", root.string()},
+      {"{zone}", fs::weakly_canonical("/etc/localtime").string()}};
   for (const auto& [standIn, value] : standIns)
     for (std::size_t at; (at = text.find(standIn)) != std::string::npos;)
       text.replace(at, standIn.size(), value);
@@ -56,6 +57,8 @@ TEST_P(InjectedReadError, GivesTheGamesMessageAndStatusNeverAnAbort) {
   if (!PtraceAllowed()) GTEST_SKIP() << "strace cannot trace here (ptrace is not permitted)";
   const char* display = std::getenv("DISPLAY");
   if (c.window && (!display || !*display)) GTEST_SKIP() << "no X display (./test runs this under xvfb-run)";
+  if (c.files.front() == "{zone}" && !fs::exists("/etc/localtime"))
+    GTEST_SKIP() << "this machine has no time zone";
   const TempFolder folder;
   const std::string data = (folder.path() / "data").string();
   const std::string assets = fs::canonical(AppPaths::SourceAssetsDir()).string();
@@ -154,6 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
                      2,
                      "script not read: cannot read {root}/script.txt: Input/output error",
                      {"--headless", "--script", "{root}/script.txt"}},
+        InjectedCase{"TimeZone", {"{zone}"}, false, true, 0, ", using UTC"},
         InjectedCase{"Shader",
                      {"{assets}/shaders/lit.frag"},
                      true,

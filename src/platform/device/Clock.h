@@ -27,7 +27,7 @@ class Clock {
   using ZoneFinder = std::function<const date::time_zone*()>;
 
   /// Follows the system clock; local time is in the machine's zone, or UTC (logged) when the
-  /// machine has none.
+  /// machine has none or its rules cannot be read.
   Clock();
   /// The same, with the machine's zone found by `findZone` (tests).
   explicit Clock(const ZoneFinder& findZone);
@@ -48,8 +48,8 @@ class Clock {
   void FollowSystem() { fixedNow_.reset(); }
   bool isSet() const { return fixedNow_.has_value(); }
 
-  /// Uses a zone of the time zone database ("Europe/Paris") for local time. An unknown name is
-  /// logged and changes nothing.
+  /// Uses a zone of the time zone database ("Europe/Paris") for local time. An unknown name, or a
+  /// zone whose rules cannot be read, is logged and changes nothing.
   bool SetZone(std::string_view name);
   /// The zone local time is in ("UTC" when the machine has none).
   std::string zoneName() const;
