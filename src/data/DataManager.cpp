@@ -91,8 +91,9 @@ void DataManager::LoadRecord() {
   const fs::path backup = filePath_ + backupSuffix;
   recordBlocked_ = backupBlocked_ = false;
   TakeLock(device.paths.dataDir());
-  if (otherCopyRunning_) {
-    // Its temporaries may be writes under way, and its record is its own to keep or move aside.
+  if (withoutLock_) {
+    // Another copy's temporaries may be writes under way, and its record is its own to keep or
+    // move aside; a lock that failed may hide such a copy.
     recordBlocked_ = backupBlocked_ = true;
   } else {
     const int leftovers = AtomicFile::RemoveLeftovers(record) + AtomicFile::RemoveLeftovers(backup);
@@ -129,12 +130,16 @@ void DataManager::LoadRecord() {
 void DataManager::TakeLock(const fs::path& folder) {
   if (lock_.held()) return;  // a load again in the same run
   lock_ = FileLock::TryTake(folder / lockName);
-  otherCopyRunning_ = lock_.outcome() == FileLock::Outcome::TakenByAnother;
-  if (otherCopyRunning_)
+  withoutLock_ = !lock_.held();
+  if (lock_.outcome() == FileLock::Outcome::TakenByAnother) {
     Log::Warn(tag, "Another copy of the game is using {}; this one runs without saving", folder.string());
-  else if (!lock_.held())
-    // The folder is likely not writable at all; saves will say so themselves.
-    Log::Warn(tag, "No lock on the data folder ({}); going on without it", lock_.error());
+  } else if (withoutLock_) {
+    // Without the lock nothing tells this run from a second copy, whose saves it would overwrite.
+    Log::Error(tag,
+               "The data folder's lock cannot be taken ({}); this copy runs without saving. Remove what is "
+               "in the lock's place, or give it back to this user, to save again",
+               lock_.error());
+  }
 }
 
 void DataManager::GetDataForAndroid() {
@@ -201,9 +206,9 @@ void DataManager::Use(const FileRead& read) {
 }
 
 bool DataManager::KeepAside(const fs::path& path, const FileRead& read) {
-  if (otherCopyRunning_) {
-    Log::Error(tag, "{} would not load ({}); the copy of the game that owns the folder keeps it", path.string(),
-               read.problem);
+  if (withoutLock_) {
+    Log::Error(tag, "{} would not load ({}); it stays in its place, as this run does not own the folder",
+               path.string(), read.problem);
     return false;
   }
   if (read.readFailed) {
@@ -225,7 +230,7 @@ bool DataManager::KeepAside(const fs::path& path, const FileRead& read) {
 }
 
 void DataManager::WriteCopy(const fs::path& path, std::string_view text) {
-  if (otherCopyRunning_) return;
+  if (withoutLock_) return;
   const AtomicWriteResult written = AtomicFile::Write(path, text, *fileSystemCalls);
   if (!written.ok()) Log::Warn(tag, "{} not written: {}", path.filename().string(), written.error);
 }
@@ -235,7 +240,7 @@ void DataManager::SaveData() { Save(); }
 void DataManager::Save() { SaveDataAsync(filePath_, playerData_); }
 
 bool DataManager::SaveDataAsync(const fs::path& path, const PlayerData& record) {
-  if (otherCopyRunning_) {
+  if (withoutLock_) {
     lastSaveOk_ = false;  // said once at the load; every change stays in memory
     return false;
   }

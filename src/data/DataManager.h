@@ -2,7 +2,8 @@
 // data folder. It loads the record when it wakes (the saved record, else its backup, else the
 // shipped copy), runs the start-of-run bookkeeping, and offers one getter and one setter per
 // field. Every setter has the whole record on disk, written crash-safely, before it returns. One
-// run at a time writes a data folder: a second copy on the same folder runs from memory.
+// run at a time writes a data folder: a second copy on the same folder, or a run that cannot
+// take the folder's lock, runs from memory.
 #pragma once
 
 #include <filesystem>
@@ -54,8 +55,8 @@ class DataManager : public Singleton<DataManager>, public IManager {
   void LoadGameData();
   /// Writes `record` to `path` crash-safely before it returns: on any failure the file keeps its
   /// previous bytes (or, when only the folder sync failed, the complete new ones), one line is
-  /// logged and false is returned; the next save writes the whole record again. While another
-  /// copy owns the data folder nothing is written and false is returned.
+  /// logged and false is returned; the next save writes the whole record again. While this run
+  /// does not own the data folder nothing is written and false is returned.
   bool SaveDataAsync(const std::filesystem::path& path, const PlayerData& record);
   /// The load as a routine: fills the record, sets GetIsDone(), then waits one frame.
   Routine LoadGameDataAsync();
@@ -93,9 +94,11 @@ class DataManager : public Singleton<DataManager>, public IManager {
   void SetSavesBehind(bool on);
   /// Waits until every save asked for is written, and reports its outcome as a save would.
   void FlushSaves();
-  /// False when another copy of the game holds the data folder's lock: this run then loads the
-  /// record, keeps every change in memory and writes, moves and removes nothing in the folder.
-  bool ownsDataFolder() const { return !otherCopyRunning_; }
+  /// False when this run does not hold the data folder's lock, because another copy of the game
+  /// holds it or because it cannot be taken at all (a folder or a link in its place, a file of
+  /// another user): this run then loads the record, keeps every change in memory and writes,
+  /// moves and removes nothing in the folder.
+  bool ownsDataFolder() const { return !withoutLock_; }
 
   // ---- start-of-run bookkeeping (called by the boot sequence) -------------------------------
 
@@ -276,8 +279,8 @@ class DataManager : public Singleton<DataManager>, public IManager {
   /// Held from the first load to the manager's end, so that one run at a time writes the folder.
   FileLock lock_;
   std::unique_ptr<RecordWriter> writer_;  // with saves behind
-  /// Another run holds the lock: nothing in the folder is touched.
-  bool otherCopyRunning_ = false;
+  /// This run does not hold the lock: nothing in the folder is touched.
+  bool withoutLock_ = false;
 };
 
 template <class T, class U>

@@ -1,8 +1,11 @@
 // Two copies of the game on one data folder: the first holds the folder's lock for its whole run,
-// the second says so once and runs from memory without touching a file.
+// the second says so once and runs from memory without touching a file. A lock that cannot be
+// taken at all counts as another copy's.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "../platform/files/TempFolder.h"
@@ -51,6 +54,67 @@ TEST(OneWriter, ASecondCopyOnTheFolderSaysSoOnceAndKeepsItsChangesInMemory) {
   EXPECT_EQ(PlayerDataJson::Parse(folder.ReadFile("playerData.json")).record->coin, 55);
   EXPECT_THAT(folder.Names(), ::testing::Not(::testing::Contains("playerData.json.tmp-Ab12Cd")));
 }
+
+/// Something left where the lock file should be.
+struct BadLockCase {
+  const char* name;
+  void (*leave)(const std::filesystem::path& lock);
+};
+void PrintTo(const BadLockCase& c, std::ostream* os) { *os << c.name; }
+
+class BadLock : public ::testing::TestWithParam<BadLockCase> {};
+
+TEST_P(BadLock, TheGameRunsWithoutSavingAndSaysSoUntilTheLockIsFixed) {
+  TempFolder folder;
+  const std::filesystem::path lock = folder.path() / DataManager::lockName;
+  {
+    DataRun first(folder.path());
+    first.data().SetCoinCount(7);
+  }
+  std::filesystem::remove(lock);
+  GetParam().leave(lock);
+  const std::string record = folder.ReadFile("playerData.json");
+  const std::string backup = folder.ReadFile("playerData.json.bak");
+  folder.WriteFile("playerData.json.tmp-Ab12Cd", "half");  // perhaps a write of a copy that is running
+
+  {
+    LogCapture log;
+    DataRun run(folder.path());
+    run.Boot();
+    run.data().SetCoinCount(4321);
+
+    EXPECT_FALSE(run.data().ownsDataFolder());
+    EXPECT_FALSE(run.data().lastSaveOk());
+    EXPECT_EQ(run.data().GetCoinCount(), 4321);
+    int lines = 0;
+    for (const LogLine& line : log.lines())
+      lines += line.level == LogLevel::Error &&
+               line.message.find("runs without saving") != std::string::npos &&
+               line.message.find(lock.string()) != std::string::npos;
+    EXPECT_EQ(lines, 1);
+    EXPECT_EQ(folder.ReadFile("playerData.json"), record);
+    EXPECT_EQ(folder.ReadFile("playerData.json.bak"), backup);
+    EXPECT_EQ(folder.ReadFile("playerData.json.tmp-Ab12Cd"), "half");
+  }
+
+  std::filesystem::remove_all(lock);
+  DataRun fixed(folder.path());
+  EXPECT_TRUE(fixed.data().ownsDataFolder());
+  EXPECT_EQ(fixed.data().GetCoinCount(), 7);
+  fixed.data().SetCoinCount(8);
+  EXPECT_EQ(PlayerDataJson::Parse(folder.ReadFile("playerData.json")).record->coin, 8);
+}
+
+void LeaveAFolder(const std::filesystem::path& lock) { std::filesystem::create_directory(lock); }
+void LeaveALinkToTheRecord(const std::filesystem::path& lock) {
+  std::filesystem::create_symlink(lock.parent_path() / "playerData.json", lock);
+}
+
+// The lock's own test covers every kind of thing in its place; these are the ones a player meets.
+INSTANTIATE_TEST_SUITE_P(Cases, BadLock,
+                         ::testing::Values(BadLockCase{"Folder", LeaveAFolder},
+                                           BadLockCase{"LinkToTheRecord", LeaveALinkToTheRecord}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace whirl

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -39,6 +40,14 @@ FileLock FileLock::TryTake(const std::filesystem::path& path) {
   lock.fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (lock.fd_ < 0) {
     lock.error_ = path.string() + ": " + std::strerror(errno);
+    return lock;
+  }
+  // Only a plain file is a lock: a pipe or a device in its place is something else's.
+  struct stat info {};
+  const bool known = ::fstat(lock.fd_, &info) == 0;
+  if (!known || !S_ISREG(info.st_mode)) {
+    lock.error_ = path.string() + ": " + (known ? "not a regular file" : std::strerror(errno));
+    lock.Release();
     return lock;
   }
   int rc;

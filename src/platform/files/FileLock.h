@@ -22,8 +22,9 @@ class FileLock {
   ~FileLock();
 
   /// Creates `path` when missing (owner-only) and takes its lock without waiting. Another holder,
-  /// in this process or another, gives Outcome::TakenByAnother; a file that cannot be opened
-  /// gives Outcome::Failed, with `error` saying why.
+  /// in this process or another, gives Outcome::TakenByAnother; anything else in its place (a
+  /// folder, a link, a pipe, a file this user may not open) or a lock that cannot be taken gives
+  /// Outcome::Failed, with `error` saying why.
   static FileLock TryTake(const std::filesystem::path& path);
 
   Outcome outcome() const { return outcome_; }

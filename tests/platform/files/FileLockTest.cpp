@@ -3,10 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <ostream>
+#include <set>
+#include <string>
 
 #include "TempFolder.h"
 
 namespace whirl {
+namespace {
+
+namespace fs = std::filesystem;
 
 TEST(FileLock, OnlyOneHolderAtATimeAndTheLockComesBackWhenItsHolderGoes) {
   TempFolder folder;
@@ -26,15 +35,58 @@ TEST(FileLock, OnlyOneHolderAtATimeAndTheLockComesBackWhenItsHolderGoes) {
   EXPECT_EQ(info.st_mode & 0777, 0600u);
 }
 
-TEST(FileLock, AFolderThatIsMissingOrALinkInItsPlaceFailsWithAReason) {
-  TempFolder folder;
-  const FileLock missing = FileLock::TryTake(folder.path() / "absent" / "data.lock");
-  EXPECT_EQ(missing.outcome(), FileLock::Outcome::Failed);
-  EXPECT_NE(missing.error().find("absent"), std::string::npos);
+/// Something that is not a lock file of this user's where the lock should be.
+struct InTheWayCase {
+  const char* name;
+  /// The lock's path inside the test's folder.
+  const char* lock = "data.lock";
+  /// Puts the thing in the lock's place; nothing for a place that cannot be reached.
+  void (*leave)(const fs::path& lock) = nullptr;
+  /// Root opens any file, so the case cannot happen to it.
+  bool onlyForOtherUsers = false;
+};
+void PrintTo(const InTheWayCase& c, std::ostream* os) { *os << c.name; }
 
-  std::filesystem::create_symlink(folder.path() / "elsewhere", folder.path() / "data.lock");
-  EXPECT_EQ(FileLock::TryTake(folder.path() / "data.lock").outcome(), FileLock::Outcome::Failed);
-  EXPECT_FALSE(std::filesystem::exists(folder.path() / "elsewhere"));
+std::set<std::string> Everything(const fs::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) names.insert(entry.path().string());
+  return names;
 }
 
+class FileLockInTheWay : public ::testing::TestWithParam<InTheWayCase> {};
+
+TEST_P(FileLockInTheWay, FailsWithTheReasonAndLeavesEverythingAsItWas) {
+  if (GetParam().onlyForOtherUsers && ::geteuid() == 0) GTEST_SKIP() << "root may open any file";
+  TempFolder folder;
+  const fs::path path = folder.path() / GetParam().lock;
+  if (GetParam().leave) GetParam().leave(path);
+  const std::set<std::string> before = Everything(folder.path());
+  const FileLock lock = FileLock::TryTake(path);
+  EXPECT_EQ(lock.outcome(), FileLock::Outcome::Failed);
+  EXPECT_EQ(lock.error().rfind(path.string() + ": ", 0), 0u) << lock.error();
+  EXPECT_EQ(Everything(folder.path()), before) << "a failed lock creates or follows nothing";
+}
+
+void LinkToNothing(const fs::path& lock) { fs::create_symlink(lock.parent_path() / "elsewhere", lock); }
+void LinkToAFile(const fs::path& lock) {
+  std::ofstream(lock.parent_path() / "record") << "kept";
+  fs::create_symlink(lock.parent_path() / "record", lock);
+}
+void Folder(const fs::path& lock) { fs::create_directory(lock); }
+void Pipe(const fs::path& lock) { ::mkfifo(lock.c_str(), 0600); }
+void FileOfNoAccess(const fs::path& lock) {
+  std::ofstream(lock) << "";
+  fs::permissions(lock, fs::perms::none);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FileLockInTheWay,
+    ::testing::Values(InTheWayCase{"MissingFolder", "absent/data.lock"},
+                      InTheWayCase{"LinkToAFileThatIsNotThere", "data.lock", LinkToNothing},
+                      InTheWayCase{"LinkToAFile", "data.lock", LinkToAFile},
+                      InTheWayCase{"Folder", "data.lock", Folder}, InTheWayCase{"Pipe", "data.lock", Pipe},
+                      InTheWayCase{"FileThisUserMayNotOpen", "data.lock", FileOfNoAccess, true}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+}  // namespace
 }  // namespace whirl
