@@ -87,10 +87,9 @@ class DataManager : public Singleton<DataManager>, public IManager {
   const std::string& result() const { return result_; }
   /// Whether the last save reached the disk (with saves behind: the last one written so far).
   bool lastSaveOk() const { return lastSaveOk_; }
-  /// Saves behind the game: each save hands a copy of the record to a writer thread, which takes
-  /// it within RecordWriter::pollInterval, and returns, so that no frame waits for the disk. Off
-  /// by default (a save is on disk when it returns); the running game turns it on. Turning it
-  /// off flushes.
+  /// Saves behind the game: each save hands a copy of the record to a writer thread, which wakes
+  /// and writes it at once, and returns, so that no frame waits for the disk. Off by default (a
+  /// save is on disk when it returns); the running game turns it on. Turning it off flushes.
   void SetSavesBehind(bool on);
   /// Waits until every save asked for is written, and reports its outcome as a save would.
   void FlushSaves();

@@ -41,11 +41,10 @@ void RecordWriter::Write(const std::filesystem::path& path, const PlayerData& re
     same->record = record;
     same->calls = &calls;
   }
-  // No wake-up: the writer comes for it within `pollInterval`.
+  work_.notify_one();  // outside the lock, so that the writer does not wake into a held mutex
 }
 
 void RecordWriter::Flush() {
-  work_.notify_one();
   std::unique_lock lock(mutex_);
   idle_.wait(lock, [this] { return waiting_.empty() && !writing_; });
 }
@@ -58,7 +57,7 @@ std::optional<AtomicWriteResult> RecordWriter::TakeLatest() {
 void RecordWriter::Run() {
   std::unique_lock lock(mutex_);
   for (;;) {
-    if (!work_.wait_for(lock, pollInterval, [this] { return stopping_ || !waiting_.empty(); })) continue;
+    work_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
     if (waiting_.empty()) return;  // stopping, with nothing left to write
     Job job = std::move(waiting_.front());
     waiting_.erase(waiting_.begin());

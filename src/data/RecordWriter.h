@@ -1,12 +1,10 @@
 // Writes player records on a thread of its own, so that a save never waits for the disk (or for
 // the JSON text) in the middle of a frame. A newer record for a file replaces one still waiting
-// for it; Flush waits until every record asked for is written. A save does not wake the writer:
-// waking a sleeping thread costs the waker tens of microseconds on a virtual machine, in the
-// middle of the game's step, so the writer looks for work every `pollInterval` instead (Flush
-// and the end wake it at once).
+// for it; Flush waits until every record asked for is written. A save wakes the writer at once:
+// the wake-up costs the step that saves 15-20 us on a virtual machine, which a match pays once or
+// twice, while a writer that only looked for work now and then left the last changes to a kill.
 #pragma once
 
-#include <chrono>
 #include <condition_variable>
 #include <filesystem>
 #include <mutex>
@@ -22,9 +20,6 @@ namespace whirl {
 
 class RecordWriter {
  public:
-  /// The longest a queued record waits before the writer takes it.
-  static constexpr std::chrono::milliseconds pollInterval{100};
-
   RecordWriter();
   /// Writes what is still waiting, then stops.
   ~RecordWriter();
@@ -48,7 +43,7 @@ class RecordWriter {
   void Run();
 
   std::mutex mutex_;
-  std::condition_variable work_;  // someone waits for the writer, or it stops
+  std::condition_variable work_;  // a record waits, or the writer stops
   std::condition_variable idle_;  // nothing waits and nothing is being written
   std::vector<Job> waiting_;
   std::vector<Job> spares_;  // written jobs, whose storage the next saves reuse
