@@ -1,6 +1,7 @@
 #include "data/DataManager.h"
 
 #include <system_error>
+#include <utility>
 
 #include "data/CorruptFileKeeper.h"
 #include "data/DisplayName.h"
@@ -237,7 +238,17 @@ void DataManager::WriteCopy(const fs::path& path, std::string_view text) {
 
 void DataManager::SaveData() { Save(); }
 
-void DataManager::Save() { SaveDataAsync(filePath_, playerData_); }
+void DataManager::Save() {
+  if (batchDepth_ > 0) {
+    batchSaved_ = true;
+    return;
+  }
+  SaveDataAsync(filePath_, playerData_);
+}
+
+DataManager::SaveBatch::~SaveBatch() {
+  if (--data_.batchDepth_ == 0 && std::exchange(data_.batchSaved_, false)) data_.Save();
+}
 
 bool DataManager::SaveDataAsync(const fs::path& path, const PlayerData& record) {
   if (withoutLock_) {

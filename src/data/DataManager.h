@@ -1,9 +1,9 @@
 // The manager that owns the player record and its save file "playerData.json" in the per-user
 // data folder. It loads the record when it wakes (the saved record, else its backup, else the
 // shipped copy), runs the start-of-run bookkeeping, and offers one getter and one setter per
-// field. Every setter has the whole record on disk, written crash-safely, before it returns. One
-// run at a time writes a data folder: a second copy on the same folder, or a run that cannot
-// take the folder's lock, runs from memory.
+// field. Every setter has the whole record on disk, written crash-safely, before it returns (in a
+// SaveBatch: when the batch ends). One run at a time writes a data folder: a second copy on the
+// same folder, or a run that cannot take the folder's lock, runs from memory.
 #pragma once
 
 #include <filesystem>
@@ -93,6 +93,20 @@ class DataManager : public Singleton<DataManager>, public IManager {
   void SetSavesBehind(bool on);
   /// Waits until every save asked for is written, and reports its outcome as a save would.
   void FlushSaves();
+  /// Holds back the saves of the setters called while it lives and saves the record once as it
+  /// ends, if any of them saved: an operation that calls several setters (the end of a match's
+  /// progress) is one write, the whole of it or none of it on disk. Batches nest; the outermost
+  /// saves.
+  class SaveBatch {
+   public:
+    explicit SaveBatch(DataManager& data) : data_(data) { ++data_.batchDepth_; }
+    ~SaveBatch();
+    SaveBatch(const SaveBatch&) = delete;
+    SaveBatch& operator=(const SaveBatch&) = delete;
+
+   private:
+    DataManager& data_;
+  };
   /// False when this run does not hold the data folder's lock, because another copy of the game
   /// holds it or because it cannot be taken at all (a folder or a link in its place, a file of
   /// another user): this run then loads the record, keeps every change in memory and writes,
@@ -280,6 +294,9 @@ class DataManager : public Singleton<DataManager>, public IManager {
   std::unique_ptr<RecordWriter> writer_;  // with saves behind
   /// This run does not hold the lock: nothing in the folder is touched.
   bool withoutLock_ = false;
+  /// SaveBatch scopes alive, and whether a setter saved inside them.
+  int batchDepth_ = 0;
+  bool batchSaved_ = false;
 };
 
 template <class T, class U>

@@ -126,6 +126,8 @@ void ProgressManager::SaveProgress() {
     Log::Warn(tag, "No player record: progress not saved");
     return;
   }
+  // The whole match in one write: a kill or a failed disk never keeps the wins without the coins.
+  DataManager::SaveBatch batch(*data);
   data->SetPlayerEXP(playerEXP);
   data->SetPlayerLevel(playerLevel);
   data->SetTotalEXPEarned(totalEXPEarned);

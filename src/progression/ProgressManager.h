@@ -23,8 +23,8 @@ class ProgressManager : public Singleton<ProgressManager>, public IManager {
   /// logged and taken as 0). Nothing reaches the record until SaveProgress.
   void SetEndGameProgress(int matchWin, int killCount);
   /// Writes the progress to the record, credits the match's coins, sets the next match's opponent
-  /// mix and hands a tournament match's result on. The coins and the round result go in once per
-  /// evaluated match, however often this is called.
+  /// mix and hands a tournament match's result on, all in one save. The coins and the round
+  /// result go in once per evaluated match, however often this is called.
   void SaveProgress();
 
   /// Result of the last evaluated match.

@@ -130,13 +130,21 @@ INSTANTIATE_TEST_SUITE_P(
         SkinCheckCase{"IdPastTheEndAndDefaultLockedGivesTheLatest", 9, {"sku_c"}, 3, "sku_Spinner_0", true}),
     [](const auto& param) { return std::string(param.param.name); });
 
-TEST(DataManagerStart, SettersThatChangeNothingWriteNothing) {
+/// A booted run whose writes from here on are counted.
+struct CountedRun {
   TempFolder folder;
-  DataRun run(folder.path());
-  run.Boot();
-  DataManager& data = run.data();
+  DataRun run{folder.path()};
   FaultyFileCalls calls;
-  data.fileSystemCalls = &calls;
+  CountedRun() {
+    run.Boot();
+    run.data().fileSystemCalls = &calls;
+  }
+};
+
+TEST(DataManagerStart, SettersThatChangeNothingWriteNothing) {
+  CountedRun counted;
+  DataManager& data = counted.run.data();
+  const FaultyFileCalls& calls = counted.calls;
 
   data.AddUnlockedSpinnerIdToList("sku_Spinner_0");
   data.SetPlayerLevel(data.GetPlayerLevel());
@@ -146,6 +154,35 @@ TEST(DataManagerStart, SettersThatChangeNothingWriteNothing) {
   data.SetPlayerLevel(data.GetPlayerLevel() + 1);
   EXPECT_EQ(calls.writesBegun, 2);
   EXPECT_THAT(data.GetAllUnlockedSpinners(), ElementsAre("sku_Spinner_0", "sku_Spinner_3"));
+}
+
+TEST(DataManagerSaveBatch, TheSettersInsideAreOneWriteAsTheOutermostBatchEnds) {
+  CountedRun counted;
+  DataManager& data = counted.run.data();
+  const FaultyFileCalls& calls = counted.calls;
+  const TempFolder& folder = counted.folder;
+  const std::string before = folder.ReadFile("playerData.json");
+  {
+    DataManager::SaveBatch outer(data);
+    data.SetCoinCount(10);
+    {
+      DataManager::SaveBatch inner(data);
+      data.SetGold(3);
+    }
+    EXPECT_EQ(calls.writesBegun, 0) << "the inner batch leaves the write to the outer one";
+    EXPECT_EQ(folder.ReadFile("playerData.json"), before);
+  }
+  EXPECT_EQ(calls.writesBegun, 1);
+  const auto saved = PlayerDataJson::Parse(folder.ReadFile("playerData.json")).record;
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(*saved, data.playerData());
+  {
+    DataManager::SaveBatch unchanged(data);
+    data.SetPlayerLevel(data.GetPlayerLevel());
+  }
+  EXPECT_EQ(calls.writesBegun, 1) << "a batch whose setters saved nothing writes nothing";
+  data.SetGold(4);
+  EXPECT_EQ(calls.writesBegun, 2) << "after the batch every setter saves again";
 }
 
 // ---- the day change ----------------------------------------------------------------------------

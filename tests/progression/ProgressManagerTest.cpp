@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include "../data/FaultyFileCalls.h"
 #include "../tournament/TournamentRun.h"
+#include "data/PlayerDataJson.h"
 #include "platform/log/Log.h"
 
 namespace whirl {
@@ -149,6 +151,20 @@ TEST(ProgressManager, TheRecordChangesOnlyWhenTheEndScreenIsLeftAndTheCoinsArePa
   p.SaveProgress();  // a repeated Continue
   EXPECT_EQ(d.GetCoinCount(), coins + 320);
   EXPECT_EQ(run.menu->CoinCount(), coins + 320);
+}
+
+TEST(ProgressManager, LeavingTheEndScreenOfATournamentMatchIsOneWriteOfAllOfIt) {
+  TournamentRun run;
+  FaultyFileCalls calls;
+  run.data->fileSystemCalls = &calls;
+  const PlayerData before = run.data->playerData();
+  run.PlayTournamentMatch(true, 3);
+  EXPECT_EQ(calls.writesBegun, 1);
+  const auto saved = PlayerDataJson::Parse(run.folder.ReadFile("playerData.json")).record;
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(*saved, run.data->playerData());
+  EXPECT_EQ(saved->attemptCount, before.attemptCount + 1);
+  EXPECT_EQ(saved->tournamentData.current.round, before.tournamentData.current.round - 1);
 }
 
 TEST(ProgressManager, TheMultiplierIsDrawnByItsShareOfTheArray) {
