@@ -26,4 +26,8 @@ std::string StartGame(Scene& scene, const Options& options, const AppPaths& path
   return problem;
 }
 
+void FinishGame() {
+  if (DataManager::Instance) DataManager::Instance->FlushSaves();
+}
+
 }  // namespace whirl

@@ -1,5 +1,6 @@
 // Starts the game in a scene: the device services from the command line (folders, seed), then
-// the whole game from the shipped assets, booting on the first frame.
+// the whole game from the shipped assets, booting on the first frame; and ends it with its saves
+// on disk.
 #pragma once
 
 #include <string>
@@ -14,5 +15,9 @@ class Scene;
 /// Builds the game into the empty `scene`. Returns one sentence when a shipped file is missing or
 /// damaged ("" on success); the caller reports it and exits.
 std::string StartGame(Scene& scene, const Options& options, const AppPaths& paths);
+/// Writes every save still behind the game: a run calls it as it stops, however it was asked to
+/// (its time or script at an end, a signal, the window closed), so that nothing it saved is lost
+/// to what comes after (the scene's end would write them too, after the window's teardown).
+void FinishGame();
 
 }  // namespace whirl

@@ -1,12 +1,16 @@
 #include "app/HeadlessRun.h"
 
+#include <algorithm>
+
 #include "app/GameRun.h"
 #include "app/ScriptPlayer.h"
+#include "app/StopSignals.h"
 #include "platform/ui/UiEvents.h"
 #include "core/GameManager.h"
 #include "platform/device/AppPaths.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Scene.h"
+#include "platform/time/Time.h"
 
 namespace whirl {
 
@@ -35,7 +39,11 @@ bool Start(Scene& scene, const Options& options, const AppPaths& paths) {
   return problem.empty();
 }
 
-void LogStop(const Scene& scene) {
+/// Writes the saves still behind the game and logs where it stopped.
+void Stop(const Scene& scene, const StopSignals& signals) {
+  if (const int signal = signals.requested())
+    Log::Info("App", "{} received: writing the saves, then stopping", StopSignals::Name(signal));
+  FinishGame();
   const GameManager* game = GameManager::Instance;
   Log::Info("App", "Stopped at {:.2f} s of game time in state {}", scene.time().time(),
             game ? StateName(game->gameState) : "none (the game did not start)");
@@ -44,15 +52,20 @@ void LogStop(const Scene& scene) {
 }  // namespace
 
 int RunHeadless(const Options& options, const AppPaths& paths) {
+  const StopSignals signals;
   Scene scene;
   if (!Start(scene, options, paths)) return 2;
   Log::Info("App", "Headless run for {}", options.runFor ? std::to_string(*options.runFor) + " s" : "ever");
   if (options.runFor) {
-    scene.Advance(*options.runFor, frame);
+    // Scene::Advance's frames, one call each, so that a signal stops the run between two.
+    const Micros total = ToMicros(*options.runFor);
+    const Micros step = std::max<Micros>(1, ToMicros(frame));
+    for (Micros done = 0; done < total && !signals.requested(); done += step)
+      scene.Frame(ToSeconds(std::min(step, total - done)));
   } else {
-    for (;;) scene.Frame(frame);
+    while (!signals.requested()) scene.Frame(frame);
   }
-  LogStop(scene);
+  Stop(scene, signals);
   return 0;
 }
 
@@ -62,20 +75,22 @@ int RunHeadless(const Options& options, const AppPaths& paths, std::vector<Scrip
       Log::Error("Script", "line {}: a screenshot needs a picture; run the script without --headless", step.line);
       return 2;
     }
+  const StopSignals signals;
   Scene scene;
   if (!Start(scene, options, paths)) return 2;
   const glm::vec2 screen(540.0f, 960.0f);
   if (UiEvents* ui = scene.GetSystem<UiEvents>()) ui->SetScreenSize(screen);
   ScriptPlayer player(std::move(steps));
-  while (!player.done() && (!options.runFor || scene.time().time() < *options.runFor)) {
+  while (!player.done() && !signals.requested() &&
+         (!options.runFor || scene.time().time() < *options.runFor)) {
     player.BeforeFrame(scene, screen, frame);
     scene.Frame(frame);
   }
+  Stop(scene, signals);
   if (!player.error().empty()) {
     Log::Error("Script", "{}", player.error());
     return 1;
   }
-  LogStop(scene);
   return 0;
 }
 

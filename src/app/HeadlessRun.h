@@ -11,8 +11,9 @@ namespace whirl {
 
 class AppPaths;
 
-/// Runs the game until `options.runFor` seconds of game time (forever when unset), then logs the
-/// match state. Returns the process exit code.
+/// Runs the game until `options.runFor` seconds of game time (forever when unset) or until
+/// SIGTERM or SIGINT, writes the saves still behind the game, then logs the match state. Returns
+/// the process exit code (0 when a signal stopped it).
 int RunHeadless(const Options& options, const AppPaths& paths);
 /// The same, driven by a script (which may not take screenshots: there is no picture).
 int RunHeadless(const Options& options, const AppPaths& paths, std::vector<ScriptStep> steps);

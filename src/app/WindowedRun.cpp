@@ -231,6 +231,8 @@ int RunWindowed(const Options& options, const AppPaths& paths) {
     const double wait = 1.0 / target - spent;
     if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
   }
+  // The window closed, or SDL turned SIGTERM or SIGINT into a quit.
+  FinishGame();
   return 0;
 }
 
@@ -300,7 +302,9 @@ int RunScreenshot(const Options& options, const AppPaths& paths) {
   Scene scene;
   if (const int failed = picture.Begin(options, paths, scene)) return failed;
   scene.Advance(options.at, 1.0 / 60.0);
-  return picture.Save(scene, *options.screenshot) ? 0 : 1;
+  const bool saved = picture.Save(scene, *options.screenshot);
+  FinishGame();
+  return saved ? 0 : 1;
 }
 
 int RunScript(const Options& options, const AppPaths& paths, std::vector<ScriptStep> steps) {
@@ -315,6 +319,7 @@ int RunScript(const Options& options, const AppPaths& paths, std::vector<ScriptS
     if (const auto file = player.TakeScreenshot())
       if (!picture.Save(scene, *file)) return 1;
   }
+  FinishGame();
   if (!player.error().empty()) {
     Log::Error("Script", "{}", player.error());
     return 1;

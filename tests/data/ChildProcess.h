@@ -20,14 +20,16 @@ namespace whirl {
 
 class ChildProcess {
  public:
-  /// Starts `argv[0]` (a path) with the given arguments; standard error is inherited.
-  explicit ChildProcess(const std::vector<std::string>& argv) {
+  /// Starts `argv[0]` (a path) with the given arguments; standard error is inherited, or with
+  /// `withErrors` read as part of the output.
+  explicit ChildProcess(const std::vector<std::string>& argv, bool withErrors = false) {
     int out[2];
     int in[2];
     if (::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(in, O_CLOEXEC) != 0) return;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    if (withErrors) posix_spawn_file_actions_adddup2(&actions, out[1], STDERR_FILENO);
     posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
     std::vector<char*> args;
     for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
@@ -73,7 +75,8 @@ class ChildProcess {
     return lines;
   }
 
-  void Kill() { ::kill(pid_, SIGKILL); }
+  /// Sends it `signal`, SIGKILL unless told.
+  void Kill(int signal = SIGKILL) { ::kill(pid_, signal); }
   /// Closes its standard input, which a waiting child reads as its cue to end.
   void CloseInput() {
     if (in_ >= 0) ::close(in_);
