@@ -54,6 +54,8 @@ bool SpinnerMarketList::BuyProduct(std::string_view storeID) {
     return false;
   }
   product.own = product.need;
+  // One save: a kill between the price and the unlock would keep the coins and the skin locked.
+  const DataManager::SaveBatch batch(*data);
   const int coins = data->GetCoinCount() - product.need;
   if (MenuManager::Instance) MenuManager::Instance->CoinCount(coins);
   data->SetCoinCount(coins);

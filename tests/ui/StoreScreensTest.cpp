@@ -3,11 +3,14 @@
 #include <string>
 #include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "../core/GameRun.h"
+#include "../data/FaultyFileCalls.h"
 #include "../platform/files/TempFolder.h"
 #include "data/DataManager.h"
+#include "data/PlayerDataJson.h"
 #include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
@@ -153,6 +156,19 @@ TEST_F(StoreScreens, BuyingFromThePopupPaysUnlocksAndEquipsTheSkin) {
   const std::size_t unlocked = data_->GetAllUnlockedSpinners().size();
   EXPECT_EQ(menu().store2SkinsSliderText->text,
             std::to_string(unlocked) + "/" + std::to_string(run_->game().spinnerMarketList->products.size()));
+}
+
+TEST_F(StoreScreens, APurchaseIsOneSaveHoldingThePriceAndTheSkin) {
+  data_->SetCoinCount(800);
+  FaultyFileCalls counted;
+  data_->fileSystemCalls = &counted;
+  ASSERT_TRUE(run_->game().spinnerMarketList->BuyProduct(coinSkin));
+  data_->fileSystemCalls = &FileSystemCalls::System();
+  EXPECT_EQ(counted.writesBegun, 1);
+  const auto saved = PlayerDataJson::Parse(folder_.ReadFile("playerData.json")).record;
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->coin, 800 - coinSkinPrice);
+  EXPECT_THAT(saved->unlockedSpinnersIDs, ::testing::Contains(coinSkin));
 }
 
 TEST_F(StoreScreens, TheStoreSlidesUpAndClosingPutsTheListBackAtTheTop) {
