@@ -54,6 +54,17 @@ const CLI::Validator writableFile(
     },
     "FILE");
 
+// An option that names a path refuses an empty one before `then` looks at it: the game would take it
+// for the default, and `--data-dir "$UNSET"` would play into the player's own save.
+CLI::Validator GivenPath(const CLI::Validator& then, const std::string& what, const std::string& name) {
+  return CLI::Validator(
+      [then, what](std::string& text) -> std::string {
+        if (text.empty()) return "expects a " + what + ", not an empty path";
+        return then(text);
+      },
+      name);
+}
+
 // A game mode by its name.
 const CLI::Validator modeName(
     [](std::string& text) -> std::string {
@@ -119,15 +130,19 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
                        ->check(seconds);
   auto* seedOption =
       app.add_option("--seed", seed, "Fixed randomness: same seed, same game")->check(wholeNumber);
+  const CLI::Validator anyFolder = GivenPath(CLI::Validator(), "folder", "DIR");
   auto* dataOption =
-      app.add_option("--data-dir", dataDir, "Where playerData.json lives (default: the per-user folder)");
+      app.add_option("--data-dir", dataDir, "Where playerData.json lives (default: the per-user folder)")
+          ->check(anyFolder);
   auto* assetsOption =
       app.add_option("--assets", assetsDir, "Where the shipped assets are (default: beside the binary)")
-          ->check(CLI::ExistingDirectory);
+          ->check(GivenPath(CLI::ExistingDirectory, "folder", "DIR"));
   auto* modeOption = app.add_option("--mode", mode, "battle-royale, crown or king-of-the-hill")->check(modeName);
   auto* langOption = app.add_option("--lang", lang, "Use this language table (EN, DE, FR, ...)")->check(languageCode);
-  auto* scriptOption = app.add_option("--script", script, "Drive the game from a file of inputs (wait, click, drag, screenshot, quit)")
-                           ->check(CLI::ExistingFile);
+  auto* scriptOption =
+      app.add_option("--script", script,
+                     "Drive the game from a file of inputs (wait, click, drag, screenshot, quit)")
+          ->check(GivenPath(CLI::ExistingFile, "file", "FILE"));
   auto* sizeOption = app.add_option("--size", size, "Picture size of screenshots, WxH (default 540x960)")->check(pictureSize);
   bool fullscreen = false, windowed = false;
   auto* fullscreenOption = app.add_flag("--fullscreen", fullscreen, "Cover the whole display this run");
@@ -156,8 +171,11 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
   simulateCommand->add_option("--seed", simulate.seed, "Fixed randomness (default 1): same seed, same matches")
       ->check(wholeNumber);
   simulateCommand->add_flag("--json", simulate.json, "Print one JSON document instead of lines");
-  auto* simulateDataOption = simulateCommand->add_option(
-      "--data-dir", simulateData, "Where playerData.json lives (default: a fresh temporary folder, removed after)");
+  auto* simulateDataOption =
+      simulateCommand
+          ->add_option("--data-dir", simulateData,
+                       "Where playerData.json lives (default: a fresh temporary folder, removed after)")
+          ->check(anyFolder);
 
   atOption->needs(screenshotOption);
   scriptOption->excludes(screenshotOption);

@@ -186,7 +186,7 @@ int RunSimulate(const SimulateOptions& options) {
   if (!temporary.empty()) run.durableRecord = false;
   int code = 0;
   {
-    const AppPaths paths = AppPaths::Resolve(data, options.assetsDir.value_or(""));
+    const AppPaths paths = AppPaths::Resolve(data, options.assetsDir);
     if (!paths.ok()) {
       std::fprintf(stderr, "whirl simulate: %s\n", paths.error().c_str());
       code = 2;

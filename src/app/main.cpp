@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
   // Before the folders are resolved: a simulation never touches the player's own record.
   if (options.simulate) return RunSimulate(*options.simulate);
 
-  const AppPaths paths = AppPaths::Resolve(options.dataDir.value_or(""), options.assetsDir.value_or(""));
+  const AppPaths paths = AppPaths::Resolve(options.dataDir, options.assetsDir);
   if (!paths.ok()) {
     std::fprintf(stderr, "whirl: %s\n", paths.error().c_str());
     return 2;

@@ -29,7 +29,7 @@ class CommandLineRefuses : public ::testing::TestWithParam<BadCase> {};
 TEST_P(CommandLineRefuses, WithOneMessageAndANonZeroExit) {
   const CommandLine result = Parse(GetParam().args);
   EXPECT_FALSE(result.options);
-  EXPECT_NE(result.exitCode, 0);
+  EXPECT_EQ(result.exitCode, 2);
   EXPECT_NE(result.error.find(GetParam().mentions), std::string::npos) << result.error;
 }
 
@@ -55,6 +55,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"SizeWithoutHeight", {"--size", "1080"}, "WxH"},
         BadCase{"SizeTooSmall", {"--size", "10x10"}, "64 to 4096"},
         BadCase{"MissingScript", {"--script", "/no/such/script.txt"}, "/no/such/script.txt"},
+        // An empty path is what `--data-dir "$UNSET"` passes: never the default, the player's save.
+        BadCase{"EmptyDataDir", {"--data-dir", ""}, "--data-dir: expects a folder, not an empty path"},
+        BadCase{"EmptySimulateDataDir", {"simulate", "--matches", "1", "--data-dir", ""}, "--data-dir:"},
+        BadCase{"EmptyAssets", {"--assets", ""}, "--assets: expects a folder, not an empty path"},
+        BadCase{"EmptyScript", {"--script", ""}, "--script: expects a file, not an empty path"},
         BadCase{"FullscreenAndWindowed", {"--fullscreen", "--windowed"}, "excludes"},
         BadCase{"ScreenSizeOfOneNumber", {"--screensize", "800"}, "WxH"}),
     [](const ::testing::TestParamInfo<BadCase>& bad) { return bad.param.name; });

@@ -43,28 +43,31 @@ std::filesystem::path Below(const std::filesystem::path& base) { return base.emp
 
 }  // namespace
 
-AppPaths AppPaths::Resolve(const std::filesystem::path& dataDirOverride,
-                           const std::filesystem::path& assetsOverride) {
+AppPaths AppPaths::Resolve(const std::optional<std::filesystem::path>& dataDirOverride,
+                           const std::optional<std::filesystem::path>& assetsOverride) {
   AppPaths paths;
+  // An empty path given by hand is a mistake (an unset variable), never a wish for the default.
+  if (dataDirOverride && dataDirOverride->empty()) paths.error_ = "data folder given as an empty path";
+  if (assetsOverride && assetsOverride->empty()) paths.error_ = "assets folder given as an empty path";
+  if (!paths.ok()) return paths;
   const std::filesystem::path home = HomeDir();
   paths.configDir_ = Below(XdgBase(std::getenv("XDG_CONFIG_HOME"), home, ".config"));
   paths.stateDir_ = Below(XdgBase(std::getenv("XDG_STATE_HOME"), home, ".local/state"));
 
-  std::optional<std::filesystem::path> data =
-      dataDirOverride.empty() ? SdlPrefPath(paths.error_) : std::optional(dataDirOverride);
+  std::optional<std::filesystem::path> data = dataDirOverride ? dataDirOverride : SdlPrefPath(paths.error_);
   if (data) data = MakeDataDir(*data, paths.error_);
   if (!data) return paths;
   // A data folder given by hand is a whole profile of its own (a test, a simulation, a second
   // player): its settings and logs live in it too, apart from the user's.
-  if (!dataDirOverride.empty()) {
+  if (dataDirOverride) {
     paths.configDir_ = *data / "config";
     paths.stateDir_ = *data / "state";
   }
 
   std::optional<std::filesystem::path> assets;
-  if (!assetsOverride.empty()) {
-    if (!IsFolder(assetsOverride)) {
-      paths.error_ = "assets folder not found: " + assetsOverride.string();
+  if (assetsOverride) {
+    if (!IsFolder(*assetsOverride)) {
+      paths.error_ = "assets folder not found: " + assetsOverride->string();
       return paths;
     }
     assets = assetsOverride;

@@ -17,11 +17,12 @@ class AppPaths {
   static constexpr const char* application = "whirl";
 
   /// Finds the folders. Data: `dataDirOverride`, else SDL's per-user folder; created when
-  /// missing. Assets: `assetsOverride`, else the first of FindAssets' places that exists. An empty
-  /// override means the default. Config and state: from the environment (see XdgBase), never
-  /// created here. On failure `error()` says which folder and why.
-  static AppPaths Resolve(const std::filesystem::path& dataDirOverride = {},
-                          const std::filesystem::path& assetsOverride = {});
+  /// missing. Assets: `assetsOverride`, else the first of FindAssets' places that exists. An
+  /// override that is given but empty is refused, never taken for the default (which holds the
+  /// player's own save). Config and state: from the environment (see XdgBase), never created
+  /// here. On failure `error()` says which folder and why.
+  static AppPaths Resolve(const std::optional<std::filesystem::path>& dataDirOverride = std::nullopt,
+                          const std::optional<std::filesystem::path>& assetsOverride = std::nullopt);
 
   bool ok() const { return error_.empty(); }
   const std::string& error() const { return error_; }

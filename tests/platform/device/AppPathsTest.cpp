@@ -34,6 +34,12 @@ TEST(AppPaths, SaysWhichFolderIsUnusable) {
   const auto noAssets = AppPaths::Resolve(folder.path() / "data", folder.path() / "missing");
   EXPECT_FALSE(noAssets.ok());
   EXPECT_NE(noAssets.error().find("assets folder not found"), std::string::npos) << noAssets.error();
+
+  // Given but empty is not the default: that would be the player's own folder.
+  const auto emptyData = AppPaths::Resolve(std::filesystem::path(), folder.path() / "assets");
+  EXPECT_EQ(emptyData.error(), "data folder given as an empty path");
+  const auto emptyAssets = AppPaths::Resolve(folder.path() / "data", std::filesystem::path());
+  EXPECT_EQ(emptyAssets.error(), "assets folder given as an empty path");
 }
 
 TEST(AppPaths, AssetsAreLookedForBesideTheProgramThenInstalledThenInTheSourceTree) {
