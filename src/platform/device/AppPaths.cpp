@@ -17,20 +17,22 @@ bool IsFolder(const std::filesystem::path& path) {
   return std::filesystem::is_directory(path, ignored);
 }
 
-std::optional<std::filesystem::path> SdlPrefPath(std::string& error) {
-  char* path = SDL_GetPrefPath(AppPaths::organization, AppPaths::application);
-  if (!path) {
-    error = std::string("no per-user data folder: ") + SDL_GetError();
+// Where SDL's per-user folder has always been, but by the base-directory rules: SDL itself would
+// take a relative XDG_DATA_HOME as it stands, a folder under wherever the game was started.
+std::optional<std::filesystem::path> DefaultDataDir(const std::filesystem::path& home, std::string& error) {
+  const std::filesystem::path base = AppPaths::XdgBase(std::getenv("XDG_DATA_HOME"), home, ".local/share");
+  if (base.empty()) {
+    error = "no per-user data folder: no home folder is known and XDG_DATA_HOME is not an absolute path";
     return std::nullopt;
   }
-  std::filesystem::path result(path);
-  SDL_free(path);
-  return result;
+  return base / AppPaths::organization / AppPaths::application;
 }
 
 std::optional<std::filesystem::path> MakeDataDir(const std::filesystem::path& path, std::string& error) {
   std::error_code code;
-  std::filesystem::create_directories(path, code);
+  // The player's own files: a folder made here is its owner's alone, as the rules (and SDL) have it.
+  if (std::filesystem::create_directories(path, code))
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all, code);
   if (code || !IsFolder(path)) {
     error = "data folder " + path.string() + " cannot be created: " +
             (code ? code.message() : std::string("a file of that name is in the way"));
@@ -54,7 +56,8 @@ AppPaths AppPaths::Resolve(const std::optional<std::filesystem::path>& dataDirOv
   paths.configDir_ = Below(XdgBase(std::getenv("XDG_CONFIG_HOME"), home, ".config"));
   paths.stateDir_ = Below(XdgBase(std::getenv("XDG_STATE_HOME"), home, ".local/state"));
 
-  std::optional<std::filesystem::path> data = dataDirOverride ? dataDirOverride : SdlPrefPath(paths.error_);
+  std::optional<std::filesystem::path> data =
+      dataDirOverride ? dataDirOverride : DefaultDataDir(home, paths.error_);
   if (data) data = MakeDataDir(*data, paths.error_);
   if (!data) return paths;
   // A data folder given by hand is a whole profile of its own (a test, a simulation, a second

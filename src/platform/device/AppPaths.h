@@ -12,15 +12,17 @@ namespace whirl {
 
 class AppPaths {
  public:
-  /// Names under which SDL makes the per-user folder.
+  /// The per-user data folder is `$XDG_DATA_HOME/WhirlArena/whirl` (by default under
+  /// `~/.local/share`), where SDL's per-user folder of these names kept earlier saves.
   static constexpr const char* organization = "WhirlArena";
   static constexpr const char* application = "whirl";
 
-  /// Finds the folders. Data: `dataDirOverride`, else SDL's per-user folder; created when
-  /// missing. Assets: `assetsOverride`, else the first of FindAssets' places that exists. An
-  /// override that is given but empty is refused, never taken for the default (which holds the
-  /// player's own save). Config and state: from the environment (see XdgBase), never created
-  /// here. On failure `error()` says which folder and why.
+  /// Finds the folders. Data: `dataDirOverride`, else the per-user folder (a relative
+  /// XDG_DATA_HOME is ignored, see XdgBase); created when missing. Assets: `assetsOverride`, else
+  /// the first of FindAssets' places that exists. An override that is given but empty is
+  /// refused, never taken for the default (which holds the player's own save). Config and state:
+  /// from the environment (see XdgBase), never created here. On failure `error()` says which
+  /// folder and why.
   static AppPaths Resolve(const std::optional<std::filesystem::path>& dataDirOverride = std::nullopt,
                           const std::optional<std::filesystem::path>& assetsOverride = std::nullopt);
 

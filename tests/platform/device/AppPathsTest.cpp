@@ -104,16 +104,28 @@ class ScopedEnv {
   std::optional<std::string> old_;
 };
 
-TEST(AppPaths, ConfigAndStateFoldersFollowTheEnvironmentAndAreNotCreated) {
+TEST(AppPaths, TheFoldersFollowTheEnvironmentAndOnlyTheDataFolderIsCreated) {
   TempFolder folder;
   std::filesystem::create_directory(folder.path() / "assets");
   const ScopedEnv home("HOME", folder.path().string());
   const ScopedEnv config("XDG_CONFIG_HOME", (folder.path() / "cfg").string());
   const ScopedEnv state("XDG_STATE_HOME", "relative/state");
 
-  const ScopedEnv data("XDG_DATA_HOME", (folder.path() / "share").string());
-  const auto paths = AppPaths::Resolve({}, folder.path() / "assets");
+  const auto paths = [&] {
+    const ScopedEnv data("XDG_DATA_HOME", (folder.path() / "share").string());
+    return AppPaths::Resolve({}, folder.path() / "assets");
+  }();
   ASSERT_TRUE(paths.ok()) << paths.error();
+  EXPECT_EQ(paths.dataDir(), folder.path() / "share" / "WhirlArena" / "whirl");
+  EXPECT_TRUE(std::filesystem::is_directory(paths.dataDir()));
+  EXPECT_EQ(std::filesystem::status(paths.dataDir()).permissions(), std::filesystem::perms::owner_all);
+  // A relative XDG_DATA_HOME would be a folder under wherever the game was started.
+  for (const char* ignored : {"relative/share", ""}) {
+    const ScopedEnv data("XDG_DATA_HOME", std::string(ignored));
+    const auto fallback = AppPaths::Resolve({}, folder.path() / "assets");
+    ASSERT_TRUE(fallback.ok()) << fallback.error();
+    EXPECT_EQ(fallback.dataDir(), folder.path() / ".local" / "share" / "WhirlArena" / "whirl") << ignored;
+  }
   EXPECT_EQ(paths.configDir(), folder.path() / "cfg" / "whirl");
   EXPECT_EQ(paths.stateDir(), folder.path() / ".local" / "state" / "whirl");
   EXPECT_FALSE(std::filesystem::exists(folder.path() / "cfg"));
