@@ -4,19 +4,23 @@
 #include <cmath>
 #include <sstream>
 
+#include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
 #include "content/SceneAsset.h"
 #include "content/TuningAsset.h"
 #include "platform/device/VersionInfo.h"
+#include "platform/time/Time.h"
 
 namespace whirl {
 
 namespace {
 
-// A number of game seconds: finite and not negative.
+// A number of game seconds: not negative, and no longer than game time can count (a longer one
+// would not fit the microseconds the clock counts in).
 const CLI::Validator seconds(
     [](std::string& text) -> std::string {
+      const double most = std::floor(ToSeconds(maxSpan));
       std::size_t used = 0;
       double value = 0.0;
       try {
@@ -24,8 +28,8 @@ const CLI::Validator seconds(
       } catch (const std::exception&) {
         used = 0;
       }
-      if (used != text.size() || used == 0 || !std::isfinite(value) || value < 0.0)
-        return "expects a number of seconds, 0 or more (got '" + text + "')";
+      if (used != text.size() || used == 0 || !(value >= 0.0 && value <= most))
+        return fmt::format("expects a number of seconds from 0 to {:.0f} (got '{}')", most, text);
       return {};
     },
     "SECONDS");

@@ -18,6 +18,10 @@ bool Number(const std::string& word, double& out) {
   return problem == std::errc() && at == end && std::isfinite(out);
 }
 
+bool Seconds(const std::string& word, double& out) {
+  return Number(word, out) && out >= 0.0 && out <= Script::maxSeconds;
+}
+
 }  // namespace
 
 ScriptParse Script::Load(const std::filesystem::path& file) {
@@ -51,23 +55,27 @@ ScriptParse Script::Parse(std::string_view text, std::string_view name, const st
     const std::string& verb = w[0];
     if (verb == "wait") {
       step.kind = ScriptStep::Kind::Wait;
-      if (w.size() != 2 || !Number(w[1], step.seconds) || step.seconds < 0.0)
-        return fail("wait takes a number of seconds, 0 or more"), result;
+      if (w.size() != 2 || !Seconds(w[1], step.seconds))
+        return fail(fmt::format("wait takes a number of seconds from 0 to {}", maxSeconds)), result;
     } else if (verb == "click") {
       step.kind = ScriptStep::Kind::Click;
       if (w.size() != 2) return fail("click takes the name of one widget"), result;
       step.text = w[1];
     } else if (verb == "waitfor") {
       step.kind = ScriptStep::Kind::WaitFor;
-      if (w.size() != 3 || !Number(w[2], step.seconds) || step.seconds < 0.0)
-        return fail("waitfor takes the name of one widget and the most seconds to wait"), result;
+      if (w.size() != 3 || !Seconds(w[2], step.seconds))
+        return fail(fmt::format("waitfor takes the name of one widget and the most seconds to wait, 0 to {}",
+                                maxSeconds)),
+               result;
       step.text = w[1];
     } else if (verb == "drag") {
       step.kind = ScriptStep::Kind::Drag;
       double v[5] = {};
       bool ok = w.size() == 6;
-      for (int i = 0; ok && i < 5; ++i) ok = Number(w[static_cast<std::size_t>(i + 1)], v[i]);
-      if (!ok || v[4] < 0.0) return fail("drag takes x1 y1 x2 y2 seconds"), result;
+      for (int i = 0; ok && i < 4; ++i) ok = Number(w[static_cast<std::size_t>(i + 1)], v[i]);
+      if (!ok || !Seconds(w[5], v[4]))
+        return fail(fmt::format("drag takes x1 y1 x2 y2 seconds, the seconds from 0 to {}", maxSeconds)),
+               result;
       step.from = {static_cast<float>(v[0]), static_cast<float>(v[1])};
       step.to = {static_cast<float>(v[2]), static_cast<float>(v[3])};
       step.seconds = v[4];

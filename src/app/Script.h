@@ -11,7 +11,7 @@
 //   autopilot 2                    the autopilot steers the player's spinner (0 hands it back)
 //   quit                           end the run
 //
-// Blank lines and lines starting with '#' are skipped.
+// Durations are 0 to maxSeconds of game time. Blank lines and lines starting with '#' are skipped.
 #pragma once
 
 #include <filesystem>
@@ -47,6 +47,10 @@ struct ScriptParse {
 
 class Script {
  public:
+  /// The longest wait, waitfor or drag: an hour of game time. A longer one is refused, so that a
+  /// slip of the keyboard does not make a run that never ends.
+  static constexpr double maxSeconds = 3600.0;
+
   /// Reads and checks a whole script; screenshot files are resolved against its folder.
   static ScriptParse Load(const std::filesystem::path& file);
   static ScriptParse Parse(std::string_view text, std::string_view name, const std::filesystem::path& folder);

@@ -36,9 +36,14 @@ TEST_P(CommandLineRefuses, WithOneMessageAndANonZeroExit) {
 INSTANTIATE_TEST_SUITE_P(
     BadValues, CommandLineRefuses,
     ::testing::Values(
-        BadCase{"NegativeRunFor", {"--headless", "--run-for", "-1"}, "seconds, 0 or more (got '-1')"},
-        BadCase{"WordForRunFor", {"--run-for", "abc"}, "seconds, 0 or more (got 'abc')"},
+        BadCase{"NegativeRunFor", {"--headless", "--run-for", "-1"}, "from 0 to 2305843009213 (got '-1')"},
+        BadCase{"WordForRunFor", {"--run-for", "abc"}, "seconds from 0 to 2305843009213 (got 'abc')"},
         BadCase{"InfiniteRunFor", {"--run-for", "inf"}, "seconds"},
+        // More microseconds than the clock counts: 1e308 s used to run no time at all.
+        BadCase{"RunForPastTheClock", {"--headless", "--run-for", "1e308"}, "(got '1e308')"},
+        BadCase{"RunForJustPastTheClock", {"--run-for", "2305843009214"}, "seconds from 0 to"},
+        BadCase{"RunForBeyondADouble", {"--run-for", "1e400"}, "seconds from 0 to"},
+        BadCase{"AtPastTheClock", {"--screenshot", "x.png", "--at", "1e19"}, "seconds from 0 to"},
         BadCase{"RunForWithUnit", {"--run-for", "2s"}, "seconds"},
         BadCase{"NegativeAt", {"--screenshot", "x.png", "--at", "-0.5"}, "seconds"},
         BadCase{"RunForWithoutValue", {"--run-for"}, "--run-for"},
@@ -72,6 +77,7 @@ TEST(CommandLine, ReadsEveryOption) {
   const Options& o = *result.options;
   EXPECT_TRUE(o.headless);
   EXPECT_EQ(o.runFor, 2.5);
+  EXPECT_EQ(Parse({"--run-for", "2305843009213"}).options->runFor, 2305843009213.0) << "the longest";
   EXPECT_EQ(o.mode, GameMode::KingOfTheHill);
   EXPECT_EQ(o.lang, "de");
   EXPECT_EQ(o.seed, 18446744073709551615ull);

@@ -50,7 +50,11 @@ TEST(Script, ABadLineIsNamedAndNothingRuns) {
                                          {"autopilot 4", "autopilot takes a level from 0"},
                                          {"autopilot 1.5", "autopilot takes a level from 0"},
                                          {"autopilot", "autopilot takes a level from 0"},
-                                         {"quit now", "quit takes nothing"}}) {
+                                         {"quit now", "quit takes nothing"},
+                                         // past an hour of game time: a slip, not a plan
+                                         {"wait 3600.5", "wait takes a number of seconds from 0 to 3600"},
+                                         {"waitfor ReviveScreen 1e308", "most seconds to wait, 0 to 3600"},
+                                         {"drag 1 2 3 4 4000", "the seconds from 0 to 3600"}}) {
     const ScriptParse parsed = Script::Parse(c.text, "s.txt", ".");
     EXPECT_FALSE(parsed.ok()) << c.text;
     EXPECT_TRUE(parsed.steps.empty());

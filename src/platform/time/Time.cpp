@@ -6,7 +6,9 @@
 namespace whirl {
 
 Micros ToMicros(double seconds) {
-  if (!std::isfinite(seconds)) return seconds > 0 ? INT64_MAX / 4 : 0;
+  // Past the range, llround's result is unspecified: on x86 it is negative, so 1e308 s was no time.
+  const double most = ToSeconds(maxSpan);
+  if (!(std::fabs(seconds) < most)) return seconds >= most ? maxSpan : 0;
   return std::llround(seconds * 1e6);
 }
 

@@ -10,7 +10,12 @@ namespace whirl {
 /// A span or point of game time in microseconds.
 using Micros = std::int64_t;
 
-/// Seconds to microseconds, rounded to the nearest microsecond.
+/// The longest span of game time that is counted: about 73,000 years, short enough to add to any
+/// clock without overflow.
+inline constexpr Micros maxSpan = INT64_MAX / 4;
+
+/// Seconds to microseconds, rounded to the nearest microsecond. A span longer than maxSpan,
+/// infinity included, counts as maxSpan; a negative one that long, and NaN, as 0.
 Micros ToMicros(double seconds);
 /// Microseconds to seconds.
 constexpr double ToSeconds(Micros micros) { return static_cast<double>(micros) * 1e-6; }

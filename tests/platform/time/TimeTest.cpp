@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 namespace whirl {
 
 TEST(Time, FixedStepsFollowGameTimeExactly) {
@@ -18,6 +21,27 @@ TEST(Time, FixedStepsFollowGameTimeExactly) {
   // One second at 60 fps: 50 steps of 0.02 s, with no drift from the 1/60 rounding.
   EXPECT_EQ(steps, 50);
   EXPECT_NEAR(time.time(), 1.0, 1e-4);
+}
+
+TEST(Time, SpansTooLongToCountSaturateInsteadOfWrapping) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const struct {
+    double seconds;
+    Micros micros;
+  } cases[] = {
+      {2.5, 2500000},
+      {-0.25, -250000},
+      {1e308, maxSpan},  // llround made this negative: a 1e308 s run ran no time
+      {inf, maxSpan},
+      {ToSeconds(maxSpan) * 2.0, maxSpan},
+      {-1e308, 0},
+      {-inf, 0},
+      {std::nan(""), 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ToMicros(c.seconds), c.micros) << c.seconds;
+  const Micros justUnder = ToMicros(std::floor(ToSeconds(maxSpan)));
+  EXPECT_GT(justUnder, maxSpan - 1000000);
+  EXPECT_LE(justUnder, maxSpan);
 }
 
 TEST(Time, LongFramesAreCappedAndStepsLimited) {
