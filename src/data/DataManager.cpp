@@ -97,7 +97,9 @@ void DataManager::LoadRecord() {
     // move aside; a lock that failed may hide such a copy.
     recordBlocked_ = backupBlocked_ = true;
   } else {
-    const int leftovers = AtomicFile::RemoveLeftovers(record) + AtomicFile::RemoveLeftovers(backup);
+    // The device's two stores are written the same way, so a kill leaves their temporaries too.
+    const int leftovers = AtomicFile::RemoveLeftovers(record) + AtomicFile::RemoveLeftovers(backup) +
+                          device.preferences.RemoveLeftovers() + device.settings.RemoveLeftovers();
     if (leftovers > 0)
       Log::Info(tag, "Removed {} temporary file(s) left by a save that was cut off", leftovers);
   }

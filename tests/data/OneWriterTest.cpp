@@ -24,6 +24,7 @@ TEST(OneWriter, ASecondCopyOnTheFolderSaysSoOnceAndKeepsItsChangesInMemory) {
   ASSERT_EQ(first.ReadLine(), "loaded 0 leftovers 0");
   // A save of the first copy under way: its temporary is not the second copy's to sweep.
   folder.WriteFile("playerData.json.tmp-Ab12Cd", "half");
+  folder.WriteFile("preferences.json.tmp-Ab12Cd", "half");
   const std::string record = folder.ReadFile("playerData.json");
   const std::string backup = folder.ReadFile("playerData.json.bak");
 
@@ -43,6 +44,7 @@ TEST(OneWriter, ASecondCopyOnTheFolderSaysSoOnceAndKeepsItsChangesInMemory) {
     EXPECT_EQ(folder.ReadFile("playerData.json"), record);
     EXPECT_EQ(folder.ReadFile("playerData.json.bak"), backup);
     EXPECT_EQ(folder.ReadFile("playerData.json.tmp-Ab12Cd"), "half");
+    EXPECT_EQ(folder.ReadFile("preferences.json.tmp-Ab12Cd"), "half");
   }
 
   first.CloseInput();
@@ -53,6 +55,7 @@ TEST(OneWriter, ASecondCopyOnTheFolderSaysSoOnceAndKeepsItsChangesInMemory) {
   EXPECT_TRUE(next.data().lastSaveOk());
   EXPECT_EQ(PlayerDataJson::Parse(folder.ReadFile("playerData.json")).record->coin, 55);
   EXPECT_THAT(folder.Names(), ::testing::Not(::testing::Contains("playerData.json.tmp-Ab12Cd")));
+  EXPECT_THAT(folder.Names(), ::testing::Not(::testing::Contains("preferences.json.tmp-Ab12Cd")));
 }
 
 /// Something left where the lock file should be.

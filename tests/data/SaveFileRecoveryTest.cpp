@@ -232,11 +232,18 @@ TEST(SaveFileRecoveryAtStart, TemporariesOfAnInterruptedSaveAreCleared) {
   TempFolder folder;
   folder.WriteFile("playerData.json.tmp-a1B2c3", "half a rec");
   folder.WriteFile("playerData.json.tmp-notours", "left alone");
+  // The preference store and the settings (in the profile's config folder) write the same way.
+  folder.WriteFile("preferences.json.tmp-Zz9yX8", "{\"ha");
+  fs::create_directory(folder.path() / "config");
+  folder.WriteFile("config/settings.json.tmp-q1W2e3", "{");
+  folder.WriteFile("config/settings.json.tmp-", "left alone");
   LogCapture log;
   DataRun run(folder.path());
-  EXPECT_EQ(LinesContaining(log, "Removed 1 temporary file(s) left by a save that was cut off"), 1);
-  EXPECT_THAT(folder.Names(),
-              ElementsAre("playerData.json", "playerData.json.bak", "playerData.json.tmp-notours", lock));
+  EXPECT_EQ(LinesContaining(log, "Removed 3 temporary file(s) left by a save that was cut off"), 1);
+  EXPECT_THAT(folder.Names(), ElementsAre("config", "playerData.json", "playerData.json.bak",
+                                          "playerData.json.tmp-notours", lock));
+  EXPECT_EQ(folder.ReadFile("config/settings.json.tmp-"), "left alone");
+  EXPECT_FALSE(fs::exists(folder.path() / "config" / "settings.json.tmp-q1W2e3"));
 }
 
 // ---- files that cannot be read or moved -------------------------------------------------------

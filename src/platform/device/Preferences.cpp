@@ -89,6 +89,8 @@ void Preferences::Save() {
   if (!lastWriteOk_) Log::Error(tag, "Preferences not saved: {}", result.error);
 }
 
+int Preferences::RemoveLeftovers() const { return file_.empty() ? 0 : AtomicFile::RemoveLeftovers(file_); }
+
 template <class T>
 T Preferences::Get(std::string_view key, T fallback) const {
   const auto found = values_.find(key);

@@ -40,6 +40,11 @@ class Preferences {
   /// Removes every key and writes the file.
   void DeleteAll();
 
+  /// Removes the temporaries that writes of the file left beside it when they were cut off (a
+  /// kill); returns how many. Only for the run that owns the folder, at its start: another run's
+  /// write may be under way.
+  int RemoveLeftovers() const;
+
   /// Whether the last write reached the disk (a failed one is logged).
   bool lastWriteOk() const { return lastWriteOk_; }
   const std::filesystem::path& file() const { return file_; }
