@@ -7,10 +7,14 @@
 #include <fmt/format.h>
 
 #include "platform/files/TextFile.h"
+#include "platform/log/Log.h"
 
 namespace whirl {
 
 namespace {
+
+/// A bad line is quoted this far: enough to know it by, and a line of megabytes stays one message.
+constexpr std::size_t quotedLength = 200;
 
 bool Number(const std::string& word, double& out) {
   const char* end = word.data() + word.size();
@@ -40,7 +44,8 @@ ScriptParse Script::Parse(std::string_view text, std::string_view name, const st
   std::string line;
   int number = 0;
   const auto fail = [&](std::string_view why) {
-    result.error = fmt::format("{} line {}: {} (\"{}\")", name, number, why, line);
+    result.error =
+        fmt::format("{} line {}: {} ({})", Log::Quoted(name), number, why, Log::Quoted(line, quotedLength));
     result.steps.clear();
   };
   while (std::getline(lines, line)) {

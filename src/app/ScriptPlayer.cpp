@@ -40,11 +40,12 @@ void ScriptPlayer::BeforeFrame(Scene& scene, const glm::vec2& screen, double fra
       case ScriptStep::Kind::Click: {
         UiEvents* events = scene.GetSystem<UiEvents>();
         if (!events || !events->Press(step.text)) {
-          error_ = fmt::format("line {}: no widget named \"{}\" can be clicked now", step.line, step.text);
+          error_ = fmt::format("line {}: no widget named {} can be clicked now", step.line,
+                               Log::Quoted(step.text));
           index_ = steps_.size();
           return;
         }
-        Log::Info("Script", "click {}", step.text);
+        Log::Info("Script", "click {}", Log::Quoted(step.text));
         Next();
         continue;
       }
@@ -52,12 +53,13 @@ void ScriptPlayer::BeforeFrame(Scene& scene, const glm::vec2& screen, double fra
         UiEvents* events = scene.GetSystem<UiEvents>();
         // A widget on screen, or an object of the scene (an effect, a dropped crown) that is active.
         if ((events && events->FindByName(step.text)) || scene.FindActive(step.text)) {
-          Log::Info("Script", "{} shows after {:.2f} s", step.text, elapsed_);
+          Log::Info("Script", "{} shows after {:.2f} s", Log::Quoted(step.text), elapsed_);
           Next();
           continue;
         }
         if (elapsed_ + 1e-9 >= step.seconds) {
-          error_ = fmt::format("line {}: \"{}\" did not show within {} s", step.line, step.text, step.seconds);
+          error_ = fmt::format("line {}: {} did not show within {} s", step.line, Log::Quoted(step.text),
+                               step.seconds);
           index_ = steps_.size();
           return;
         }

@@ -290,7 +290,7 @@ struct PictureRun {
       Log::Error("App", "No screenshot: {}", error);
       return false;
     }
-    Log::Info("App", "Screenshot at {:.2f} s saved to {}", scene.time().time(), file.string());
+    Log::Info("App", "Screenshot at {:.2f} s saved to {}", scene.time().time(), Log::Quoted(file.string()));
     return true;
   }
 };

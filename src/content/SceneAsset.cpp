@@ -5,6 +5,7 @@
 
 #include "content/JsonSection.h"
 #include "platform/files/TextFile.h"
+#include "platform/log/Log.h"
 
 namespace whirl {
 
@@ -33,7 +34,8 @@ SceneAssetResult SceneAsset::Load(const std::filesystem::path& assetsDir) {
   const TextFileResult read = TextFile::ReadAsset(assetsDir, fileName);
   if (!read.ok()) return Failure("scene values not read: " + read.message);
   SceneAssetResult result = Parse(read.text);
-  if (!result.ok()) result.error = fmt::format("{}: {}", (assetsDir / fileName).string(), result.error);
+  if (!result.ok())
+    result.error = fmt::format("{}: {}", Log::Quoted((assetsDir / fileName).string()), result.error);
   return result;
 }
 

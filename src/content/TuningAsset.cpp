@@ -13,6 +13,7 @@
 
 #include "content/JsonSection.h"
 #include "platform/files/TextFile.h"
+#include "platform/log/Log.h"
 #include "progression/RemoteManager.h"
 #include "progression/SettingsManager.h"
 #include "progression/Tovo.h"
@@ -70,7 +71,8 @@ TuningAssetResult TuningAsset::Load(const std::filesystem::path& assetsDir) {
   const TextFileResult read = TextFile::ReadAsset(assetsDir, fileName);
   if (!read.ok()) return Failure("tuning not read: " + read.message);
   TuningAssetResult result = Parse(read.text);
-  if (!result.ok()) result.error = fmt::format("{}: {}", (assetsDir / fileName).string(), result.error);
+  if (!result.ok())
+    result.error = fmt::format("{}: {}", Log::Quoted((assetsDir / fileName).string()), result.error);
   return result;
 }
 

@@ -56,7 +56,7 @@ void RemoveOldest(const fs::path& folder, const std::string& prefix, const fs::p
   for (std::size_t i = 0; i + CorruptFileKeeper::kept - 1 < others.size(); ++i) {
     // remove, not remove_all: a folder someone put in the file's place is left alone.
     if (!fs::remove(others[i].path, code))
-      Log::Warn("Data", "Could not remove the old kept file {}: {}", others[i].path.string(),
+      Log::Warn("Data", "Could not remove the old kept file {}: {}", Log::Quoted(others[i].path.string()),
                 code.message());
   }
 }

@@ -85,7 +85,8 @@ void DataManager::LoadRecord() {
   if (const auto source = AssetPath::Join(device.paths.assetsDir(), originName)) {
     sourcePath_ = source->string();
   } else {
-    Log::Error(tag, "The shipped record has no path inside {}", device.paths.assetsDir().string());
+    Log::Error(tag, "The shipped record has no path inside {}",
+               Log::Quoted(device.paths.assetsDir().string()));
     sourcePath_.clear();  // reads as missing, so the game starts on built-in values
   }
   const fs::path record = filePath_;
@@ -135,7 +136,8 @@ void DataManager::TakeLock(const fs::path& folder) {
   lock_ = FileLock::TryTake(folder / lockName);
   withoutLock_ = !lock_.held();
   if (lock_.outcome() == FileLock::Outcome::TakenByAnother) {
-    Log::Warn(tag, "Another copy of the game is using {}; this one runs without saving", folder.string());
+    Log::Warn(tag, "Another copy of the game is using {}; this one runs without saving",
+              Log::Quoted(folder.string()));
   } else if (withoutLock_) {
     // Without the lock nothing tells this run from a second copy, whose saves it would overwrite.
     Log::Error(tag,
@@ -154,8 +156,8 @@ void DataManager::GetDataForAndroid() {
   shipped.parse = PlayerDataJson::Parse(result_);
   shipped.problem = source.ok() ? shipped.parse.problem : source.message;
   if (!source.ok() || !shipped.parse.record) {
-    Log::Error(tag, "The shipped record {} would not load ({}); starting from built-in values", sourcePath_,
-               shipped.problem);
+    Log::Error(tag, "The shipped record {} would not load ({}); starting from built-in values",
+               Log::Quoted(sourcePath_), shipped.problem);
     playerData_ = BuiltInRecord();
     if (!recordBlocked_) SaveData();
     return;
@@ -211,13 +213,13 @@ void DataManager::Use(const FileRead& read) {
 bool DataManager::KeepAside(const fs::path& path, const FileRead& read) {
   if (withoutLock_) {
     Log::Error(tag, "{} would not load ({}); it stays in its place, as this run does not own the folder",
-               path.string(), read.problem);
+               Log::Quoted(path.string()), read.problem);
     return false;
   }
   if (read.readFailed) {
     // Its bytes may be a good record that a later run can read: neither moved nor written over.
     Log::Error(tag, "{} could not be read ({}); it is left untouched and not saved over this run",
-               path.string(), read.problem);
+               Log::Quoted(path.string()), read.problem);
     return false;
   }
   const auto now = std::chrono::floor<std::chrono::seconds>(Device::Of(scene()).clock.UtcNow());
@@ -228,7 +230,7 @@ bool DataManager::KeepAside(const fs::path& path, const FileRead& read) {
     return true;
   }
   Log::Error(tag, "{} would not load ({}) and could not be moved aside ({}); it is left untouched",
-             path.string(), read.problem, error);
+             Log::Quoted(path.string()), read.problem, error);
   return false;
 }
 

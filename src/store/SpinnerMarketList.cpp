@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/files/TextFile.h"
+#include "platform/log/Log.h"
 
 namespace whirl {
 
@@ -141,7 +142,8 @@ SpinnerMarketListResult SpinnerMarketList::Load(const std::filesystem::path& ass
   const TextFileResult read = TextFile::ReadAsset(assetsDir, fileName);
   if (!read.ok()) return Failure("skin catalogue not read: " + read.message);
   SpinnerMarketListResult result = Parse(read.text);
-  if (!result.ok()) result.error = fmt::format("{}: {}", (assetsDir / fileName).string(), result.error);
+  if (!result.ok())
+    result.error = fmt::format("{}: {}", Log::Quoted((assetsDir / fileName).string()), result.error);
   return result;
 }
 

@@ -62,6 +62,15 @@ TEST(Script, ABadLineIsNamedAndNothingRuns) {
   }
 }
 
+TEST(Script, AnErrorQuotesItsLineEscapedAndAtMost200Characters) {
+  const ScriptParse escaped = Script::Parse("wait \x1b[2J\r", "s.txt", ".");
+  EXPECT_NE(escaped.error.find(R"(("wait \x1b[2J"))"), std::string::npos) << escaped.error;
+  const ScriptParse longLine = Script::Parse("jump " + std::string(5000, 'x'), "s.txt", ".");
+  EXPECT_NE(longLine.error.find("(\"jump " + std::string(195, 'x') + "\"...)"), std::string::npos)
+      << longLine.error;
+  EXPECT_LT(longLine.error.size(), 400u);
+}
+
 TEST(Script, ReferencePointsScaleToTheScreenFromTheTopLeft) {
   EXPECT_EQ(ScriptPlayer::ToScreen({540.0f, 1920.0f}, {540.0f, 960.0f}), glm::vec2(270.0f, 0.0f));
   EXPECT_EQ(ScriptPlayer::ToScreen({0.0f, 0.0f}, {1080.0f, 1920.0f}), glm::vec2(0.0f, 1920.0f));

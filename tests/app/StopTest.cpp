@@ -69,7 +69,7 @@ TEST_P(StoppedAfterContinue, AHeadlessRunExitsByItselfWithTheMatchInItsRecord) {
   std::string output;
   const int status = RunUntil({WHIRL_BINARY, "--headless", "--seed", "3", "--data-dir", data.string(),
                                "--script", (folder.path() / "match.txt").string()},
-                              "click ContinueButton", GetParam().signal, output);
+                              "click \"ContinueButton\"", GetParam().signal, output);
   ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status) << "\n" << output;
   EXPECT_EQ(WEXITSTATUS(status), 0) << output;
   if (GetParam().signal) {

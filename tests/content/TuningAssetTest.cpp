@@ -9,6 +9,7 @@
 
 #include "../platform/files/TempFolder.h"
 #include "../progression/TuningRun.h"
+#include "platform/log/Log.h"
 #include "progression/DifficultyLevels.h"
 #include "progression/Tovo.h"
 
@@ -185,8 +186,8 @@ TEST(TuningAsset, LoadNamesTheFileThatIsMissingOrBad) {
 
   assets.WriteFile("tuning.json", "{}");
   const TuningAssetResult bad = TuningAsset::Load(assets.path());
-  EXPECT_EQ(bad.error,
-            (assets.path() / "tuning.json").string() + ": the tuning has no \"RemoteManager\" object");
+  EXPECT_EQ(bad.error, Log::Quoted((assets.path() / "tuning.json").string()) +
+                           ": the tuning has no \"RemoteManager\" object");
 }
 
 }  // namespace

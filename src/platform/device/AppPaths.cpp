@@ -8,6 +8,8 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include "platform/log/Log.h"
+
 namespace whirl {
 
 namespace {
@@ -34,7 +36,7 @@ std::optional<std::filesystem::path> MakeDataDir(const std::filesystem::path& pa
   if (std::filesystem::create_directories(path, code))
     std::filesystem::permissions(path, std::filesystem::perms::owner_all, code);
   if (code || !IsFolder(path)) {
-    error = "data folder " + path.string() + " cannot be created: " +
+    error = "data folder " + Log::Quoted(path.string()) + " cannot be created: " +
             (code ? code.message() : std::string("a file of that name is in the way"));
     return std::nullopt;
   }
@@ -70,7 +72,7 @@ AppPaths AppPaths::Resolve(const std::optional<std::filesystem::path>& dataDirOv
   std::optional<std::filesystem::path> assets;
   if (assetsOverride) {
     if (!IsFolder(*assetsOverride)) {
-      paths.error_ = "assets folder not found: " + assetsOverride->string();
+      paths.error_ = "assets folder not found: " + Log::Quoted(assetsOverride->string());
       return paths;
     }
     assets = assetsOverride;

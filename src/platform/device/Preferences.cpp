@@ -53,7 +53,7 @@ void Preferences::Load() {
   }
   const auto json = nlohmann::json::parse(read.text, nullptr, /*allow_exceptions=*/false);
   if (!json.is_object()) {
-    Log::Warn(tag, "Preferences file {} is damaged, starting empty", file_.string());
+    Log::Warn(tag, "Preferences file {} is damaged, starting empty", Log::Quoted(file_.string()));
     return;
   }
   for (const auto& [key, value] : json.items()) {

@@ -5,6 +5,8 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/log/Log.h"
+
 namespace whirl {
 
 std::string_view ToString(AtomicWriteStep step) {
@@ -39,7 +41,8 @@ AtomicWriteResult Failure(AtomicWriteStep step, int errorNumber, const std::file
   AtomicWriteResult result;
   result.failedStep = step;
   result.errorNumber = errorNumber;
-  result.error = std::string(ToString(step)) + " " + path.string() + ": " + std::strerror(errorNumber);
+  result.error =
+      std::string(ToString(step)) + " " + Log::Quoted(path.string()) + ": " + std::strerror(errorNumber);
   return result;
 }
 

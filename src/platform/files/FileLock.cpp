@@ -9,6 +9,8 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/log/Log.h"
+
 namespace whirl {
 
 FileLock::FileLock(FileLock&& other) noexcept
@@ -39,14 +41,14 @@ FileLock FileLock::TryTake(const std::filesystem::path& path) {
   // O_NOFOLLOW: a link planted in the lock file's place is not followed to create a file elsewhere.
   lock.fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
   if (lock.fd_ < 0) {
-    lock.error_ = path.string() + ": " + std::strerror(errno);
+    lock.error_ = Log::Quoted(path.string()) + ": " + std::strerror(errno);
     return lock;
   }
   // Only a plain file is a lock: a pipe or a device in its place is something else's.
   struct stat info {};
   const bool known = ::fstat(lock.fd_, &info) == 0;
   if (!known || !S_ISREG(info.st_mode)) {
-    lock.error_ = path.string() + ": " + (known ? "not a regular file" : std::strerror(errno));
+    lock.error_ = Log::Quoted(path.string()) + ": " + (known ? "not a regular file" : std::strerror(errno));
     lock.Release();
     return lock;
   }
@@ -60,7 +62,7 @@ FileLock FileLock::TryTake(const std::filesystem::path& path) {
     lock.outcome_ = Outcome::TakenByAnother;
     lock.Release();
   } else {
-    lock.error_ = path.string() + ": " + std::strerror(errno);
+    lock.error_ = Log::Quoted(path.string()) + ": " + std::strerror(errno);
     lock.Release();
   }
   return lock;

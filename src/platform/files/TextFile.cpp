@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "platform/files/AssetPath.h"
+#include "platform/log/Log.h"
 
 namespace whirl {
 
@@ -43,10 +44,10 @@ TextFileResult FailedCall(ReadStep step, int errorNumber, const std::filesystem:
   FileError error = FileError::Unreadable;
   if (errorNumber == ENOENT || errorNumber == ENOTDIR) error = FileError::Missing;
   if (errorNumber == ELOOP) error = FileError::NotRegularFile;
-  return Failure(
-      error,
-      "cannot " + std::string(ToString(step)) + " " + path.string() + ": " + std::strerror(errorNumber), step,
-      errorNumber);
+  return Failure(error,
+                 "cannot " + std::string(ToString(step)) + " " + Log::Quoted(path.string()) + ": " +
+                     std::strerror(errorNumber),
+                 step, errorNumber);
 }
 
 }  // namespace
@@ -55,10 +56,11 @@ TextFileResult TextFile::Read(const std::filesystem::path& path, FileSystemCalls
   std::error_code code;
   const auto status = std::filesystem::status(path, code);
   if (status.type() == std::filesystem::file_type::not_found)
-    return Failure(FileError::Missing, "file not found: " + path.string(), ReadStep::LookUp, ENOENT);
+    return Failure(FileError::Missing, "file not found: " + Log::Quoted(path.string()), ReadStep::LookUp,
+                   ENOENT);
   if (code) return FailedCall(ReadStep::LookUp, code.value(), path);
   if (status.type() != std::filesystem::file_type::regular)
-    return Failure(FileError::NotRegularFile, "not a regular file: " + path.string());
+    return Failure(FileError::NotRegularFile, "not a regular file: " + Log::Quoted(path.string()));
 
   const int fd = calls.OpenToRead(path.c_str());
   if (fd < 0) return FailedCall(ReadStep::Open, errno, path);
@@ -87,7 +89,7 @@ TextFileResult TextFile::ReadAsset(const std::filesystem::path& assetsDir, std::
   const auto path = AssetPath::Join(assetsDir, relativePath);
   if (!path)
     return Failure(FileError::OutsideFolder,
-                   "asset path must stay inside the assets folder: \"" + std::string(relativePath) + "\"");
+                   "asset path must stay inside the assets folder: " + Log::Quoted(relativePath));
   return Read(*path);
 }
 

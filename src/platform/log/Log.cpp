@@ -60,13 +60,13 @@ bool Log::StartFileLog(const std::filesystem::path& folder, std::size_t maxBytes
   StopFileLog();
   // A relative folder would land wherever the game was started from.
   if (!folder.is_absolute()) {
-    Warn("Log", "No log file: the folder '{}' is not an absolute path", Printable(folder.string(), 240));
+    Warn("Log", "No log file: the folder {} is not an absolute path", Quoted(folder.string()));
     return false;
   }
   std::error_code code;
   std::filesystem::create_directories(folder, code);
   if (code || !std::filesystem::is_directory(folder)) {
-    Warn("Log", "No log file: the folder {} cannot be made ({})", Printable(folder.string(), 240),
+    Warn("Log", "No log file: the folder {} cannot be made ({})", Quoted(folder.string()),
          code ? code.message() : std::string("a file of that name is in the way"));
     return false;
   }
@@ -80,7 +80,7 @@ bool Log::StartFileLog(const std::filesystem::path& folder, std::size_t maxBytes
     Console().sinks().push_back(sink);
     FileSink() = std::move(sink);
   } catch (const spdlog::spdlog_ex& e) {
-    Warn("Log", "No log file: {} cannot be opened ({})", Printable(file.string(), 240), Printable(e.what(), 240));
+    Warn("Log", "No log file: {} cannot be opened ({})", Quoted(file.string()), Printable(e.what(), 240));
     return false;
   }
   // Warnings and errors reach the disk at once, so a crash right after one still leaves it behind.
@@ -103,6 +103,18 @@ std::string Log::Printable(std::string_view text, std::size_t maxLength) {
     if (byte < 0x20 || byte > 0x7e) c = '?';
   }
   if (text.size() > shown.size()) shown += "...";
+  return shown;
+}
+
+std::string Log::Quoted(std::string_view text, std::size_t maxLength) {
+  std::size_t cut = std::min(text.size(), maxLength);
+  // Back to the first byte of a character (at most three back), so a cut never shows as broken.
+  for (int back = 0; cut < text.size() && cut > 0 && back < 3; ++back) {
+    if ((static_cast<unsigned char>(text[cut]) & 0xc0) != 0x80) break;
+    --cut;
+  }
+  std::string shown = fmt::format("{:?}", text.substr(0, cut));
+  if (cut < text.size()) shown += "...";
   return shown;
 }
 

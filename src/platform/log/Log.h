@@ -44,6 +44,13 @@ void Error(std::string_view tag, fmt::format_string<Args...> format, Args&&... a
 /// reaches the console, and text past `maxLength` bytes is cut off and marked with "...".
 std::string Printable(std::string_view text, std::size_t maxLength);
 
+/// A path or a script line for a log line: in double quotes, with line breaks, other control
+/// characters, quotes and broken UTF-8 escaped ("a\nb" for a line break, fmt's "{:?}"), so it can
+/// neither forge a line nor hide where it ends; readable UTF-8 stays as it is. Past `maxLength`
+/// bytes it is cut at a character and marked with "...". Printable is for short values that are
+/// ASCII by rule (a code, a date); this keeps a name that is not.
+std::string Quoted(std::string_view text, std::size_t maxLength = 1024);
+
 /// Lowest level printed to the console and the log file (lines below it are still captured).
 /// Default: Info.
 void SetConsoleLevel(LogLevel level);

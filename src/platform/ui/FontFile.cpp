@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "platform/files/TextFile.h"
+#include "platform/log/Log.h"
 #include "platform/ui/GlyphRanges.h"
 
 namespace whirl {
@@ -99,7 +100,7 @@ FontFileResult FontFile::Load(const std::filesystem::path& path) {
     return result;
   }
   if (std::string problem = Check(read.text); !problem.empty()) {
-    result.problem = "font " + path.string() + " not usable: " + problem;
+    result.problem = "font " + Log::Quoted(path.string()) + " not usable: " + problem;
     return result;
   }
   result.bytes = std::move(read.text);

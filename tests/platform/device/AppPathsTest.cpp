@@ -31,6 +31,12 @@ TEST(AppPaths, SaysWhichFolderIsUnusable) {
   EXPECT_FALSE(blocked.ok());
   EXPECT_NE(blocked.error().find("data folder"), std::string::npos) << blocked.error();
 
+  // A name with a line break in it cannot forge a line of the log or of the error output.
+  folder.WriteFile("fi\nle", "x");
+  const auto forged = AppPaths::Resolve(folder.path() / "fi\nle", folder.path() / "assets");
+  EXPECT_NE(forged.error().find(R"(/fi\nle")"), std::string::npos) << forged.error();
+  EXPECT_EQ(forged.error().find('\n'), std::string::npos) << forged.error();
+
   const auto noAssets = AppPaths::Resolve(folder.path() / "data", folder.path() / "missing");
   EXPECT_FALSE(noAssets.ok());
   EXPECT_NE(noAssets.error().find("assets folder not found"), std::string::npos) << noAssets.error();

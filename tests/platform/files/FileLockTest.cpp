@@ -11,6 +11,7 @@
 #include <string>
 
 #include "TempFolder.h"
+#include "platform/log/Log.h"
 
 namespace whirl {
 namespace {
@@ -63,7 +64,7 @@ TEST_P(FileLockInTheWay, FailsWithTheReasonAndLeavesEverythingAsItWas) {
   const std::set<std::string> before = Everything(folder.path());
   const FileLock lock = FileLock::TryTake(path);
   EXPECT_EQ(lock.outcome(), FileLock::Outcome::Failed);
-  EXPECT_EQ(lock.error().rfind(path.string() + ": ", 0), 0u) << lock.error();
+  EXPECT_EQ(lock.error().rfind(Log::Quoted(path.string()) + ": ", 0), 0u) << lock.error();
   EXPECT_EQ(Everything(folder.path()), before) << "a failed lock creates or follows nothing";
 }
 

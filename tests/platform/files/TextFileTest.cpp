@@ -8,6 +8,7 @@
 
 #include "TempFolder.h"
 #include "platform/files/AssetPath.h"
+#include "platform/log/Log.h"
 
 namespace whirl {
 
@@ -141,7 +142,8 @@ TEST(TextFile, AFailingOpenOrReadGivesItsStepAndErrnoAndNoText) {
     EXPECT_EQ(result.failedStep, c.step) << c.name;
     EXPECT_EQ(result.errorNumber, c.errorNumber) << c.name;
     EXPECT_EQ(result.message, "cannot " + std::string(ToString(c.step)) + " " +
-                                  (folder.path() / "a.txt").string() + ": " + std::strerror(c.errorNumber))
+                                  Log::Quoted((folder.path() / "a.txt").string()) + ": " +
+                                  std::strerror(c.errorNumber))
         << c.name;
     EXPECT_TRUE(result.text.empty()) << c.name;
     EXPECT_EQ(calls.openFiles, 0) << c.name;

@@ -40,6 +40,29 @@ TEST(Log, PrintableKeepsPrintableAsciiAndCutsLongText) {
   for (const Case& c : cases) EXPECT_EQ(Log::Printable(c.text, c.maxLength), c.shown) << c.text;
 }
 
+TEST(Log, QuotedEscapesWhatCouldForgeALineAndKeepsReadableText) {
+  struct Case {
+    std::string_view text;
+    std::size_t maxLength;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"/home/ann/.local/share", 1024, R"("/home/ann/.local/share")"},
+      {"/tmp/x\n[00:00:00.000] error [Data] forged", 1024, R"("/tmp/x\n[00:00:00.000] error [Data] forged")"},
+      {"a\r\tb\x1b[31m\x7f", 1024, R"("a\r\tb\x1b[31m\x7f")"},
+      {"say \"hi\" \\ bye", 1024, R"("say \"hi\" \\ bye")"},     // its ends stay clear
+      {"/home/j\xc3\xbcrgen", 1024, "\"/home/j\xc3\xbcrgen\""},  // readable UTF-8 as it is
+      {"\xff\xfe", 1024, R"("\xff\xfe")"},
+      {"line\xe2\x80\xa8sep", 1024, R"("line\u2028sep")"},  // a line separator is no line break here
+      {std::string_view("a\0b", 3), 1024, R"("a\x00b")"},
+      {"abcdef", 6, R"("abcdef")"},
+      {"abcdefg", 6, R"("abcdef"...)"},
+      {"caf\xc3\xa9!", 4, R"("caf"...)"},  // not half of the e
+      {"", 0, R"("")"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Log::Quoted(c.text, c.maxLength), c.shown) << c.text;
+}
+
 TEST(Log, CaptureSeesOnlyLinesWrittenWhileAlive) {
   Log::Info("Test", "before");
   LogCapture capture;

@@ -102,7 +102,9 @@ TEST(FontFile, ADamagedFaceIsRefusedWithTheReason) {
     const FontFileResult loaded = FontFile::Load(folder.path() / c.name);
     EXPECT_FALSE(loaded.ok()) << c.name;
     EXPECT_TRUE(loaded.bytes.empty()) << c.name;
-    EXPECT_EQ(loaded.problem.rfind("font " + (folder.path() / c.name).string() + " not usable: ", 0), 0u)
+    EXPECT_EQ(
+        loaded.problem.rfind("font " + Log::Quoted((folder.path() / c.name).string()) + " not usable: ", 0),
+        0u)
         << loaded.problem;
   }
   EXPECT_NE(FontFile::Load(folder.path() / "absent.ttf").problem.find("file not found"), std::string::npos);
@@ -133,7 +135,8 @@ TEST(FontAtlas, ADamagedFaceIsReplacedByTheOther) {
   TempFolder folder;
   folder.WriteFile("broken.ttf", Face(FontFile::dejaVuSans).substr(0, 20000));
   const std::filesystem::path broken = folder.path() / "broken.ttf";
-  const std::string problem = "font " + broken.string() + " not usable: it is not a font FreeType can open";
+  const std::string problem =
+      "font " + Log::Quoted(broken.string()) + " not usable: it is not a font FreeType can open";
   for (const bool boldBroken : {false, true}) {
     LogCapture log;
     FontAtlas atlas(boldBroken ? FontFile::dejaVuSans : broken,
@@ -156,11 +159,11 @@ TEST(FontAtlas, WithNeitherFaceUsableNothingIsBakedAndNothingFails) {
   folder.WriteFile("random.ttf", RandomBytes(5000, 3));
   LogCapture log;
   FontAtlas atlas(folder.path() / "empty.ttf", folder.path() / "random.ttf");
-  EXPECT_TRUE(log.Contains("No font, so no text is drawn: font " + (folder.path() / "empty.ttf").string() +
-                               " not usable: the file is empty; font " +
-                               (folder.path() / "random.ttf").string() +
-                               " not usable: it is not a font FreeType can open",
-                           "UI"));
+  EXPECT_TRUE(log.Contains(
+      "No font, so no text is drawn: font " + Log::Quoted((folder.path() / "empty.ttf").string()) +
+          " not usable: the file is empty; font " + Log::Quoted((folder.path() / "random.ttf").string()) +
+          " not usable: it is not a font FreeType can open",
+      "UI"));
   EXPECT_FALSE(atlas.fontsFound());
   atlas.Request(18, false);
   atlas.Build();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/files/TextFile.h"
+#include "platform/log/Log.h"
 
 namespace whirl {
 
@@ -21,7 +22,7 @@ GLuint Compile(GLenum stage, const std::string& source, const std::filesystem::p
   glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
   std::vector<char> log(static_cast<std::size_t>(std::max(length, 1)), '\0');
   glGetShaderInfoLog(shader, length, nullptr, log.data());
-  error = path.string() + ": " + log.data();
+  error = Log::Quoted(path.string()) + ": " + log.data();
   glDeleteShader(shader);
   return 0;
 }

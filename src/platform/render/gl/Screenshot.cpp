@@ -6,6 +6,8 @@
 #include <GLES3/gl3.h>
 #include <stb_image_write.h>
 
+#include "platform/log/Log.h"
+
 namespace whirl {
 
 Image Screenshot::Capture(int width, int height) {
@@ -38,7 +40,7 @@ bool Screenshot::SavePng(const Image& image, const std::filesystem::path& path, 
     return false;
   }
   if (!stbi_write_png(path.c_str(), image.width, image.height, 4, image.rgba.data(), image.width * 4)) {
-    error = "cannot write " + path.string();
+    error = "cannot write " + Log::Quoted(path.string());
     return false;
   }
   return true;

@@ -5,6 +5,7 @@
 
 #include "../../files/TempFolder.h"
 #include "GlPicture.h"
+#include "platform/log/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
@@ -137,8 +138,8 @@ TEST_F(GlRendererTest, AShaderThatCannotBeReadIsNamedWithTheReason) {
   std::filesystem::create_symlink("/proc/self/mem", folder.path() / "shaders/lit.frag");  // every read fails
   std::string error;
   EXPECT_FALSE(GlRenderer::Create(folder.path() / "shaders", error));
-  EXPECT_EQ(error, "shader 'lit' not read: cannot read " + (folder.path() / "shaders/lit.frag").string() +
-                       ": Input/output error");
+  EXPECT_EQ(error, "shader 'lit' not read: cannot read " +
+                       Log::Quoted((folder.path() / "shaders/lit.frag").string()) + ": Input/output error");
 }
 
 }  // namespace

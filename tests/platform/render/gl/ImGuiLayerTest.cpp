@@ -43,7 +43,7 @@ TEST_F(ImGuiLayerTest, ADamagedFontGivesWayToTheNextFace) {
   const auto layer =
       ImGuiLayer::Create(*window, {folder.path() / "cut.ttf", FontFile::dejaVuSansBold}, 18.0f, error);
   ASSERT_TRUE(layer) << error;
-  EXPECT_TRUE(log.Contains("font " + (folder.path() / "cut.ttf").string() +
+  EXPECT_TRUE(log.Contains("font " + Log::Quoted((folder.path() / "cut.ttf").string()) +
                                " not usable: it is not a font FreeType can open; the next face stands in",
                            "UI"));
   layer->BeginFrame(320, 240);
@@ -57,9 +57,9 @@ TEST_F(ImGuiLayerTest, WithNoUsableFontThereIsNoLayerAndTheReasonNamesEachFile) 
   std::string error;
   EXPECT_FALSE(
       ImGuiLayer::Create(*window, {folder.path() / "empty.ttf", folder.path() / "absent.ttf"}, 18.0f, error));
-  EXPECT_EQ(error,
-            "no usable font: font " + (folder.path() / "empty.ttf").string() +
-                " not usable: the file is empty; file not found: " + (folder.path() / "absent.ttf").string());
+  EXPECT_EQ(error, "no usable font: font " + Log::Quoted((folder.path() / "empty.ttf").string()) +
+                       " not usable: the file is empty; file not found: " +
+                       Log::Quoted((folder.path() / "absent.ttf").string()));
   // Nothing of the failed start is left behind.
   EXPECT_TRUE(ImGuiLayer::Create(*window, {FontFile::dejaVuSans}, 18.0f, error)) << error;
 }
