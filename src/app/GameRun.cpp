@@ -2,6 +2,8 @@
 
 #include <random>
 
+#include <fmt/format.h>
+
 #include "content/GameScene.h"
 #include "data/DataManager.h"
 #include "platform/device/AppPaths.h"
@@ -28,6 +30,12 @@ std::string StartGame(Scene& scene, const Options& options, const AppPaths& path
 
 void FinishGame() {
   if (DataManager::Instance) DataManager::Instance->FlushSaves();
+}
+
+std::string FailedSavesLine(int failed) {
+  if (failed <= 0) return {};
+  return fmt::format("{} save{} of the record did not reach the disk this run (see the messages above)",
+                     failed, failed == 1 ? "" : "s");
 }
 
 }  // namespace whirl

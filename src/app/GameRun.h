@@ -20,4 +20,8 @@ std::string StartGame(Scene& scene, const Options& options, const AppPaths& path
 /// to what comes after (the scene's end would write them too, after the window's teardown).
 void FinishGame();
 
+/// The closing line of a run in which `failed` saves of the record did not reach the disk, so that
+/// a script that ran the game learns of it; "" for none.
+std::string FailedSavesLine(int failed);
+
 }  // namespace whirl

@@ -7,6 +7,7 @@
 #include "app/StopSignals.h"
 #include "platform/ui/UiEvents.h"
 #include "core/GameManager.h"
+#include "data/DataManager.h"
 #include "platform/device/AppPaths.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Scene.h"
@@ -49,6 +50,16 @@ void Stop(const Scene& scene, const StopSignals& signals) {
             game ? StateName(game->gameState) : "none (the game did not start)");
 }
 
+/// The exit code of a run that went as `code` says, once Stop has written its last saves: 1 (and a
+/// closing line) when some of the record's saves failed.
+int Finish(int code) {
+  if (!DataManager::Instance) return code;
+  const std::string failed = FailedSavesLine(DataManager::Instance->failedSaves());
+  if (failed.empty()) return code;
+  Log::Error("App", "{}", failed);
+  return code == 0 ? 1 : code;
+}
+
 }  // namespace
 
 int RunHeadless(const Options& options, const AppPaths& paths) {
@@ -66,7 +77,7 @@ int RunHeadless(const Options& options, const AppPaths& paths) {
     while (!signals.requested()) scene.Frame(frame);
   }
   Stop(scene, signals);
-  return 0;
+  return Finish(0);
 }
 
 int RunHeadless(const Options& options, const AppPaths& paths, std::vector<ScriptStep> steps) {
@@ -89,9 +100,9 @@ int RunHeadless(const Options& options, const AppPaths& paths, std::vector<Scrip
   Stop(scene, signals);
   if (!player.error().empty()) {
     Log::Error("Script", "{}", player.error());
-    return 1;
+    return Finish(1);
   }
-  return 0;
+  return Finish(0);
 }
 
 }  // namespace whirl

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "app/Autopilot.h"
+#include "app/GameRun.h"
 #include "content/GameScene.h"
 #include "content/SceneAsset.h"
 #include "core/GameManager.h"
@@ -154,7 +155,10 @@ SimulateReport Simulate(const SimulateOptions& options, const AppPaths& paths) {
       break;
     }
   }
-  if (DataManager::Instance) DataManager::Instance->FlushSaves();  // the run ends with its record written
+  if (DataManager::Instance) {
+    DataManager::Instance->FlushSaves();  // the run ends with its record written
+    report.failedSaves = DataManager::Instance->failedSaves();
+  }
   const auto wallEnd = std::chrono::steady_clock::now();
   if (!played) playStart = wallEnd;
   report.gameSeconds = scene.time().time();
@@ -199,6 +203,10 @@ int RunSimulate(const SimulateOptions& options) {
       std::fputs(text.c_str(), stdout);
       if (!report.error.empty()) {
         std::fprintf(stderr, "whirl simulate: %s\n", report.error.c_str());
+        code = 1;
+      }
+      if (const std::string failed = FailedSavesLine(report.failedSaves); !failed.empty()) {
+        std::fprintf(stderr, "whirl simulate: %s\n", failed.c_str());
         code = 1;
       }
     }

@@ -33,6 +33,9 @@ struct SimulateReport {
   double matchWallSeconds = 0.0;
   /// Why the run stopped early; empty when every match was played.
   std::string error;
+  /// Saves of the record that did not reach the disk (DataManager::failedSaves); not printed in
+  /// the report, but the command ends with a line and exit code 1 for them.
+  int failedSaves = 0;
 };
 
 /// The game frame of a simulation: one fixed step, so every frame steps physics exactly once.

@@ -68,7 +68,9 @@ void DataManager::FlushSaves() {
 
 void DataManager::Report(const AtomicWriteResult& written) {
   lastSaveOk_ = written.ok();
-  if (!lastSaveOk_) Log::Error(tag, "Record not saved ({}); the next change saves it again", written.error);
+  if (lastSaveOk_) return;
+  ++failedSaves_;
+  Log::Error(tag, "Record not saved ({}); the next change saves it again", written.error);
 }
 
 Routine DataManager::LoadGameDataAsync() {
@@ -257,11 +259,13 @@ DataManager::SaveBatch::~SaveBatch() {
 bool DataManager::SaveDataAsync(const fs::path& path, const PlayerData& record) {
   if (withoutLock_) {
     lastSaveOk_ = false;  // said once at the load; every change stays in memory
+    ++failedSaves_;
     return false;
   }
   if (recordBlocked_ && path == fs::path(filePath_)) {
     Log::Error(tag, "Record not saved: the file that would not load is still in its place");
     lastSaveOk_ = false;
+    ++failedSaves_;
     return false;
   }
   if (writer_) {

@@ -87,6 +87,11 @@ class DataManager : public Singleton<DataManager>, public IManager {
   const std::string& result() const { return result_; }
   /// Whether the last save reached the disk (with saves behind: the last one written so far).
   bool lastSaveOk() const { return lastSaveOk_; }
+  /// Saves of this manager's life that did not reach the disk: those that failed (each logged),
+  /// those refused while a record that would not load is in the way, and all of them while this
+  /// run does not hold the folder's lock. With saves behind, as far as they are written and
+  /// reported.
+  int failedSaves() const { return failedSaves_; }
   /// Saves behind the game: each save hands a copy of the record to a writer thread, which wakes
   /// and writes it at once, and returns, so that no frame waits for the disk. Off by default (a
   /// save is on disk when it returns); the running game turns it on. Turning it off flushes.
@@ -283,6 +288,7 @@ class DataManager : public Singleton<DataManager>, public IManager {
   std::string result_;
   bool isReady_ = false;
   bool lastSaveOk_ = true;
+  int failedSaves_ = 0;
   /// A record that would not load is still in its place: saving would destroy it.
   bool recordBlocked_ = false;
   /// The same for the backup.

@@ -1,4 +1,6 @@
 // The built binary, run as a player or a script would run it.
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -55,6 +57,42 @@ TEST(WhirlBinary, WithoutADisplayTheGameSaysSoAndPointsToHeadless) {
   EXPECT_NE(run.output.find("no display"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("--headless"), std::string::npos) << run.output;
   EXPECT_EQ(run.output.find("XDG_RUNTIME_DIR"), std::string::npos) << run.output;
+}
+
+/// A data folder whose path leaves no room for the record's name: the folder can be made, but no
+/// file in it, so every save fails whoever runs the test, root included.
+std::filesystem::path NoRoomForAFile(const std::filesystem::path& base) {
+  const std::size_t length = PATH_MAX - 11;  // "/playerData.json" is longer than what is left
+  std::filesystem::path folder = base;
+  while (folder.string().size() + 210 < length) folder /= std::string(200, 'd');
+  folder /= std::string(length - folder.string().size() - 1, 'e');
+  return folder;
+}
+
+std::string Tail(const std::string& output) {
+  return output.substr(output.size() - std::min<std::size_t>(output.size(), 3000));
+}
+
+// A script that ran the game learns that the record on disk is not what the run made of it.
+TEST(WhirlBinary, SavesThatFailEndTheRunWithALineThatCountsThemAndExitCode1) {
+  const TempFolder folder;
+  const std::string data = NoRoomForAFile(folder.path()).string();
+  const auto headless = RunProcess(WHIRL_BINARY, {"--headless", "--run-for", "3", "--data-dir", data},
+                                   {"DISPLAY", "WAYLAND_DISPLAY"});
+  EXPECT_EQ(headless.exitCode, 1) << Tail(headless.output);
+  EXPECT_NE(headless.output.find("Stopped at 3.00 s of game time"), std::string::npos)
+      << Tail(headless.output);
+  EXPECT_NE(headless.output.find(" saves of the record did not reach the disk this run"), std::string::npos)
+      << Tail(headless.output);
+
+  const auto simulate =
+      RunProcess(WHIRL_BINARY, {"simulate", "--matches", "1", "--opponents", "2", "--data-dir", data},
+                 {"DISPLAY", "WAYLAND_DISPLAY"});
+  EXPECT_EQ(simulate.exitCode, 1) << Tail(simulate.output);
+  EXPECT_NE(simulate.output.find("1 matches, player won"), std::string::npos) << "the report still prints";
+  EXPECT_NE(simulate.output.find("whirl simulate: "), std::string::npos) << Tail(simulate.output);
+  EXPECT_NE(simulate.output.find(" saves of the record did not reach the disk this run"), std::string::npos)
+      << Tail(simulate.output);
 }
 
 TEST(WhirlBinary, VersionNamesTheGame) {

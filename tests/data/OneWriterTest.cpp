@@ -37,6 +37,7 @@ TEST(OneWriter, ASecondCopyOnTheFolderSaysSoOnceAndKeepsItsChangesInMemory) {
     EXPECT_FALSE(second.data().ownsDataFolder());
     EXPECT_EQ(second.data().GetCoinCount(), 4321);
     EXPECT_FALSE(second.data().lastSaveOk());
+    EXPECT_GT(second.data().failedSaves(), 0) << "a change kept in memory only is a save that failed";
     int lines = 0;
     for (const LogLine& line : log.lines())
       lines += line.message.find("Another copy of the game is using") != std::string::npos;

@@ -328,6 +328,7 @@ TEST(SaveFileRecoveryAtStart, ARecordThatCannotBeMovedAsideIsNeverSavedOver) {
   run.data().SetCoinCount(500);
 
   EXPECT_FALSE(run.data().lastSaveOk());
+  EXPECT_GT(run.data().failedSaves(), 0) << "each refused save counts";
   EXPECT_EQ(folder.ReadFile("playerData.json"), "{\"coin\": ");
   EXPECT_THAT(folder.Names(), ElementsAre("playerData.json", "playerData.json.bak", lock));
 }
@@ -363,9 +364,11 @@ TEST_P(SaveFailure, LeavesThePreviousRecordAndTheNextSetterSavesEverything) {
   calls.failErrno = error;
   data.fileSystemCalls = &calls;
   LogCapture log;
+  EXPECT_EQ(data.failedSaves(), 0);
   data.SetCoinCount(250);
 
   EXPECT_FALSE(data.lastSaveOk());
+  EXPECT_EQ(data.failedSaves(), 1);
   EXPECT_EQ(data.GetCoinCount(), 250);  // the record in memory stays current
   EXPECT_EQ(LinesContaining(log, "Record not saved"), 1);
   EXPECT_THAT(log.lines().back().message, HasSubstr(std::string(ToString(step))));
@@ -387,6 +390,18 @@ TEST_P(SaveFailure, LeavesThePreviousRecordAndTheNextSetterSavesEverything) {
   ASSERT_TRUE(saved);
   EXPECT_EQ(saved->coin, 250);
   EXPECT_EQ(saved->gold, 3);
+  EXPECT_EQ(data.failedSaves(), 1) << "a save that worked is not counted";
+
+  // Behind the game, a failure counts once the writer reports it. (Fresh calls: the first ones
+  // take a reused descriptor for the folder they opened.)
+  FaultyFileCalls behind;
+  behind.failAt = step;
+  behind.failErrno = error;
+  data.fileSystemCalls = &behind;
+  data.SetSavesBehind(true);
+  data.SetGold(4);
+  data.FlushSaves();
+  EXPECT_EQ(data.failedSaves(), 2);
 }
 
 /// A full disk and a failing disk at every step of a save, and the ways a rename is refused.
