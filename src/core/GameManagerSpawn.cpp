@@ -130,8 +130,10 @@ void GameManager::SetPossibleNamesList() {
   const TextFileResult read = TextFile::ReadAsset(Device::Of(scene()).paths.assetsDir(), "Names.txt");
   possibleNames.clear();
   if (!read.ok() || read.text.empty()) {
-    Log::Warn("Game", "The names file is {}; opponents get a few built-in names",
-              read.ok() ? std::string("empty") : read.message);
+    if (read.ok())
+      Log::Warn("Game", "The names file is empty; opponents get a few built-in names");
+    else
+      Log::Warn("Game", "The names file was not read ({}); opponents get a few built-in names", read.message);
     namesAsset.clear();
     return;
   }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "../platform/files/TempFolder.h"
@@ -84,7 +85,10 @@ TEST_F(Lists, AMissingOrEmptyNamesFileFallsBackOnBuiltInNames) {
     LogCapture log;
     game->SetPossibleNamesList();
     EXPECT_TRUE(game->possibleNames.empty());
-    EXPECT_EQ(log.lines().size(), 1u) << "one line says why";
+    ASSERT_EQ(log.lines().size(), 1u) << "one line says why";
+    EXPECT_THAT(log.lines()[0].message,
+                ::testing::StartsWith(present ? "The names file is empty; opponents"
+                                              : "The names file was not read (file not found"));
     std::set<std::string> drawn;
     for (int i = 0; i < 50; ++i) drawn.insert(game->GetRandomName());
     EXPECT_GT(drawn.size(), 1u);
