@@ -20,9 +20,11 @@ namespace fs = std::filesystem;
 constexpr const char* tag = "Data";
 
 /// Anything in the file's place counts, a broken link included: it is never written over unseen.
+/// A path too long for the system to name holds nothing.
 bool Exists(const fs::path& path) {
   std::error_code code;
-  return fs::symlink_status(path, code).type() != fs::file_type::not_found;
+  const fs::file_type type = fs::symlink_status(path, code).type();
+  return type != fs::file_type::not_found && code != std::errc::filename_too_long;
 }
 
 /// What the game runs on when even the shipped record will not load.
@@ -135,6 +137,16 @@ void DataManager::LoadRecord() {
 
 void DataManager::TakeLock(const fs::path& folder) {
   if (lock_.held()) return;  // a load again in the same run
+  // A path with no room left for the record's files (the backup's temporaries have the longest
+  // names) holds neither them nor the lock: say so, rather than what a lock in the way would.
+  if (!AtomicFile::CanName(folder / (std::string(originName) + backupSuffix))) {
+    withoutLock_ = true;
+    Log::Error(
+        tag,
+        "The data folder's path {} is too long to hold the record's files; this copy runs without saving",
+        Log::Quoted(folder.string()));
+    return;
+  }
   lock_ = FileLock::TryTake(folder / lockName);
   withoutLock_ = !lock_.held();
   if (lock_.outcome() == FileLock::Outcome::TakenByAnother) {

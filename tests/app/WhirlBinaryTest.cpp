@@ -1,6 +1,5 @@
 // The built binary, run as a player or a script would run it.
 #include <algorithm>
-#include <climits>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -59,16 +58,6 @@ TEST(WhirlBinary, WithoutADisplayTheGameSaysSoAndPointsToHeadless) {
   EXPECT_EQ(run.output.find("XDG_RUNTIME_DIR"), std::string::npos) << run.output;
 }
 
-/// A data folder whose path leaves no room for the record's name: the folder can be made, but no
-/// file in it, so every save fails whoever runs the test, root included.
-std::filesystem::path NoRoomForAFile(const std::filesystem::path& base) {
-  const std::size_t length = PATH_MAX - 11;  // "/playerData.json" is longer than what is left
-  std::filesystem::path folder = base;
-  while (folder.string().size() + 210 < length) folder /= std::string(200, 'd');
-  folder /= std::string(length - folder.string().size() - 1, 'e');
-  return folder;
-}
-
 std::string Tail(const std::string& output) {
   return output.substr(output.size() - std::min<std::size_t>(output.size(), 3000));
 }
@@ -76,7 +65,7 @@ std::string Tail(const std::string& output) {
 // A script that ran the game learns that the record on disk is not what the run made of it.
 TEST(WhirlBinary, SavesThatFailEndTheRunWithALineThatCountsThemAndExitCode1) {
   const TempFolder folder;
-  const std::string data = NoRoomForAFile(folder.path()).string();
+  const std::string data = folder.NoRoomForAFile().string();
   const auto headless = RunProcess(WHIRL_BINARY, {"--headless", "--run-for", "3", "--data-dir", data},
                                    {"DISPLAY", "WAYLAND_DISPLAY"});
   EXPECT_EQ(headless.exitCode, 1) << Tail(headless.output);

@@ -333,6 +333,23 @@ TEST(SaveFileRecoveryAtStart, ARecordThatCannotBeMovedAsideIsNeverSavedOver) {
   EXPECT_THAT(folder.Names(), ElementsAre("playerData.json", "playerData.json.bak", lock));
 }
 
+TEST(SaveFileRecoveryAtStart, ADataFolderWithNoRoomForTheRecordSaysSoAndRunsFromMemory) {
+  TempFolder folder;
+  LogCapture log;
+  DataRun run(folder.NoRoomForAFile());
+  run.Boot();
+  run.data().SetCoinCount(500);
+
+  EXPECT_EQ(LinesContaining(log, "is too long to hold the record's files; this copy runs without saving"), 1);
+  // Neither a file in the way nor a lock in the way: there is nothing there.
+  EXPECT_EQ(LinesContaining(log, "would not load"), 0);
+  EXPECT_EQ(LinesContaining(log, "could not be read"), 0);
+  EXPECT_EQ(LinesContaining(log, "lock cannot be taken"), 0);
+  EXPECT_FALSE(run.data().ownsDataFolder());
+  EXPECT_EQ(run.data().GetCoinCount(), 500);
+  EXPECT_GT(run.data().failedSaves(), 0);
+}
+
 // ---- failed saves ------------------------------------------------------------------------------
 
 /// A step of a save, and the error it fails with.

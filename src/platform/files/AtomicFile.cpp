@@ -111,6 +111,14 @@ AtomicWriteResult AtomicFile::Write(const std::filesystem::path& path, std::stri
   return {};
 }
 
+bool AtomicFile::CanName(const std::filesystem::path& path) {
+  std::string temporary = path.string();
+  temporary.append(temporaryMark).append(randomPart);
+  std::error_code code;
+  static_cast<void>(std::filesystem::symlink_status(temporary, code));  // a missing file is no error
+  return code != std::errc::filename_too_long;
+}
+
 int AtomicFile::RemoveLeftovers(const std::filesystem::path& path) {
   const std::string prefix = path.filename().string().append(temporaryMark);
   const std::filesystem::path folder =

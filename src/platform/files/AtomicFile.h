@@ -37,6 +37,10 @@ class AtomicFile {
   static AtomicWriteResult Write(const std::filesystem::path& path, std::string_view bytes,
                                  FileSystemCalls& calls = FileSystemCalls::System());
 
+  /// Whether the system takes the names of the temporaries of `path`: false when they are too
+  /// long for it (its limit on a whole path), so that every write of `path` would fail.
+  static bool CanName(const std::filesystem::path& path);
+
   /// Removes the temporaries that writes of `path` left beside it when they were cut off (a crash,
   /// a kill) before their rename. Call it only while no write of `path` is under way, at start.
   /// Anything else in the folder, a folder with a temporary's name included, is left alone.

@@ -157,6 +157,16 @@ TEST(AtomicFile, AMissingFolderFailsAtCreatingTheTemporary) {
   EXPECT_EQ(result.errorNumber, ENOENT);
 }
 
+TEST(AtomicFile, APathWithNoRoomForItsTemporariesIsKnownBeforeAWrite) {
+  TempFolder folder;
+  EXPECT_TRUE(AtomicFile::CanName(folder.path() / "f"));
+  EXPECT_TRUE(AtomicFile::CanName(folder.path() / "absent" / "f")) << "a missing folder is another matter";
+  const std::filesystem::path crowded = folder.NoRoomForAFile();
+  std::filesystem::create_directories(crowded);
+  EXPECT_FALSE(AtomicFile::CanName(crowded / "f"));
+  EXPECT_EQ(AtomicFile::Write(crowded / "f", "x").errorNumber, ENAMETOOLONG);
+}
+
 TEST(AtomicFile, LeftoversOfCutOffWritesAreRemovedAndNothingElse) {
   TempFolder folder;
   folder.WriteFile("save.json", "old");

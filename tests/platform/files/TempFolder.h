@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -44,6 +45,17 @@ class TempFolder {
     std::ifstream in(path_ / name, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
+  /// A folder inside, not yet made, whose path leaves no room for a file's name: the folder can be
+  /// made, but no file in it (the system's limit on a whole path), whoever runs the test, root
+  /// included.
+  std::filesystem::path NoRoomForAFile() const {
+    const std::size_t length = PATH_MAX - 11;  // "/playerData.json" is longer than what is left
+    std::filesystem::path folder = path_;
+    while (folder.string().size() + 210 < length) folder /= std::string(200, 'd');
+    folder /= std::string(length - folder.string().size() - 1, 'e');
+    return folder;
+  }
+
   /// Names of the files in the folder.
   std::vector<std::string> Names() const {
     std::vector<std::string> names;
