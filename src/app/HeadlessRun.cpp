@@ -1,7 +1,5 @@
 #include "app/HeadlessRun.h"
 
-#include <algorithm>
-
 #include "app/GameRun.h"
 #include "app/ScriptPlayer.h"
 #include "app/StopSignals.h"
@@ -11,7 +9,6 @@
 #include "platform/device/AppPaths.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Scene.h"
-#include "platform/time/Time.h"
 
 namespace whirl {
 
@@ -68,11 +65,7 @@ int RunHeadless(const Options& options, const AppPaths& paths) {
   if (!Start(scene, options, paths)) return 2;
   Log::Info("App", "Headless run for {}", options.runFor ? std::to_string(*options.runFor) + " s" : "ever");
   if (options.runFor) {
-    // Scene::Advance's frames, one call each, so that a signal stops the run between two.
-    const Micros total = ToMicros(*options.runFor);
-    const Micros step = std::max<Micros>(1, ToMicros(frame));
-    for (Micros done = 0; done < total && !signals.requested(); done += step)
-      scene.Frame(ToSeconds(std::min(step, total - done)));
+    scene.Advance(*options.runFor, frame, [&] { return signals.requested() != 0; });
   } else {
     while (!signals.requested()) scene.Frame(frame);
   }

@@ -43,11 +43,12 @@ void Scene::Frame(double realSeconds) {
   FlushDestroyQueue();
 }
 
-void Scene::Advance(double seconds, double frameSeconds) {
+void Scene::Advance(double seconds, double frameSeconds, const std::function<bool()>& stop) {
   assert(frameSeconds > 0.0);
   const Micros total = ToMicros(seconds);
   const Micros frame = std::max<Micros>(1, ToMicros(frameSeconds));
-  for (Micros done = 0; done < total; done += frame) Frame(ToSeconds(std::min(frame, total - done)));
+  for (Micros done = 0; done < total && !(stop && stop()); done += frame)
+    Frame(ToSeconds(std::min(frame, total - done)));
 }
 
 GameObject& Scene::CreateObject(std::string name, Transform* parent) { return NewObject(std::move(name), parent); }

@@ -8,6 +8,7 @@
 // Rendering reads the scene after Frame returns. A test builds a fresh Scene; nothing is global.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -32,8 +33,9 @@ class Scene {
 
   /// Runs one frame that took `realSeconds` of wall time (see the order above).
   void Frame(double realSeconds);
-  /// Runs frames of `frameSeconds` until `seconds` of wall time have passed (tests, headless).
-  void Advance(double seconds, double frameSeconds = 1.0 / 60.0);
+  /// Runs frames of `frameSeconds` until `seconds` of wall time have passed (tests, headless), or
+  /// until `stop`, asked between two frames, says so.
+  void Advance(double seconds, double frameSeconds = 1.0 / 60.0, const std::function<bool()>& stop = {});
 
   /// Creates an active, empty object (under `parent` when given).
   GameObject& CreateObject(std::string name, Transform* parent = nullptr);
