@@ -34,7 +34,7 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
-constexpr double intoPlay = 1.0;  // seconds after "Go!": the start push is over, nobody is out yet
+constexpr double intoPlay = 1.0;   // seconds after "Go!": the start push is over, nobody is out yet
 constexpr int stretchSteps = 250;  // 5 s of play, before the arena starts shrinking at 10 s
 
 // --- the raw replay -----------------------------------------------------------------------
@@ -90,17 +90,23 @@ std::unique_ptr<btCollisionShape> CopyShape(const btCollisionShape& shape) {
   const btVector3 scaling = shape.getLocalScaling();
   std::unique_ptr<btConvexInternalShape> copy;
   if (shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
-    copy = std::make_unique<btSphereShape>(static_cast<const btSphereShape&>(shape).getImplicitShapeDimensions().x());
-  } else if (shape.getShapeType() == BOX_SHAPE_PROXYTYPE || shape.getShapeType() == CYLINDER_SHAPE_PROXYTYPE) {
+    copy = std::make_unique<btSphereShape>(
+        static_cast<const btSphereShape&>(shape).getImplicitShapeDimensions().x());
+  } else if (shape.getShapeType() == BOX_SHAPE_PROXYTYPE ||
+             shape.getShapeType() == CYLINDER_SHAPE_PROXYTYPE) {
     const auto& convex = static_cast<const btConvexInternalShape&>(shape);
-    const btVector3 unscaled = (convex.getImplicitShapeDimensions() + btVector3(1, 1, 1) * convex.getMargin()) / scaling;
+    const btVector3 unscaled =
+        (convex.getImplicitShapeDimensions() + btVector3(1, 1, 1) * convex.getMargin()) / scaling;
     if (shape.getShapeType() == BOX_SHAPE_PROXYTYPE) {
       copy = std::make_unique<btBoxShape>(unscaled);
     } else {
       const int axis = static_cast<const btCylinderShape&>(shape).getUpAxis();
-      if (axis == 0) copy = std::make_unique<btCylinderShapeX>(unscaled);
-      else if (axis == 2) copy = std::make_unique<btCylinderShapeZ>(unscaled);
-      else copy = std::make_unique<btCylinderShape>(unscaled);
+      if (axis == 0)
+        copy = std::make_unique<btCylinderShapeX>(unscaled);
+      else if (axis == 2)
+        copy = std::make_unique<btCylinderShapeZ>(unscaled);
+      else
+        copy = std::make_unique<btCylinderShape>(unscaled);
     }
     copy->setMargin(convex.getMargin());
   } else {
@@ -138,7 +144,9 @@ struct Trace {
   long long manifolds = 0;             // contact manifolds the steps began with, summed
 
   std::size_t steps() const { return stepStart.size(); }
-  std::size_t StepEnd(std::size_t step) const { return step + 1 < stepStart.size() ? stepStart[step + 1] : states.size(); }
+  std::size_t StepEnd(std::size_t step) const {
+    return step + 1 < stepStart.size() ? stepStart[step + 1] : states.size();
+  }
 
   void Capture(const btDynamicsWorld& world) {
     stepStart.push_back(states.size());
@@ -178,14 +186,17 @@ struct Trace {
 
   std::size_t Find(const btCollisionObject& object) {
     for (std::size_t i = 0; i < objects.size(); ++i)
-      if (objects[i].live && objects[i].object == &object && objects[i].record.shape == object.getCollisionShape())
+      if (objects[i].live && objects[i].object == &object &&
+          objects[i].record.shape == object.getCollisionShape())
         return i;
     objects.push_back({&object, RecordOne(object), true, {}});
     return objects.size() - 1;
   }
 };
 
-void CaptureTick(btDynamicsWorld* world, btScalar) { static_cast<Trace*>(world->getWorldUserInfo())->Capture(*world); }
+void CaptureTick(btDynamicsWorld* world, btScalar) {
+  static_cast<Trace*>(world->getWorldUserInfo())->Capture(*world);
+}
 
 // A plain Bullet world with the objects of a trace, stepped as the game's was: at each step it
 // holds the objects the game held, and its pre-tick sets them as the game's stood.
@@ -226,7 +237,8 @@ struct RawReplay {
  private:
   std::unique_ptr<btCollisionObject> Build(const Trace::Object& o) {
     const BodyRecord& r = o.record;
-    btCollisionShape* shape = o.copies.empty() ? const_cast<btCollisionShape*>(r.shape) : o.copies.front().get();
+    btCollisionShape* shape =
+        o.copies.empty() ? const_cast<btCollisionShape*>(r.shape) : o.copies.front().get();
     if (r.rigid) {
       btRigidBody::btRigidBodyConstructionInfo info(r.mass, nullptr, shape, r.inertia);
       info.m_startWorldTransform = r.pose;
@@ -255,19 +267,25 @@ struct RawReplay {
   void UpdateMembers() {
     if (step >= trace.steps()) return;
     std::fill(wanted.begin(), wanted.end(), 0);
-    for (std::size_t i = trace.stepStart[step]; i < trace.StepEnd(step); ++i) wanted[trace.states[i].object] = 1;
+    for (std::size_t i = trace.stepStart[step]; i < trace.StepEnd(step); ++i)
+      wanted[trace.states[i].object] = 1;
     for (std::size_t i = 0; i < objects.size(); ++i) {
       if (wanted[i] == inWorld[i]) continue;
       const BodyRecord& r = trace.objects[i].record;
       btCollisionObject* object = objects[i].get();
-      if (!wanted[i]) world.removeCollisionObject(object);
-      else if (btRigidBody* body = btRigidBody::upcast(object)) world.addRigidBody(body, r.group, r.mask);
-      else world.addCollisionObject(object, r.group, r.mask);
+      if (!wanted[i])
+        world.removeCollisionObject(object);
+      else if (btRigidBody* body = btRigidBody::upcast(object))
+        world.addRigidBody(body, r.group, r.mask);
+      else
+        world.addCollisionObject(object, r.group, r.mask);
       inWorld[i] = wanted[i];
     }
   }
 
-  static void ApplyTick(btDynamicsWorld* w, btScalar) { static_cast<RawReplay*>(w->getWorldUserInfo())->Apply(); }
+  static void ApplyTick(btDynamicsWorld* w, btScalar) {
+    static_cast<RawReplay*>(w->getWorldUserInfo())->Apply();
+  }
 
   void Apply() {
     if (step >= trace.steps()) return;
@@ -277,8 +295,10 @@ struct RawReplay {
       btCollisionObject& object = *objects[s.object];
       if (s.shape && object.getCollisionShape() != s.shape) object.setCollisionShape(s.shape);
       btRigidBody* body = btRigidBody::upcast(&object);
-      if (body && !body->isStaticOrKinematicObject()) body->setCenterOfMassTransform(s.pose);
-      else object.setWorldTransform(s.pose);
+      if (body && !body->isStaticOrKinematicObject())
+        body->setCenterOfMassTransform(s.pose);
+      else
+        object.setWorldTransform(s.pose);
       object.setInterpolationWorldTransform(s.interpolationPose);
       if (body) {
         body->setLinearVelocity(s.linear);
@@ -306,7 +326,8 @@ struct Stretch {
   std::unique_ptr<RawReplay> raw;
   std::size_t spinners = 0;
 
-  Stretch(std::uint32_t seed, Side side) : game(std::make_unique<HeadlessGame>(GameMode::BattleRoyale, seed)) {
+  Stretch(std::uint32_t seed, Side side)
+      : game(std::make_unique<HeadlessGame>(GameMode::BattleRoyale, seed)) {
     if (!game->StartMatch(intoPlay)) {
       game.reset();
       return;
@@ -374,7 +395,8 @@ void TimeStretches(benchmark::State& state, Side side, TimeOneStep step, std::si
 
 void BM_GameStep(benchmark::State& state) {
   std::size_t spinners = 0;
-  TimeStretches(state, Side::game, [](Stretch& s) { return TimeGame(*s.game, 1); }, &spinners);
+  TimeStretches(
+      state, Side::game, [](Stretch& s) { return TimeGame(*s.game, 1); }, &spinners);
   state.counters["spinners"] = static_cast<double>(spinners);
 }
 // Each stretch costs a game built and played into steady play (and recorded, for the replay), so
@@ -412,9 +434,10 @@ void InterleavedRatio(int rounds) {
     game.push_back(TimeGame(*played.game, stretchSteps) / stretchSteps * 1e6);
     ratios.push_back(game.back() / raw.back());
   }
-  std::printf("\nper fixed step over %zu stretches: game %.2f us, raw Bullet replay %.2f us, median ratio %.3f"
-              " (goal <= 1.25)\n",
-              ratios.size(), Median(game), Median(raw), Median(ratios));
+  std::printf(
+      "\nper fixed step over %zu stretches: game %.2f us, raw Bullet replay %.2f us, median ratio %.3f"
+      " (goal <= 1.25)\n",
+      ratios.size(), Median(game), Median(raw), Median(ratios));
   std::printf("contact manifolds at the start of a step, on average: game %.2f, replay %.2f\n",
               ratios.empty() ? 0.0 : static_cast<double>(gameManifolds) / (ratios.size() * stretchSteps),
               ratios.empty() ? 0.0 : static_cast<double>(rawManifolds) / (ratios.size() * stretchSteps));
@@ -429,8 +452,10 @@ void InterleavedRatio(int rounds) {
 void WorstStep(int matches, int runs) {
   std::vector<double> steps, rawSteps;
   const auto keepFastest = [](std::vector<double>& fastest, std::size_t step, double spent) {
-    if (step < fastest.size()) fastest[step] = std::min(fastest[step], spent);
-    else fastest.push_back(spent);
+    if (step < fastest.size())
+      fastest[step] = std::min(fastest[step], spent);
+    else
+      fastest.push_back(spent);
   };
   for (int match = 0; match < matches; ++match) {
     const std::uint32_t seed = 2000 + static_cast<std::uint32_t>(match);
@@ -459,9 +484,10 @@ void WorstStep(int matches, int runs) {
   const auto report = [&](const char* what, const std::vector<double>& times) {
     const double median = Median(times);
     const double worst = times.empty() ? 0.0 : *std::max_element(times.begin(), times.end());
-    std::printf("%s over %d matches with breaks (%zu steps, the fastest of %d runs each): median step %.2f us,"
-                " worst %.2f us, worst/median %.2f\n",
-                what, matches, times.size(), runs, median * 1e6, worst * 1e6, median > 0 ? worst / median : 0.0);
+    std::printf(
+        "%s over %d matches with breaks (%zu steps, the fastest of %d runs each): median step %.2f us,"
+        " worst %.2f us, worst/median %.2f\n",
+        what, matches, times.size(), runs, median * 1e6, worst * 1e6, median > 0 ? worst / median : 0.0);
   };
   report("the game", steps);
   report("raw Bullet replaying them", rawSteps);
@@ -501,7 +527,8 @@ void AllocationsPerStep() {
     ++count.steps;
   }
   std::printf(
-      "heap allocations per fixed step after a warm-up match (goal 0): steady play: the game %.3f, Bullet %.3f"
+      "heap allocations per fixed step after a warm-up match (goal 0): steady play: the game %.3f, Bullet "
+      "%.3f"
       " (%d steps); the rest of the match but its breaks' steps: the game %.3f, Bullet %.3f (%d steps);"
       " a step with a break: the game %.1f, Bullet %.1f (%d steps)\n",
       steady.Game(), steady.Bullet(), steady.steps, calm.Game(), calm.Bullet(), calm.steps, breaking.Game(),

@@ -29,14 +29,18 @@ namespace whirl::bench {
 inline constexpr double frameSeconds = 0.02;  // one fixed step per frame
 
 inline bool GameInMenu() {
-  return GameManager::Instance && GameManager::Instance->gameState == GameState::inMenu && PlayersManager::Instance &&
-         PlayersManager::Instance->currentPlayer;
+  return GameManager::Instance && GameManager::Instance->gameState == GameState::inMenu &&
+         PlayersManager::Instance && PlayersManager::Instance->currentPlayer;
 }
 
-inline bool GameInPlay() { return GameManager::Instance && GameManager::Instance->gameState == GameState::inGame; }
+inline bool GameInPlay() {
+  return GameManager::Instance && GameManager::Instance->gameState == GameState::inGame;
+}
 
 /// Spinners still in the match.
-inline std::size_t SpinnersInPlay() { return PlayersManager::Instance ? PlayersManager::Instance->players.size() : 0; }
+inline std::size_t SpinnersInPlay() {
+  return PlayersManager::Instance ? PlayersManager::Instance->players.size() : 0;
+}
 
 class HeadlessGame {
  public:

@@ -102,7 +102,8 @@ void Autopilot::BeforeFrame(Scene& scene, double frame) {
   Input* input = scene.GetSystem<Input>();
   const Camera* camera = RenderWorld::Of(scene).mainCamera();
   const Spinner* player = PlayersManager::SpinnerOf(PlayersManager::Instance->currentPlayer);
-  if (options_.level <= 0 || !input || !camera || !player || player->isBroken || game->gameState != GameState::inGame)
+  if (options_.level <= 0 || !input || !camera || !player || player->isBroken ||
+      game->gameState != GameState::inGame)
     return Release(scene);
   const glm::vec2 drive = Unit(Steer(*player));
   if (drive == glm::vec2(0.0f)) return Release(scene);
@@ -174,7 +175,8 @@ glm::vec2 Autopilot::Steer(const Spinner& player) const {
       }
     }
     if (mode == GameMode::KingOfTheHill && Hill::current) {
-      const glm::vec2 hill = Flat(Hill::current->top ? Hill::current->top->position() : Hill::current->transform().position());
+      const glm::vec2 hill =
+          Flat(Hill::current->top ? Hill::current->top->position() : Hill::current->transform().position());
       aim = hill;
       hasAim = glm::distance(self, hill) > 0.6f * options_.hillRadius;
       // Push off whoever stands on the hill with the player.
@@ -196,7 +198,8 @@ glm::vec2 Autopilot::Steer(const Spinner& player) const {
         // it were closer: one push sends it off.
         float score = glm::distance(self, at);
         if (level >= 3)
-          score -= 0.8f * glm::distance(at, floor.centre) + 3.0f * glm::dot(Unit(at - self), Unit(at - floor.centre));
+          score -= 0.8f * glm::distance(at, floor.centre) +
+                   3.0f * glm::dot(Unit(at - self), Unit(at - floor.centre));
         if (score < best) best = score, chase = other;
       }
     }

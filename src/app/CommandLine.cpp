@@ -84,7 +84,8 @@ const CLI::Validator languageCode(
     [](std::string& text) -> std::string {
       const bool letters = text.size() == 2 && std::isalpha(static_cast<unsigned char>(text[0])) &&
                            std::isalpha(static_cast<unsigned char>(text[1])) &&
-                           static_cast<unsigned char>(text[0]) < 128 && static_cast<unsigned char>(text[1]) < 128;
+                           static_cast<unsigned char>(text[0]) < 128 &&
+                           static_cast<unsigned char>(text[1]) < 128;
       if (!letters) return "expects a language code of two letters, such as EN or de (got '" + text + "')";
       return {};
     },
@@ -108,7 +109,8 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 const CLI::Validator pictureSize(
     [](std::string& text) -> std::string {
       int w = 0, h = 0;
-      if (!ParseSize(text, w, h)) return "expects a size WxH of 64 to 4096 pixels a side, such as 1080x1920 (got '" + text + "')";
+      if (!ParseSize(text, w, h))
+        return "expects a size WxH of 64 to 4096 pixels a side, such as 1080x1920 (got '" + text + "')";
       return {};
     },
     "WxH");
@@ -141,38 +143,47 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
   auto* assetsOption =
       app.add_option("--assets", assetsDir, "Where the shipped assets are (default: beside the binary)")
           ->check(GivenPath(CLI::ExistingDirectory, "folder", "DIR"));
-  auto* modeOption = app.add_option("--mode", mode, "battle-royale, crown or king-of-the-hill")->check(modeName);
-  auto* langOption = app.add_option("--lang", lang, "Use this language table (EN, DE, FR, ...)")->check(languageCode);
+  auto* modeOption =
+      app.add_option("--mode", mode, "battle-royale, crown or king-of-the-hill")->check(modeName);
+  auto* langOption =
+      app.add_option("--lang", lang, "Use this language table (EN, DE, FR, ...)")->check(languageCode);
   auto* scriptOption =
       app.add_option("--script", script,
                      "Drive the game from a file of inputs (wait, click, drag, screenshot, quit)")
           ->check(GivenPath(CLI::ExistingFile, "file", "FILE"));
-  auto* sizeOption = app.add_option("--size", size, "Picture size of screenshots, WxH (default 540x960)")->check(pictureSize);
+  auto* sizeOption = app.add_option("--size", size, "Picture size of screenshots, WxH (default 540x960)")
+                         ->check(pictureSize);
   bool fullscreen = false, windowed = false;
   auto* fullscreenOption = app.add_flag("--fullscreen", fullscreen, "Cover the whole display this run");
   auto* windowedOption = app.add_flag("--windowed", windowed, "Play in a window this run");
   fullscreenOption->excludes(windowedOption);
   std::string screenSize;
-  auto* screenSizeOption =
-      app.add_option("--screensize", screenSize, "Window size this run, WxH in screen units (default: the last)")
-          ->check(pictureSize);
+  auto* screenSizeOption = app.add_option("--screensize", screenSize,
+                                          "Window size this run, WxH in screen units (default: the last)")
+                               ->check(pictureSize);
 
   SimulateOptions simulate;
   std::string simulateMode, simulateData;
   CLI::App* simulateCommand = app.add_subcommand(
-      "simulate", "Whole matches through the real game flow, headless, with the player's spinner on autopilot");
+      "simulate",
+      "Whole matches through the real game flow, headless, with the player's spinner on autopilot");
   simulateCommand->add_option("--matches", simulate.matches, "Matches to play")
       ->required()
       ->check(CLI::Range(1, 100000));
   auto* simulateModeOption =
-      simulateCommand->add_option("--mode", simulateMode, "battle-royale, crown or king-of-the-hill")->check(modeName);
+      simulateCommand->add_option("--mode", simulateMode, "battle-royale, crown or king-of-the-hill")
+          ->check(modeName);
   simulateCommand->add_option("--opponents", simulate.opponents, "Opponents in every match")
-                              ->check(CLI::Range(1, TuningAsset::maxOpponentCount));
-  simulateCommand->add_option("--difficulty", simulate.difficulty, "The record's difficulty level for the run, 1 to 7")
+      ->check(CLI::Range(1, TuningAsset::maxOpponentCount));
+  simulateCommand
+      ->add_option("--difficulty", simulate.difficulty, "The record's difficulty level for the run, 1 to 7")
       ->check(CLI::Range(1, 7));
-  simulateCommand->add_option("--autopilot", simulate.autopilot, "0 idle, 1 wanders, 2 chases weaker spinners, 3 also dodges (default 2)")
+  simulateCommand
+      ->add_option("--autopilot", simulate.autopilot,
+                   "0 idle, 1 wanders, 2 chases weaker spinners, 3 also dodges (default 2)")
       ->check(CLI::Range(0, 3));
-  simulateCommand->add_option("--seed", simulate.seed, "Fixed randomness (default 1): same seed, same matches")
+  simulateCommand
+      ->add_option("--seed", simulate.seed, "Fixed randomness (default 1): same seed, same matches")
       ->check(wholeNumber);
   simulateCommand->add_flag("--json", simulate.json, "Print one JSON document instead of lines");
   auto* simulateDataOption =

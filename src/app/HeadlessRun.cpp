@@ -3,12 +3,12 @@
 #include "app/GameRun.h"
 #include "app/ScriptPlayer.h"
 #include "app/StopSignals.h"
-#include "platform/ui/UiEvents.h"
 #include "core/GameManager.h"
 #include "data/DataManager.h"
 #include "platform/device/AppPaths.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/UiEvents.h"
 
 namespace whirl {
 
@@ -76,7 +76,8 @@ int RunHeadless(const Options& options, const AppPaths& paths) {
 int RunHeadless(const Options& options, const AppPaths& paths, std::vector<ScriptStep> steps) {
   for (const ScriptStep& step : steps)
     if (step.kind == ScriptStep::Kind::Screenshot) {
-      Log::Error("Script", "line {}: a screenshot needs a picture; run the script without --headless", step.line);
+      Log::Error("Script", "line {}: a screenshot needs a picture; run the script without --headless",
+                 step.line);
       return 2;
     }
   const StopSignals signals;

@@ -71,7 +71,8 @@ void ScriptPlayer::BeforeFrame(Scene& scene, const glm::vec2& screen, double fra
           Next();
           continue;
         }
-        const float t = step.seconds > 0.0 ? static_cast<float>(glm::min(elapsed_ / step.seconds, 1.0)) : 1.0f;
+        const float t =
+            step.seconds > 0.0 ? static_cast<float>(glm::min(elapsed_ / step.seconds, 1.0)) : 1.0f;
         const glm::vec2 at = ToScreen(glm::mix(step.from, step.to, t), screen);
         if (!fingerDown_) {
           input->PointerDown(at.x, at.y);
@@ -95,7 +96,8 @@ void ScriptPlayer::BeforeFrame(Scene& scene, const glm::vec2& screen, double fra
         if (!autopilotSized_) {
           // The floor and hill sizes of the shipped scene, so the autopilot keeps off the right rim.
           AutopilotOptions options{step.level, false};
-          if (const SceneAssetResult shipped = SceneAsset::Load(Device::Of(scene).paths.assetsDir()); shipped.ok()) {
+          if (const SceneAssetResult shipped = SceneAsset::Load(Device::Of(scene).paths.assetsDir());
+              shipped.ok()) {
             options.arenaRadius = shipped.scene.radius;
             options.hillRadius = shipped.scene.hillRadius;
           }

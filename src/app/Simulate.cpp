@@ -55,8 +55,8 @@ void PrepareMatch(const SimulateOptions& options) {
 }
 
 bool InMenu() {
-  return GameManager::Instance && GameManager::Instance->gameState == GameState::inMenu && PlayersManager::Instance &&
-         PlayersManager::Instance->currentPlayer;
+  return GameManager::Instance && GameManager::Instance->gameState == GameState::inMenu &&
+         PlayersManager::Instance && PlayersManager::Instance->currentPlayer;
 }
 
 /// A fresh folder under the system's temporary folder, made with mkdtemp so that no other
@@ -78,7 +78,8 @@ SimulateReport Simulate(const SimulateOptions& options, const AppPaths& paths) {
   const auto wallStart = std::chrono::steady_clock::now();
 
   Scene scene;
-  Device& device = scene.AddSystem<Device>(paths, static_cast<std::uint32_t>(options.seed ^ (options.seed >> 32)));
+  Device& device =
+      scene.AddSystem<Device>(paths, static_cast<std::uint32_t>(options.seed ^ (options.seed >> 32)));
   device.clock.SetNow(StartOfEveryRun());
   device.clock.SetZone("Etc/UTC");
   GameSceneOptions game;
@@ -151,7 +152,8 @@ SimulateReport Simulate(const SimulateOptions& options, const AppPaths& paths) {
       }
     }
     if (scene.time().time() - lastProgress > stuckAfter) {
-      report.error = fmt::format("match {} did not end within {} s of game time", report.matches.size() + 1, stuckAfter);
+      report.error =
+          fmt::format("match {} did not end within {} s of game time", report.matches.size() + 1, stuckAfter);
       break;
     }
   }

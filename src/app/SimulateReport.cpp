@@ -79,9 +79,12 @@ Summary Summarize(const SimulateReport& report) {
 double Seconds(double seconds) { return std::round(seconds * 1e6) / 1e6; }
 
 nlohmann::ordered_json SpinnerJson(const SpinnerResult& spinner) {
-  return {{"name", spinner.name},           {"controller", ControllerName(spinner)},
-          {"aiType", TypeName(spinner.aiType)}, {"baseType", TypeName(spinner.baseType)},
-          {"rank", spinner.rank},           {"kills", spinner.kills},
+  return {{"name", spinner.name},
+          {"controller", ControllerName(spinner)},
+          {"aiType", TypeName(spinner.aiType)},
+          {"baseType", TypeName(spinner.baseType)},
+          {"rank", spinner.rank},
+          {"kills", spinner.kills},
           {"experience", spinner.experience}};
 }
 
@@ -121,7 +124,8 @@ std::string SimulateJson(const SimulateReport& report) {
                {"bootWallSeconds", report.bootWallSeconds},
                {"gameSecondsPerWallSecond", s.gamePerWall},
                {"fixedStepsPerSecond", s.stepsPerWall}};
-  Json document{{"seed", report.seed}, {"mode", ModeName(report.mode)}, {"matches", matches}, {"summary", summary}};
+  Json document{
+      {"seed", report.seed}, {"mode", ModeName(report.mode)}, {"matches", matches}, {"summary", summary}};
   if (!report.error.empty()) document["error"] = report.error;
   // Names come from a shipped file and the record; replace bad UTF-8 rather than throw.
   return document.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
@@ -138,15 +142,18 @@ std::string SimulateText(const SimulateReport& report) {
                        ModeName(match.mode), match.gameSeconds, winner, match.playerWon ? "won" : "lost",
                        match.playerRank, match.playerKills);
     for (const SpinnerResult& spinner : match.spinners)
-      out += fmt::format("  {:<6} {:<20} {:<10} rank {:>2}  kills {:>2}  experience {:>3}\n", ControllerName(spinner),
-                         spinner.name, TypeName(spinner.aiType), spinner.rank, spinner.kills, spinner.experience);
+      out += fmt::format("  {:<6} {:<20} {:<10} rank {:>2}  kills {:>2}  experience {:>3}\n",
+                         ControllerName(spinner), spinner.name, TypeName(spinner.aiType), spinner.rank,
+                         spinner.kills, spinner.experience);
   }
   const Summary s = Summarize(report);
-  out += fmt::format("{} matches, player won {} ({:.1f} %)\n", report.matches.size(), s.wins, 100.0 * s.winRate);
-  out += fmt::format("match length: mean {:.2f} s, median {:.2f} s, shortest {:.2f} s, longest {:.2f} s\n", s.mean,
-                     s.median, s.shortest, s.longest);
-  out += fmt::format("throughput: {:.1f} game s in {:.2f} wall s = {:.0f} game s per wall s, {:.0f} fixed steps per s\n",
-                     report.matchGameSeconds, report.matchWallSeconds, s.gamePerWall, s.stepsPerWall);
+  out +=
+      fmt::format("{} matches, player won {} ({:.1f} %)\n", report.matches.size(), s.wins, 100.0 * s.winRate);
+  out += fmt::format("match length: mean {:.2f} s, median {:.2f} s, shortest {:.2f} s, longest {:.2f} s\n",
+                     s.mean, s.median, s.shortest, s.longest);
+  out += fmt::format(
+      "throughput: {:.1f} game s in {:.2f} wall s = {:.0f} game s per wall s, {:.0f} fixed steps per s\n",
+      report.matchGameSeconds, report.matchWallSeconds, s.gamePerWall, s.stepsPerWall);
   out += fmt::format("boot: {:.0f} ms\n", 1000.0 * report.bootWallSeconds);
   return out;
 }

@@ -11,10 +11,10 @@
 #include "app/GameRun.h"
 #include "app/ScriptPlayer.h"
 #include "content/SkinIcons.h"
-#include "platform/device/AppPaths.h"
-#include "platform/input/Input.h"
 #include "data/UserSettings.h"
+#include "platform/device/AppPaths.h"
 #include "platform/device/Device.h"
+#include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
@@ -35,7 +35,6 @@
 namespace whirl {
 
 namespace {
-
 
 // Everything a windowed run draws with, made in order and torn down in reverse while the
 // context is still there.
@@ -143,7 +142,8 @@ WindowOptions RememberedWindow(const Options& options, const AppPaths& paths) {
 
 /// Keeps the window's size for the next start.
 void KeepWindowSize(const Window& window, Scene& scene, const SDL_Event& event) {
-  if (event.type != SDL_WINDOWEVENT || event.window.event != SDL_WINDOWEVENT_SIZE_CHANGED || window.fullscreen())
+  if (event.type != SDL_WINDOWEVENT || event.window.event != SDL_WINDOWEVENT_SIZE_CHANGED ||
+      window.fullscreen())
     return;
   Preferences& store = Device::Of(scene).settings;
   UserSettings settings = UserSettings::Load(store);
@@ -189,7 +189,8 @@ int RunWindowed(const Options& options, const AppPaths& paths) {
     while (SDL_PollEvent(&event)) {
       if (event.type == SDL_QUIT) running = false;
       // F3 shows the developer's numbers (time, frame rate and time, draw calls, bodies, objects).
-      if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F3 && !event.key.repeat) overlay = !overlay;
+      if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F3 && !event.key.repeat)
+        overlay = !overlay;
       if (graphics.pads->Feed(input, event)) continue;
       KeepWindowSize(*graphics.window, scene, event);
       const bool captured = graphics.imgui->ProcessEvent(event);
@@ -197,7 +198,8 @@ int RunWindowed(const Options& options, const AppPaths& paths) {
       if (!captured) FeedText(scene, event);
     }
     // The settings screen's switch takes effect as soon as it is turned.
-    if (const bool wanted = Device::Of(scene).settings.GetInt(UserSettings::fullscreenKey) == 1; wanted != fullscreenSetting) {
+    if (const bool wanted = Device::Of(scene).settings.GetInt(UserSettings::fullscreenKey) == 1;
+        wanted != fullscreenSetting) {
       fullscreenSetting = wanted;
       graphics.window->SetFullscreen(wanted);
     }
@@ -217,7 +219,8 @@ int RunWindowed(const Options& options, const AppPaths& paths) {
     DrawUi(graphics, scene, pixelSize.x, pixelSize.y);
     if (overlay) DrawOverlay(scene, graphics.renderer->stats(), framesPerSecond, workMs);
     graphics.imgui->EndFrame();
-    workMs = 1000.0 * static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / static_cast<double>(ticksPerSecond);
+    workMs = 1000.0 * static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
+             static_cast<double>(ticksPerSecond);
     graphics.window->Swap();
 
     // Hold the frame rate by sleeping, never by spinning: the game's own target when it set one;

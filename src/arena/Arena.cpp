@@ -46,7 +46,8 @@ void Arena::ChangeParts() {
   for (Transform* part : arenaParts) part->gameObject().SetActive(false);
   currentArenaPart = nullptr;
   if (v == 0 || arenaParts.empty()) return;  // the draw asks for an obstacle the arena does not have
-  Transform* chosen = arenaParts[static_cast<std::size_t>(Device::Of(scene()).random.Index(static_cast<int>(arenaParts.size())))];
+  Transform* chosen = arenaParts[static_cast<std::size_t>(
+      Device::Of(scene()).random.Index(static_cast<int>(arenaParts.size())))];
   chosen->gameObject().SetActive(true);
   currentArenaPart = chosen->gameObject().GetComponent<ArenaPart>();
 }

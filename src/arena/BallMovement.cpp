@@ -57,7 +57,8 @@ void BallMovement::FixedUpdate() {
 }
 
 void BallMovement::OnCollisionEnter(const Collision& collision) {
-  if (!rb || !collision.gameObject || !collision.rigidbody || !collision.gameObject->CompareTag("Enemy")) return;
+  if (!rb || !collision.gameObject || !collision.rigidbody || !collision.gameObject->CompareTag("Enemy"))
+    return;
   const glm::vec3 v = rb->velocity();
   collision.rigidbody->AddForce(glm::vec3(-2.0f * v.x, 0.0f, -2.0f * v.z), ForceMode::Impulse);
 }

@@ -33,7 +33,8 @@ void Crown::OnTriggerEnter(Collider& other) {
   }
   const PlayersManager* registry = PlayersManager::Instance;
   if (!registry) return;
-  const ObjectRef kingBody = taker->spinner ? ObjectRef(&taker->spinner->gameObject()) : ObjectRef(&taker->gameObject());
+  const ObjectRef kingBody =
+      taker->spinner ? ObjectRef(&taker->spinner->gameObject()) : ObjectRef(&taker->gameObject());
   const std::size_t count = registry->players.size();
   for (std::size_t i = 0; i < count; ++i) {
     Spinner* spinner = PlayersManager::SpinnerOf(registry->players[i]);

@@ -86,13 +86,14 @@ void PlaceObstacles(Scene& scene, Transform& holder) {
     ArenaPart& arenaPart = part.AddComponent<ArenaPart>();
     Transform& transform = part.transform();
     if (shape.rotateDegreesY != 0.0f) {
-      arenaPart.animation = tweens
-                                .To([&transform] { return transform.localEulerAngles().y; },
-                                    [&transform](float y) { transform.SetLocalEulerAngles(glm::vec3(0.0f, y, 0.0f)); },
-                                    shape.rotateDegreesY, shape.period)
-                                .SetRelative()
-                                .SetLoops(-1, LoopType::Restart)
-                                .SetTarget(part);
+      arenaPart.animation =
+          tweens
+              .To([&transform] { return transform.localEulerAngles().y; },
+                  [&transform](float y) { transform.SetLocalEulerAngles(glm::vec3(0.0f, y, 0.0f)); },
+                  shape.rotateDegreesY, shape.period)
+              .SetRelative()
+              .SetLoops(-1, LoopType::Restart)
+              .SetTarget(part);
     } else {
       arenaPart.animation = tweens.LocalMove(transform, shape.position + shape.moveBy, shape.period * 0.5)
                                 .SetEase(Ease::InOutSine)
@@ -118,7 +119,8 @@ void BuildBumpers(Scene& scene, Transform& arena, float floorRadius) {
     bumper.tag = hard ? "maxbounce" : "bounce";
     const glm::vec3 at(ring * std::cos(a), 0.45f, ring * std::sin(a));
     bumper.transform().SetLocalPosition(at);
-    const glm::vec4 colour = hard ? glm::vec4(1.0f, 0.55f, 0.12f, 1.0f) : glm::vec4(0.95f, 0.25f, 0.35f, 1.0f);
+    const glm::vec4 colour =
+        hard ? glm::vec4(1.0f, 0.55f, 0.12f, 1.0f) : glm::vec4(0.95f, 0.25f, 0.35f, 1.0f);
     looks.push_back({&post, glm::translate(glm::mat4(1.0f), at), colour, 0.0f});
     looks.push_back(
         {&cap, glm::translate(glm::mat4(1.0f), at + glm::vec3(0.0f, 0.5f, 0.0f)), glm::vec4(1.0f), 0.0f});
@@ -144,7 +146,8 @@ void BuildRamp(Scene& scene, Transform& arena, float floorRadius) {
   const auto bar = std::make_shared<Mesh>(MakeBox(glm::vec3(0.3f, 0.07f, 1.1f)));
   GameObject& base = scene.CreateObject("Plate", &ramp.transform());
   base.transform().SetLocalPosition(glm::vec3(0.0f, 0.03f, 0.0f));
-  MeshRenderer& baseLook = base.AddComponent<MeshRenderer>(plate, Material("lit", glm::vec4(0.2f, 0.75f, 1.0f, 1.0f)));
+  MeshRenderer& baseLook =
+      base.AddComponent<MeshRenderer>(plate, Material("lit", glm::vec4(0.2f, 0.75f, 1.0f, 1.0f)));
   baseLook.castShadows = false;
   // The two arrows share a colour and a shader, so they are one mesh.
   std::vector<MergePart> arrows;
@@ -167,7 +170,8 @@ void BuildRamp(Scene& scene, Transform& arena, float floorRadius) {
 void BuildHill(Scene& scene, Transform& arena, float radius) {
   GameObject& hill = scene.CreateObject("Hill", &arena);
   auto disc = std::make_shared<Mesh>(MakeCylinder(radius, 0.12f, 64));
-  MeshRenderer& look = hill.AddComponent<MeshRenderer>(disc, Material("lit", glm::vec4(1.0f, 0.84f, 0.25f, 1.0f)));
+  MeshRenderer& look =
+      hill.AddComponent<MeshRenderer>(disc, Material("lit", glm::vec4(1.0f, 0.84f, 0.25f, 1.0f)));
   look.castShadows = false;
   hill.transform().SetLocalPosition(glm::vec3(0.0f, 0.06f, 0.0f));
   CylinderCollider& zone = hill.AddComponent<CylinderCollider>();
@@ -198,8 +202,8 @@ Arena& BuildArena(Scene& scene, const SceneAsset& values) {
 
   GameObject& rim = scene.CreateObject("Rim", &root.transform());
   rim.transform().SetLocalPosition(glm::vec3(0.0f, 0.01f, 0.0f));
-  MeshRenderer& rimLook = rim.AddComponent<MeshRenderer>(std::make_shared<Mesh>(MakeRing(values.radius - 0.45f, values.radius, 96)),
-                                                         Material("lit"));
+  MeshRenderer& rimLook = rim.AddComponent<MeshRenderer>(
+      std::make_shared<Mesh>(MakeRing(values.radius - 0.45f, values.radius, 96)), Material("lit"));
   rimLook.castShadows = false;
 
   // Leaving this zone is falling off the floor in Battle Royale.
@@ -278,7 +282,8 @@ Prefab MakeCrownPrefab(float pickupRadius) {
     AddMergedLook(model, look, shape->pieces);
     GameObject& indicator = scene.CreateObject("Indicator", &root.transform());
     indicator.transform().SetLocalPosition(glm::vec3(0.0f, -0.75f, 0.0f));
-    MeshRenderer& ring = indicator.AddComponent<MeshRenderer>(marker, Material("unlit", glm::vec4(1.0f, 0.85f, 0.2f, 0.9f)));
+    MeshRenderer& ring =
+        indicator.AddComponent<MeshRenderer>(marker, Material("unlit", glm::vec4(1.0f, 0.85f, 0.2f, 0.9f)));
     ring.castShadows = false;
     Crown& crown = root.AddComponent<Crown>();
     crown.crown = &model;

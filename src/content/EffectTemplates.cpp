@@ -38,8 +38,11 @@ Prefab MakeConfettiPrefab() {
     burst.startSpeed = 7.0f;
     burst.startSize = 0.28f;
     burst.gravity = glm::vec3(0.0f, -6.0f, 0.0f);
-    burst.colors = {{1.0f, 0.3f, 0.35f, 1.0f}, {1.0f, 0.85f, 0.2f, 1.0f}, {0.3f, 0.8f, 1.0f, 1.0f},
-                    {0.5f, 1.0f, 0.45f, 1.0f}, {0.85f, 0.45f, 1.0f, 1.0f}};
+    burst.colors = {{1.0f, 0.3f, 0.35f, 1.0f},
+                    {1.0f, 0.85f, 0.2f, 1.0f},
+                    {0.3f, 0.8f, 1.0f, 1.0f},
+                    {0.5f, 1.0f, 0.45f, 1.0f},
+                    {0.85f, 0.45f, 1.0f, 1.0f}};
     root.scene().Destroy(root, 3.0);
   };
   return prefab;

@@ -94,7 +94,8 @@ std::string BuildGameScene(Scene& scene, const GameSceneOptions& options) {
   indicator.topInset = 110.0f;  // below the match's timer and King line
   Camera* menuView = arena.start_cam ? arena.start_cam->GetComponent<Camera>() : nullptr;
   for (Transform* decoration : environments.children())
-    if (EnvironmentLook* sky = decoration->gameObject().GetComponent<EnvironmentLook>()) sky->cameras = {&camera, menuView};
+    if (EnvironmentLook* sky = decoration->gameObject().GetComponent<EnvironmentLook>())
+      sky->cameras = {&camera, menuView};
 
   // The managers wake in this order; the record starts loading as soon as its manager wakes.
   GameObject& managers = scene.CreateObject("Managers");
@@ -102,7 +103,8 @@ std::string BuildGameScene(Scene& scene, const GameSceneOptions& options) {
   data.spinnerMarketList = &held.list;
   LocalizationManager& localization = managers.AddComponent<LocalizationManager>();
   // A language from the command line wins over the one chosen in the settings.
-  localization.forcedLang = options.lang.empty() ? UserSettings::Load(Device::Of(scene).settings).language : options.lang;
+  localization.forcedLang =
+      options.lang.empty() ? UserSettings::Load(Device::Of(scene).settings).language : options.lang;
   RemoteManager& remote = managers.AddComponent<RemoteManager>();
   managers.AddComponent<ProgressManager>();
   GameManager& game = managers.AddComponent<GameManager>();

@@ -20,7 +20,10 @@ std::optional<glm::vec4> ParseHexColor(std::string_view text) {
     unsigned value = 0;
     for (std::size_t k = 1; k <= 2; ++k) {
       const char c = text[i + k];
-      const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+      const int digit = c >= '0' && c <= '9'   ? c - '0'
+                        : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                        : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                               : -1;
       if (digit < 0) return std::nullopt;
       value = value * 16 + static_cast<unsigned>(digit);
     }
@@ -111,7 +114,8 @@ void JsonSection::Vector3(const char* key, float limit, glm::vec3& out) {
                   std::all_of(value->begin(), value->end(), [limit](const Json& part) {
                     return part.is_number() && std::fabs(part.get<double>()) <= limit;
                   });
-  if (!ok) return Fail(fmt::format("{} must be [x, y, z] with each from -{} to {}", Where(key), limit, limit));
+  if (!ok)
+    return Fail(fmt::format("{} must be [x, y, z] with each from -{} to {}", Where(key), limit, limit));
   out = glm::vec3((*value)[0].get<float>(), (*value)[1].get<float>(), (*value)[2].get<float>());
 }
 
@@ -122,8 +126,10 @@ void JsonSection::Colors(const char* key, std::size_t atLeast, std::vector<glm::
     return Fail(fmt::format("{} must be a list of at least {} colours", Where(key), atLeast));
   std::vector<glm::vec4> colours;
   for (const Json& entry : *value) {
-    const std::optional<glm::vec4> colour = entry.is_string() ? ParseHexColor(entry.get<std::string>()) : std::nullopt;
-    if (!colour) return Fail(fmt::format("{} holds {}, which is not a colour \"#RRGGBB\"", Where(key), entry.dump()));
+    const std::optional<glm::vec4> colour =
+        entry.is_string() ? ParseHexColor(entry.get<std::string>()) : std::nullopt;
+    if (!colour)
+      return Fail(fmt::format("{} holds {}, which is not a colour \"#RRGGBB\"", Where(key), entry.dump()));
     colours.push_back(*colour);
   }
   out = std::move(colours);
@@ -146,7 +152,8 @@ const Json* JsonSection::Find(const char* key) {
   return &*found;
 }
 
-std::string UnknownTopLevelKey(const Json& root, const std::vector<std::string_view>& known, std::string_view what) {
+std::string UnknownTopLevelKey(const Json& root, const std::vector<std::string_view>& known,
+                               std::string_view what) {
   for (const auto& [key, value] : root.items())
     if (std::find(known.begin(), known.end(), key) == known.end())
       return fmt::format("the {} has an unknown key \"{}\"", what, key);

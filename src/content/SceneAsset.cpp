@@ -43,7 +43,8 @@ SceneAssetResult SceneAsset::Parse(std::string_view text) {
   const nlohmann::json json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (json.is_discarded()) return Failure("the scene values are not valid JSON");
   if (!json.is_object()) return Failure("the scene values must be an object");
-  if (std::string unknown = UnknownTopLevelKey(json, {"match", "arena", "camera", "spinner", "palette"}, "scene");
+  if (std::string unknown =
+          UnknownTopLevelKey(json, {"match", "arena", "camera", "spinner", "palette"}, "scene");
       !unknown.empty())
     return Failure(std::move(unknown));
 

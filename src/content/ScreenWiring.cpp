@@ -73,8 +73,9 @@ void WireScreenButtons(const ScreenButtons& buttons, MenuManager& menu, GameMana
       DataManager* data = DataManager::Instance;
       if (!data) return;
       const std::size_t first = text.find_first_not_of(" \t");
-      const std::string_view trimmed =
-          first == std::string_view::npos ? std::string_view() : text.substr(first, text.find_last_not_of(" \t") - first + 1);
+      const std::string_view trimmed = first == std::string_view::npos
+                                           ? std::string_view()
+                                           : text.substr(first, text.find_last_not_of(" \t") - first + 1);
       data->SetDisplayName(trimmed);
       field->SetText(data->GetDisplayName());
     });

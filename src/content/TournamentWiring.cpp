@@ -8,7 +8,8 @@
 
 namespace whirl {
 
-void WireTournamentScreen(const TournamentScreenParts& parts, MenuManager& menu, TournamentManager& tournament) {
+void WireTournamentScreen(const TournamentScreenParts& parts, MenuManager& menu,
+                          TournamentManager& tournament) {
   TournamentManager& t = tournament;
   t.tournamentEnterButton = parts.enter;
   t.tournamentPlayButton = parts.play;

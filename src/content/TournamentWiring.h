@@ -7,6 +7,7 @@ class MenuManager;
 class TournamentManager;
 struct TournamentScreenParts;
 
-void WireTournamentScreen(const TournamentScreenParts& parts, MenuManager& menu, TournamentManager& tournament);
+void WireTournamentScreen(const TournamentScreenParts& parts, MenuManager& menu,
+                          TournamentManager& tournament);
 
 }  // namespace whirl

@@ -49,7 +49,8 @@ void Stages(JsonSection& section, const char* key, std::string& out) {
   Tovo::SplitRawRemoteSettingsStringWithChar('/', out, stages);
   for (std::size_t i = 0; i < stages.size(); ++i)
     if (std::string problem = CheckWeights(stages[i]); !problem.empty())
-      return section.Fail(fmt::format("{}: stage {} (\"{}\"): {}", section.Where(key), i + 1, stages[i], problem));
+      return section.Fail(
+          fmt::format("{}: stage {} (\"{}\"): {}", section.Where(key), i + 1, stages[i], problem));
 }
 
 void Weights(JsonSection& section, const char* key, std::string& out) {
@@ -80,7 +81,8 @@ TuningAssetResult TuningAsset::Parse(std::string_view text) {
   const Json json = Json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (json.is_discarded()) return Failure("the tuning is not valid JSON");
   if (!json.is_object()) return Failure("the tuning must be an object");
-  if (std::string unknown = UnknownTopLevelKey(json, {"RemoteManager", "SettingsManager"}, "tuning"); !unknown.empty())
+  if (std::string unknown = UnknownTopLevelKey(json, {"RemoteManager", "SettingsManager"}, "tuning");
+      !unknown.empty())
     return Failure(std::move(unknown));
 
   TuningAssetResult result;

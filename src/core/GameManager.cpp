@@ -10,12 +10,12 @@
 #include "platform/log/Log.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/FollowCamera.h"
+#include "platform/render/MaterialTweens.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/OffScreenIndicator.h"
 #include "platform/render/RenderWorld.h"
 #include "platform/render/TextLabel.h"
 #include "platform/render/TrailRenderer.h"
-#include "platform/render/MaterialTweens.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/tween/TweenSystem.h"
@@ -31,7 +31,8 @@ namespace whirl {
 namespace {
 
 /// The tweens that a match's end stops where they are.
-constexpr const char* shrinkTweens[] = {"shrink_display", "arena_shrinks", "texture_offset", "texture_tiling"};
+constexpr const char* shrinkTweens[] = {"shrink_display", "arena_shrinks", "texture_offset",
+                                        "texture_tiling"};
 
 TweenSystem& Tweens(Scene& scene) { return *scene.GetSystem<TweenSystem>(); }
 
@@ -61,8 +62,10 @@ void GameManager::Init() {
 
 void GameManager::PlaceCrown() {
   if (!crownPrefab.build || !Arena::current || !Arena::current->crownPosition) return;
-  scene().Instantiate(crownPrefab, Arena::current->crownPosition->position(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-  if (offScreenIndicator && Crown::current && Crown::current->crown) offScreenIndicator->AddTarget(Crown::current->crown);
+  scene().Instantiate(crownPrefab, Arena::current->crownPosition->position(),
+                      glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+  if (offScreenIndicator && Crown::current && Crown::current->crown)
+    offScreenIndicator->AddTarget(Crown::current->crown);
 }
 
 void GameManager::ChangeEnvironments() {
@@ -115,8 +118,9 @@ void GameManager::StartMatch() {
   TweenSystem& tweens = Tweens(scene());
   if (gameMode == GameMode::Crown || gameMode == GameMode::KingOfTheHill) {
     // King of the Hill ends like Crown when its clock runs out.
-    tweens.To([menu] { return menu->GameTimer(); }, [menu](int value) { menu->GameTimer(value); }, 0,
-              static_cast<double>(gameTime))
+    tweens
+        .To([menu] { return menu->GameTimer(); }, [menu](int value) { menu->GameTimer(value); }, 0,
+            static_cast<double>(gameTime))
         .SetId("start_game")
         .OnComplete([this] { EndMatch(); });
   } else if (gameMode == GameMode::BattleRoyale) {
@@ -130,8 +134,12 @@ void GameManager::StartMatch() {
           .OnUpdate([this, menu] { menu->ArenaShrinkingTimer(shrinkCountDown_); });
       tweens.Scale(floor, target, 40.0).SetDelay(10.0).SetId("arena_shrinks");
       if (arena->mesh) {
-        TweenTextureOffset(tweens, *arena->mesh, glm::vec2(0.35f), 60.0).SetDelay(10.0).SetId("texture_offset");
-        TweenTextureTiling(tweens, *arena->mesh, glm::vec2(0.325f), 60.0).SetDelay(10.0).SetId("texture_tiling");
+        TweenTextureOffset(tweens, *arena->mesh, glm::vec2(0.35f), 60.0)
+            .SetDelay(10.0)
+            .SetId("texture_offset");
+        TweenTextureTiling(tweens, *arena->mesh, glm::vec2(0.325f), 60.0)
+            .SetDelay(10.0)
+            .SetId("texture_tiling");
       }
     } else {
       menu->ArenaShrinkingTimer(0);
@@ -148,7 +156,7 @@ Spinner* GameManager::PickWinner() const {
   for (const ObjectRef& entry : registry->players) {
     Spinner* spinner = PlayersManager::SpinnerOf(entry);
     if (!spinner) continue;
-    if (gameMode != GameMode::KingOfTheHill) return spinner;  // the earliest registered
+    if (gameMode != GameMode::KingOfTheHill) return spinner;              // the earliest registered
     if (!best || spinner->experience > best->experience) best = spinner;  // ties keep the earlier
   }
   return best;

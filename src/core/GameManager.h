@@ -69,8 +69,9 @@ class GameManager : public Singleton<GameManager>, public IManager {
   /// The player's spinner in the equipped skin at the first spawn point, facing the centre.
   void SpawnPlayer(bool move, float scaleRatio, int exp);
   /// One computer spinner in a skin drawn from the whole catalogue.
-  GameObject& SpawnAI(const glm::vec3& position, std::string_view name, Spinner::ControllerType controllerType,
-                      Spinner::AIType aiType, const glm::vec4& colour, bool move);
+  GameObject& SpawnAI(const glm::vec3& position, std::string_view name,
+                      Spinner::ControllerType controllerType, Spinner::AIType aiType, const glm::vec4& colour,
+                      bool move);
   /// Every opponent of a match, on a circle around the arena, then the joined announcements.
   void Spawn();
   /// One opponent's position and palette index; `angle` runs on in radians from call to call.

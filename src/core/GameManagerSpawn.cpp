@@ -36,7 +36,8 @@ glm::vec4 PaletteColour(const ColorPalette& palette, int index) {
   return list[static_cast<std::size_t>(index)].playerColor;
 }
 
-const std::string& Draw(Random& random, const std::vector<std::string>& list, const std::vector<std::string>& fallback) {
+const std::string& Draw(Random& random, const std::vector<std::string>& list,
+                        const std::vector<std::string>& fallback) {
   const std::vector<std::string>& from = list.empty() ? fallback : list;
   return from[static_cast<std::size_t>(random.Index(static_cast<int>(from.size())))];
 }
@@ -58,7 +59,8 @@ void GameManager::SpawnPlayer(bool move, float scaleRatio, int exp) {
   }
   const Transform& spawnPoint = *arena->spawnPositions.front();
   const glm::vec3 start = spawnPoint.position();
-  GameObject& object = scene().Instantiate(spinnersPrefab[static_cast<std::size_t>(skin)].prefab, start, noRotation);
+  GameObject& object =
+      scene().Instantiate(spinnersPrefab[static_cast<std::size_t>(skin)].prefab, start, noRotation);
   currentPlayer = &object;
   object.transform().SetLocalScale(glm::vec3(scaleRatio));
   Spinner* spinner = object.GetComponent<Spinner>();
@@ -70,7 +72,8 @@ void GameManager::SpawnPlayer(bool move, float scaleRatio, int exp) {
   }
   glm::vec3 toCentre = arena->transform().position() - object.transform().position();
   toCentre.y = 0.0f;
-  if (glm::dot(toCentre, toCentre) > 0.0f) object.transform().LookAt(object.transform().position() + toCentre);
+  if (glm::dot(toCentre, toCentre) > 0.0f)
+    object.transform().LookAt(object.transform().position() + toCentre);
   if (spinner)
     spinner->Init(data->GetDisplayName(), Spinner::ControllerType::player, Spinner::AIType::aggresive, start,
                   PaletteColour(palet, data->GetColorIndex()), move);
@@ -82,11 +85,14 @@ void GameManager::SpawnPlayer(bool move, float scaleRatio, int exp) {
   }
 }
 
-GameObject& GameManager::SpawnAI(const glm::vec3& position, std::string_view name, Spinner::ControllerType controllerType,
-                                 Spinner::AIType aiType, const glm::vec4& colour, bool move) {
+GameObject& GameManager::SpawnAI(const glm::vec3& position, std::string_view name,
+                                 Spinner::ControllerType controllerType, Spinner::AIType aiType,
+                                 const glm::vec4& colour, bool move) {
   const int model = Device::Of(scene()).random.Index(static_cast<int>(spinnersPrefab.size()));
-  GameObject& object = scene().Instantiate(spinnersPrefab[static_cast<std::size_t>(model)].prefab, position, noRotation);
-  if (Spinner* spinner = object.GetComponent<Spinner>()) spinner->Init(name, controllerType, aiType, position, colour, move);
+  GameObject& object =
+      scene().Instantiate(spinnersPrefab[static_cast<std::size_t>(model)].prefab, position, noRotation);
+  if (Spinner* spinner = object.GetComponent<Spinner>())
+    spinner->Init(name, controllerType, aiType, position, colour, move);
   if (PlayersManager::Instance) PlayersManager::Instance->players.emplace_back(&object);
   return object;
 }
@@ -151,7 +157,8 @@ void GameManager::SetPossibleNamesList() {
     else
       ++refused;
   }
-  if (refused > 0) Log::Warn("Game", "{} line(s) of the names file are not names a player could take; left out", refused);
+  if (refused > 0)
+    Log::Warn("Game", "{} line(s) of the names file are not names a player could take; left out", refused);
 }
 
 void GameManager::SetPossibleHails() {
@@ -164,9 +171,13 @@ void GameManager::SetPossibleHails() {
   Tovo::SplitRawRemoteSettingsStringWithChar(',', hailString, possibleHails);
 }
 
-std::string GameManager::GetRandomName() { return Draw(Device::Of(scene()).random, possibleNames, fallbackNames); }
+std::string GameManager::GetRandomName() {
+  return Draw(Device::Of(scene()).random, possibleNames, fallbackNames);
+}
 
-std::string GameManager::GetRandomHail() { return Draw(Device::Of(scene()).random, possibleHails, fallbackHails); }
+std::string GameManager::GetRandomHail() {
+  return Draw(Device::Of(scene()).random, possibleHails, fallbackHails);
+}
 
 void GameManager::JoinedAnimation() {
   if (MenuManager::Instance) MenuManager::Instance->JoinedDisplayCount(0);

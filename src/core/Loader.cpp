@@ -45,8 +45,9 @@ Routine Loader::Boot() {
   data.SetLastPlayedTime(DateTimeText::Format(clock.LocalNow()));
   const auto utcNow = clock.UtcNow();
   const auto nineToday = date::floor<date::days>(utcNow) + std::chrono::hours(9);
-  data.SetCurrentTournamentStartAndEndTime(DateTimeText::Format(utcNow),
-                                           DateTimeText::Format(std::chrono::time_point_cast<std::chrono::microseconds>(nineToday)));
+  data.SetCurrentTournamentStartAndEndTime(
+      DateTimeText::Format(utcNow),
+      DateTimeText::Format(std::chrono::time_point_cast<std::chrono::microseconds>(nineToday)));
   data.SetVersion(applicationVersion);
   co_await Wait(0.65);
 

@@ -22,7 +22,8 @@ RecordWriter::~RecordWriter() {
   thread_.join();
 }
 
-void RecordWriter::Write(const std::filesystem::path& path, const PlayerData& record, FileSystemCalls& calls) {
+void RecordWriter::Write(const std::filesystem::path& path, const PlayerData& record,
+                         FileSystemCalls& calls) {
   {
     std::lock_guard lock(mutex_);
     auto same = std::find_if(waiting_.begin(), waiting_.end(),

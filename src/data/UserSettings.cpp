@@ -41,10 +41,12 @@ UserSettings UserSettings::Load(const Preferences& store) {
   s.fullscreen = Flag(store, fullscreenKey, defaults.fullscreen);
   s.sensitivity = InRange("sensitivity", store.GetFloat("sensitivity", defaults.sensitivity), minSensitivity,
                           maxSensitivity, defaults.sensitivity);
-  s.deadZone = InRange("deadZone", store.GetFloat("deadZone", defaults.deadZone), 0.0f, maxDeadZone, defaults.deadZone);
+  s.deadZone = InRange("deadZone", store.GetFloat("deadZone", defaults.deadZone), 0.0f, maxDeadZone,
+                       defaults.deadZone);
   s.language = store.GetString("language");
   if (!LanguageCode(s.language)) {
-    Log::Warn(tag, "Setting \"language\" = \"{}\" is not a table code; using the system's language", s.language);
+    Log::Warn(tag, "Setting \"language\" = \"{}\" is not a table code; using the system's language",
+              s.language);
     s.language.clear();
   }
   s.reducedEffects = Flag(store, "reducedEffects", defaults.reducedEffects);

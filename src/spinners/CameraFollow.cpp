@@ -14,7 +14,8 @@ void CameraFollow::LateUpdate() {
   const GameObject* followed = target.Get();
   if (!followed) return;
   const float factor = glm::clamp(static_cast<float>(scene().time().deltaTime()), 0.0f, 1.0f);
-  transform().SetPosition(glm::mix(transform().position(), followed->transform().position() - targetOffset, factor));
+  transform().SetPosition(
+      glm::mix(transform().position(), followed->transform().position() - targetOffset, factor));
 }
 
 }  // namespace whirl

@@ -2,12 +2,12 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "arena/BallMovement.h"
 #include "platform/device/Device.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
-#include "arena/BallMovement.h"
 
 namespace whirl {
 

@@ -57,7 +57,8 @@ void Spinner::Break(const glm::vec3& exPos, float expForce, Spinner& s) {
   switch (game->gameMode) {
     case GameMode::KingOfTheHill:
       // Every entry goes: a spinner counted twice would otherwise keep scoring while broken.
-      if (Hill* hill = Hill::current) std::erase_if(hill->onTopSpinners, [this](const Ref<Spinner>& on) { return on.Get() == this; });
+      if (Hill* hill = Hill::current)
+        std::erase_if(hill->onTopSpinners, [this](const Ref<Spinner>& on) { return on.Get() == this; });
       break;
     case GameMode::Crown:
       StartRoutine(SpawnWithDelay(Ref<Spinner>(&s)));

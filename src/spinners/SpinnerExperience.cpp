@@ -31,7 +31,8 @@ void Spinner::UpdateExp(int exp) {
       const glm::vec3 screen = camera->WorldToScreenPoint(gameObject().transform().position());
       plusOneSpawnPosition = glm::vec3(screen.x, screen.y, 0.0f);
       GameObject& popup = scene().Instantiate(game->plusOne, &menu->inGameCanvas->gameObject().transform());
-      if (RectTransform* rect = popup.GetComponent<RectTransform>()) rect->SetScreenPosition(glm::vec2(screen.x, screen.y + 100.0f));
+      if (RectTransform* rect = popup.GetComponent<RectTransform>())
+        rect->SetScreenPosition(glm::vec2(screen.x, screen.y + 100.0f));
       if (Text* text = popup.GetComponentInChildren<Text>()) text->text = "+" + std::to_string(exp);
     }
   }

@@ -18,7 +18,8 @@ void SpinnerRoot::BreakParts(const glm::vec3& explosionPoint, float forceM) {
   if (trail) trail->SetEnabled(true);
   // Animations that came with the model move its pieces; they must not drag them back mid-flight.
   if (const Transform* owner = transform().parent())
-    if (TweenSystem* tweens = scene().GetSystem<TweenSystem>()) tweens->Kill(owner->gameObject().name + "_ID_Tween");
+    if (TweenSystem* tweens = scene().GetSystem<TweenSystem>())
+      tweens->Kill(owner->gameObject().name + "_ID_Tween");
 
   Transform* debris = GameManager::Instance ? GameManager::Instance->chunks : nullptr;
   const glm::vec3 centre(explosionPoint.x, explosionPoint.y - 1.0f, explosionPoint.z);

@@ -19,7 +19,8 @@ void Spinner::PickATarget() {
       return;
     }
   } else if (aiType == AIType::center) {
-    if (Arena::current && Arena::current->crownPosition) target = &Arena::current->crownPosition->gameObject();
+    if (Arena::current && Arena::current->crownPosition)
+      target = &Arena::current->crownPosition->gameObject();
     return;
   }
   const std::vector<ObjectRef>& players = registry->players;

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include <map>
 #include "spinners/SpinnerModel.h"
 #include "store/SpinnerProduct.h"
-#include <map>
 
 namespace whirl {
 

@@ -49,8 +49,8 @@ bool SpinnerMarketList::BuyProduct(std::string_view storeID) {
   }
   SpinnerProduct& product = products[static_cast<std::size_t>(*index)];
   if (data->GetCoinCount() < product.need) {
-    Log::Warn("Store", "Skin {} costs {} coins and the balance is {}; not bought", product.storeID, product.need,
-              data->GetCoinCount());
+    Log::Warn("Store", "Skin {} costs {} coins and the balance is {}; not bought", product.storeID,
+              product.need, data->GetCoinCount());
     return false;
   }
   product.own = product.need;

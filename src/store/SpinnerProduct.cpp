@@ -91,8 +91,9 @@ std::string InfoText(const SpinnerProduct& product, int progress) {
 
 }  // namespace
 
-std::string SpinnerProduct::GetUIDisplay(float& sliderAmount, std::string& sliderTextUI, std::string& spinnerIcon,
-                                         bool& openPanel, bool& isRewarded, bool& isCoin, bool& isPremium) {
+std::string SpinnerProduct::GetUIDisplay(float& sliderAmount, std::string& sliderTextUI,
+                                         std::string& spinnerIcon, bool& openPanel, bool& isRewarded,
+                                         bool& isCoin, bool& isPremium) {
   DataManager* data = DataManager::Instance;
   MenuManager* menu = MenuManager::Instance;
   if (data && menu && menu->notifyBubble && menu->notifyBubble->activeSelf()) {

@@ -38,8 +38,8 @@ struct SpinnerProduct {
   /// What a store cell shows of this skin: the returned info text, and the progress figures and
   /// kinds through the out-arguments. Checking also unlocks a skin that has reached its need
   /// (premium skins at their first look).
-  std::string GetUIDisplay(float& sliderAmount, std::string& sliderTextUI, std::string& spinnerIcon, bool& openPanel,
-                           bool& isRewarded, bool& isCoin, bool& isPremium);
+  std::string GetUIDisplay(float& sliderAmount, std::string& sliderTextUI, std::string& spinnerIcon,
+                           bool& openPanel, bool& isRewarded, bool& isCoin, bool& isPremium);
 
   bool operator==(const SpinnerProduct&) const = default;
 };

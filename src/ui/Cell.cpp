@@ -15,7 +15,9 @@ namespace whirl {
 
 namespace {
 
-SpinnerMarketList* Catalogue() { return GameManager::Instance ? GameManager::Instance->spinnerMarketList : nullptr; }
+SpinnerMarketList* Catalogue() {
+  return GameManager::Instance ? GameManager::Instance->spinnerMarketList : nullptr;
+}
 
 }  // namespace
 
@@ -29,7 +31,8 @@ void Cell::Init(std::string_view _sku, int _index) {
   if (!catalogue || index < 0 || index >= static_cast<int>(catalogue->products.size())) return;
   SpinnerProduct& product = catalogue->products[static_cast<std::size_t>(index)];
   std::string sprite;
-  infoString = product.GetUIDisplay(sliderAmount, sliderTextUI, sprite, openPanel, isRewarded, isCoin, isPremium);
+  infoString =
+      product.GetUIDisplay(sliderAmount, sliderTextUI, sprite, openPanel, isRewarded, isCoin, isPremium);
   if (icon) icon->sprite = sprite;
   if (blocker) blocker->sprite = sprite;
 
@@ -59,8 +62,8 @@ void Cell::Init(std::string_view _sku, int _index) {
       if (!cell) return;
       cell->OnSpinnerButtonPressed();
       if (MenuManager::Instance && cell->ownButton)
-        MenuManager::Instance->OnClickButtonAnimation(*cell->ownButton,
-                                                      cell->ownButton->gameObject().transform().localScale().x);
+        MenuManager::Instance->OnClickButtonAnimation(
+            *cell->ownButton, cell->ownButton->gameObject().transform().localScale().x);
     });
   }
 }
@@ -69,8 +72,8 @@ void Cell::OnSpinnerButtonPressed() {
   MenuManager* menu = MenuManager::Instance;
   if (!menu) return;
   if (openPanel) {
-    menu->OpenStore2Panel(icon ? std::string_view(icon->sprite) : std::string_view(), infoString, sliderAmount,
-                          sliderTextUI, isRewarded, skuID, this, isCoin);
+    menu->OpenStore2Panel(icon ? std::string_view(icon->sprite) : std::string_view(), infoString,
+                          sliderAmount, sliderTextUI, isRewarded, skuID, this, isCoin);
     return;
   }
   SpinnerMarketList* catalogue = Catalogue();

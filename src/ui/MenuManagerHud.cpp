@@ -55,7 +55,8 @@ void MenuManager::Pop(Transform& transform, float peak) {
 
 void MenuManager::CountDown(int value) {
   const int previous = countDown;
-  if (countDownText && value != previous) Pop(countDownText->gameObject().transform(), value != 0 ? 1.35f : 1.05f);
+  if (countDownText && value != previous)
+    Pop(countDownText->gameObject().transform(), value != 0 ? 1.35f : 1.05f);
   countDown = value;
   if (!countDownText) return;
   if (value >= 1) {
@@ -114,7 +115,8 @@ void MenuManager::JoinedDisplayCount(int value) {
     if (!registry || value < 0 || value >= static_cast<int>(registry->players.size())) return;
     const Spinner* spinner = PlayersManager::SpinnerOf(registry->players[static_cast<std::size_t>(value)]);
     const std::string name = spinner ? MarkupText::Escape(spinner->_name) : std::string("N/A");
-    SetText(joinedText, TextFormat::Apply(LocalizationManager::Localized("joined"), {std::to_string(value + 1), name}));
+    SetText(joinedText,
+            TextFormat::Apply(LocalizationManager::Localized("joined"), {std::to_string(value + 1), name}));
   } else {
     SetText(joinedText, value == 10 ? LocalizationManager::Localized("lobby_full") : std::string("N/A"));
   }
@@ -222,7 +224,8 @@ void MenuManager::ChangeKingName(std::string_view name) {
 
 void MenuManager::SetEndGameHeader(std::string_view setName, const GameObject* winner) {
   const std::string hail = GameManager::Instance ? GameManager::Instance->GetRandomHail() : std::string();
-  const std::string header = TextFormat::Apply(hail + "\n#1 <color=yellow>{0}</color>", {MarkupText::Escape(setName)});
+  const std::string header =
+      TextFormat::Apply(hail + "\n#1 <color=yellow>{0}</color>", {MarkupText::Escape(setName)});
   const PlayersManager* registry = PlayersManager::Instance;
   const bool playerWon = winner && registry && registry->currentPlayer.Get() == winner;
   if (endGameIcon) endGameIcon->sprite = playerWon ? "crown" : "sword";
@@ -230,7 +233,8 @@ void MenuManager::SetEndGameHeader(std::string_view setName, const GameObject* w
 }
 
 void MenuManager::ChangeEndGameCoinEarnedTexts(int coins, int rewardedMulti) {
-  SetTexts(endGameCoinEarnedTexts, TextFormat::Apply(LocalizationManager::Localized("earned"), {std::to_string(coins)}));
+  SetTexts(endGameCoinEarnedTexts,
+           TextFormat::Apply(LocalizationManager::Localized("earned"), {std::to_string(coins)}));
   SetTexts(endGameRewardedMultiplierText, "x" + std::to_string(rewardedMulti));
   const std::size_t entry = rewardedMulti == 5 ? 1 : rewardedMulti == 3 ? 2 : 0;
   const glm::vec4 colour = entry < rewardedButtonColors.size() ? rewardedButtonColors[entry] : white;

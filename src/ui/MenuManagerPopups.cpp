@@ -68,7 +68,8 @@ bool Open(const CanvasGroup* canvas) { return canvas && Open(&canvas->gameObject
 void MenuManager::Update() {
   const Input* input = scene().GetSystem<Input>();
   const GameManager* game = GameManager::Instance;
-  if (input && input->KeyPressed(Key::Escape) && (!game || game->gameState == GameState::inMenu)) OnBackPressed();
+  if (input && input->KeyPressed(Key::Escape) && (!game || game->gameState == GameState::inMenu))
+    OnBackPressed();
 }
 
 bool MenuManager::OnBackPressed() {
@@ -97,7 +98,8 @@ void MenuManager::CloseDailyBonusPanel() {
   if (!dailyBonusBackground) return;
   if (TweenSystem* tweens = scene().GetSystem<TweenSystem>()) {
     CanvasGroup* backdrop = dailyBonusBackground;
-    tweens->To([backdrop] { return backdrop->alpha; }, [backdrop](float a) { backdrop->alpha = a; }, 0.0f, 0.1)
+    tweens
+        ->To([backdrop] { return backdrop->alpha; }, [backdrop](float a) { backdrop->alpha = a; }, 0.0f, 0.1)
         .SetTarget(backdrop->gameObject());
   }
   dailyBonusBackground->gameObject().SetActive(false);

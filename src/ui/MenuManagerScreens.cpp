@@ -94,7 +94,8 @@ void MenuManager::SetButtons() {
     if (!button) continue;
     Ref<Button> ref(button);
     button->onClick.AddListener([this, ref] {
-      if (Button* pressed = ref.Get()) OnClickButtonAnimation(*pressed, pressed->gameObject().transform().localScale().x);
+      if (Button* pressed = ref.Get())
+        OnClickButtonAnimation(*pressed, pressed->gameObject().transform().localScale().x);
     });
   }
 }
@@ -108,11 +109,13 @@ void MenuManager::OnClickButtonAnimation(Button& button, float defaultScale) {
   }
   Transform& transform = button.gameObject().transform();
   Ref<Button> ref(button);
-  tweens->Scale(transform, defaultScale * 1.1f, 0.1).SetEase(Ease::InSine).OnComplete([tweens, &transform, ref, defaultScale] {
-    tweens->Scale(transform, defaultScale, 0.1).SetEase(Ease::InSine).OnComplete([ref] {
-      if (Button* done = ref.Get()) done->interactable = true;
-    });
-  });
+  tweens->Scale(transform, defaultScale * 1.1f, 0.1)
+      .SetEase(Ease::InSine)
+      .OnComplete([tweens, &transform, ref, defaultScale] {
+        tweens->Scale(transform, defaultScale, 0.1).SetEase(Ease::InSine).OnComplete([ref] {
+          if (Button* done = ref.Get()) done->interactable = true;
+        });
+      });
 }
 
 void MenuManager::OpenLoader() {
@@ -183,7 +186,8 @@ void MenuManager::OpenPreGameCanvas() {
   SetActive(tipObject, true);
   if (lightBulp)
     if (TweenSystem* tweens = scene().GetSystem<TweenSystem>())
-      tweens->PunchRotation(lightBulp->transform(), glm::vec3(0.0f, 0.0f, 45.0f), 1.0, 5, 1.0f).SetEase(Ease::OutCirc);
+      tweens->PunchRotation(lightBulp->transform(), glm::vec3(0.0f, 0.0f, 45.0f), 1.0, 5, 1.0f)
+          .SetEase(Ease::OutCirc);
   if (preGameCanvas) preGameCanvas->alpha = 1.0f;
   if (GameManager::Instance) GameManager::Instance->CountDown();
 }
@@ -230,7 +234,8 @@ void MenuManager::OnColorChange() {
 
 void MenuManager::ColorPaletteButonStateCheck(int index) {
   const bool canColour = SkinTakesColour(index);
-  if (colorPaletImage) colorPaletImage->color = canColour ? white : DimmedColor(colorPaletImage->gameObject());
+  if (colorPaletImage)
+    colorPaletImage->color = canColour ? white : DimmedColor(colorPaletImage->gameObject());
   if (colorPaletButton) colorPaletButton->interactable = canColour;
 }
 

@@ -32,7 +32,7 @@ const std::string& OnOff(bool on) { return LocalizationManager::Localized(on ? "
 /// The language's own name, so that a player who cannot read the current one finds theirs.
 std::string LanguageName(const std::string& code) {
   static const std::pair<const char*, const char*> names[] = {
-      {"EN", "English"}, {"DE", "Deutsch"},   {"ES", "Español"}, {"FR", "Français"},
+      {"EN", "English"},  {"DE", "Deutsch"},   {"ES", "Español"}, {"FR", "Français"},
       {"IT", "Italiano"}, {"PT", "Português"}, {"RU", "Русский"}, {"TR", "Türkçe"}};
   if (code.empty()) return LocalizationManager::Localized("system_language");
   for (const auto& [table, name] : names)

@@ -27,7 +27,9 @@ const glm::vec4 white{1.0f};
 /// How far the store panel travels to come up over the menu, reference pixels.
 constexpr float storePanelTravel = 1450.0f;
 
-SpinnerMarketList* Catalogue() { return GameManager::Instance ? GameManager::Instance->spinnerMarketList : nullptr; }
+SpinnerMarketList* Catalogue() {
+  return GameManager::Instance ? GameManager::Instance->spinnerMarketList : nullptr;
+}
 
 /// Every live cell under `holder` (cells of a rebuild on their way out are left out).
 template <class Visit>
@@ -87,7 +89,8 @@ void MenuManager::SetSkinsStore() {
   for (std::size_t i = 0; i < catalogue->products.size(); ++i) {
     GameObject& made = scene().Instantiate(cellTemplate, &storeCellHolder->transform());
     made.name = "StoreCell_" + catalogue->products[i].storeID;
-    if (Cell* cell = made.GetComponent<Cell>()) cell->Init(catalogue->products[i].storeID, static_cast<int>(i));
+    if (Cell* cell = made.GetComponent<Cell>())
+      cell->Init(catalogue->products[i].storeID, static_cast<int>(i));
   }
 }
 
@@ -116,7 +119,8 @@ void MenuManager::CloseAlternateStorePanel() {
           .SetEase(Ease::OutExpo)
           .SetId("store_panel_close");
   if (storeCellHolder)
-    if (RectTransform* rect = storeCellHolder->GetComponent<RectTransform>()) rect->anchoredPosition = cellHolderDefaultPos;
+    if (RectTransform* rect = storeCellHolder->GetComponent<RectTransform>())
+      rect->anchoredPosition = cellHolderDefaultPos;
 }
 
 void MenuManager::UpdateSkinSlider() {
@@ -129,8 +133,8 @@ void MenuManager::UpdateSkinSlider() {
 }
 
 void MenuManager::OpenStore2Panel(std::string_view icon, std::string_view displayString, float sliderAmount,
-                                  std::string_view sliderDisplay, bool isRewarded, std::string_view skuID, Cell* cell,
-                                  bool isCoin) {
+                                  std::string_view sliderDisplay, bool isRewarded, std::string_view skuID,
+                                  Cell* cell, bool isCoin) {
   if (store2SpinnerIcon) store2SpinnerIcon->sprite = std::string(icon);
   SetText(store2SpinnerDisplayText, displayString);
   Fill(store2SpinnerSliderFiller, sliderAmount);
@@ -195,7 +199,11 @@ void MenuManager::RandomSkin() {
   const std::vector<std::string>& unlocked = data->GetAllUnlockedSpinners();
   if (unlocked.empty()) return;
   Random& random = Device::Of(scene()).random;
-  const auto draw = [&] { return catalogue->IndexOf(unlocked[static_cast<std::size_t>(random.Index(static_cast<int>(unlocked.size())))]).value_or(-1); };
+  const auto draw = [&] {
+    return catalogue
+        ->IndexOf(unlocked[static_cast<std::size_t>(random.Index(static_cast<int>(unlocked.size())))])
+        .value_or(-1);
+  };
   int index = draw();
   // The unlocked list holds each id once, so with two or more the redraw ends.
   if (unlocked.size() > 1)

@@ -137,7 +137,9 @@ void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
 }
 void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
 void* operator new(std::size_t size, std::align_val_t alignment) { return AllocateAligned(size, alignment); }
-void* operator new[](std::size_t size, std::align_val_t alignment) { return AllocateAligned(size, alignment); }
+void* operator new[](std::size_t size, std::align_val_t alignment) {
+  return AllocateAligned(size, alignment);
+}
 void* operator new(std::size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept {
   try {
     return AllocateAligned(size, alignment);
@@ -163,7 +165,9 @@ void operator delete(void* block, std::align_val_t alignment, const std::nothrow
 void operator delete[](void* block, std::align_val_t alignment, const std::nothrow_t&) noexcept {
   FreeAligned(block, alignment);
 }
-void operator delete(void* block, std::size_t, std::align_val_t alignment) noexcept { FreeAligned(block, alignment); }
+void operator delete(void* block, std::size_t, std::align_val_t alignment) noexcept {
+  FreeAligned(block, alignment);
+}
 void operator delete[](void* block, std::size_t, std::align_val_t alignment) noexcept {
   FreeAligned(block, alignment);
 }

@@ -22,7 +22,9 @@ struct Reading {
 };
 
 /// Read into plain numbers first: a failing check allocates its message.
-Reading Read(const AllocationCensus& census) { return {census.heapBlocks(), census.heapBytes(), census.bulletBlocks()}; }
+Reading Read(const AllocationCensus& census) {
+  return {census.heapBlocks(), census.heapBytes(), census.bulletBlocks()};
+}
 
 TEST(AllocationCensus, CountsWhatItsRunMadeAndStillHolds) {
   auto madeBefore = std::make_unique<int>(1);
@@ -54,7 +56,8 @@ TEST(AllocationCensus, CountsWhatItsRunMadeAndStillHolds) {
   EXPECT_EQ(empty.bulletBlocks, 0);
   // The vector, its numbers and the over-aligned block; the box shape in Bullet; not the paused one.
   EXPECT_EQ(held.heapBlocks, 3);
-  EXPECT_EQ(held.heapBytes, static_cast<std::int64_t>(sizeof(std::vector<int>) + 100 * sizeof(int) + sizeof(Wide)));
+  EXPECT_EQ(held.heapBytes,
+            static_cast<std::int64_t>(sizeof(std::vector<int>) + 100 * sizeof(int) + sizeof(Wide)));
   EXPECT_EQ(held.bulletBlocks, 1);
   EXPECT_TRUE(aligned);
   EXPECT_EQ(freed.heapBlocks, 0);

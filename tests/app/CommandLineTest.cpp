@@ -54,7 +54,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"SeedBeyond64Bits", {"--seed", "18446744073709551616"}, "whole number"},
         BadCase{"MissingAssetsFolder", {"--assets", "/no/such/folder"}, "/no/such/folder"},
         BadCase{"UnknownOption", {"--mode-that-is-not"}, "--mode-that-is-not"},
-        BadCase{"UnknownMode", {"--mode", "deathmatch"}, "battle-royale, crown or king-of-the-hill (got 'deathmatch')"},
+        BadCase{"UnknownMode",
+                {"--mode", "deathmatch"},
+                "battle-royale, crown or king-of-the-hill (got 'deathmatch')"},
         BadCase{"LanguageOfThreeLetters", {"--lang", "ENG"}, "two letters"},
         BadCase{"LanguageThatIsAPath", {"--lang", "../"}, "two letters"},
         BadCase{"SizeWithoutHeight", {"--size", "1080"}, "WxH"},
@@ -70,9 +72,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<BadCase>& bad) { return bad.param.name; });
 
 TEST(CommandLine, ReadsEveryOption) {
-  const CommandLine result = Parse({"--headless", "--run-for", "2.5", "--seed", "18446744073709551615",
-                                    "--data-dir", "/tmp/d", "--assets", "/tmp", "--mode", "king-of-the-hill",
-                                    "--lang", "de"});
+  const CommandLine result =
+      Parse({"--headless", "--run-for", "2.5", "--seed", "18446744073709551615", "--data-dir", "/tmp/d",
+             "--assets", "/tmp", "--mode", "king-of-the-hill", "--lang", "de"});
   ASSERT_TRUE(result.options) << result.error;
   const Options& o = *result.options;
   EXPECT_TRUE(o.headless);

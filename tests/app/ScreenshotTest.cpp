@@ -17,8 +17,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/UiEvents.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/UiEvents.h"
 #include "spinners/PlayersManager.h"
 #include "spinners/Spinner.h"
 #include "ui/MenuManager.h"
@@ -47,8 +47,8 @@ TEST(Screenshot, TheMenuShowsThePlayersSpinnerOnItsStageAndThePlayButton) {
   const TempFolder folder;
   const std::filesystem::path data = folder.path() / "data";
   const std::filesystem::path file = folder.path() / "menu.png";
-  const auto run = testing::RunProcess(WHIRL_BINARY, {"--screenshot", file.string(), "--at", "3.5", "--data-dir",
-                                                     data.string(), "--seed", "3"});
+  const auto run = testing::RunProcess(WHIRL_BINARY, {"--screenshot", file.string(), "--at", "3.5",
+                                                      "--data-dir", data.string(), "--seed", "3"});
   ASSERT_EQ(run.exitCode, 0) << run.output;
 
   Picture picture;
@@ -97,7 +97,8 @@ TEST(Screenshot, TheMenuShowsThePlayersSpinnerOnItsStageAndThePlayButton) {
   const Graphic* face = play->targetGraphic;
   ASSERT_NE(face, nullptr);
   const UiRect rect = face->screenRect();
-  const glm::ivec3 onButton = picture.At(glm::vec3(rect.min.x + rect.size().x * 0.12f, rect.center().y, 0.0f));
+  const glm::ivec3 onButton =
+      picture.At(glm::vec3(rect.min.x + rect.size().x * 0.12f, rect.center().y, 0.0f));
   EXPECT_LT(Distance(onButton, glm::vec3(face->drawColor()) * 255.0f), 40.0f)
       << "button pixel " << onButton.r << "," << onButton.g << "," << onButton.b;
 }

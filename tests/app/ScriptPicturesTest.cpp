@@ -61,7 +61,9 @@ const std::vector<Pictured> scripts{
     {"revive.txt", {{"experience", 1000}}, {"revive-offer.png", "defeat.png", "level-up.png"}},
     // The day change is long past.
     {"daily-bonus.txt", {{"nextDay", "2000-01-01 00:00:00"}}, {"daily-bonus.png", "daily-bonus-taken.png"}},
-    {"match.txt", {}, {"match-start.png", "match-fight.png", "match-break.png", "match-rage.png", "match-won.png"}},
+    {"match.txt",
+     {},
+     {"match-start.png", "match-fight.png", "match-break.png", "match-rage.png", "match-won.png"}},
     {"tournament-open.txt", {}, {"tournament-open.png"}},
     {"tournament-second-chance.txt",
      {{"tournamentData",

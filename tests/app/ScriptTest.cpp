@@ -17,9 +17,10 @@ namespace whirl {
 namespace {
 
 TEST(Script, EveryCommandIsReadWithItsValues) {
-  const ScriptParse parsed = Script::Parse("# tour\nwait 2.5\n\nclick PlayButton\ndrag 540 1400 540 1000 0.5\n"
-                                           "screenshot menu.png\nwaitfor ReviveScreen 40\nautopilot 2\nquit\n",
-                                           "tour.txt", "/tmp/shots");
+  const ScriptParse parsed = Script::Parse(
+      "# tour\nwait 2.5\n\nclick PlayButton\ndrag 540 1400 540 1000 0.5\n"
+      "screenshot menu.png\nwaitfor ReviveScreen 40\nautopilot 2\nquit\n",
+      "tour.txt", "/tmp/shots");
   ASSERT_TRUE(parsed.ok()) << parsed.error;
   ASSERT_EQ(parsed.steps.size(), 7u);
   EXPECT_EQ(parsed.steps[0].seconds, 2.5);
@@ -88,26 +89,32 @@ class ScriptRun : public ::testing::Test {
 };
 
 TEST_F(ScriptRun, HeadlessAClickOnPlayStartsTheMatch) {
-  const auto run = testing::RunProcess(WHIRL_BINARY, {"--headless", "--data-dir", (folder_ / "data").string(), "--script",
-                                                     Write("waitfor PlayButton 10\nclick PlayButton\nwaitfor InGameScreen 10\nwait 0.5\nquit\n")},
-                                       {"DISPLAY", "WAYLAND_DISPLAY"});
+  const auto run = testing::RunProcess(
+      WHIRL_BINARY,
+      {"--headless", "--data-dir", (folder_ / "data").string(), "--script",
+       Write("waitfor PlayButton 10\nclick PlayButton\nwaitfor InGameScreen 10\nwait 0.5\nquit\n")},
+      {"DISPLAY", "WAYLAND_DISPLAY"});
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("in state inGame"), std::string::npos) << run.output;
-  const auto missing = testing::RunProcess(WHIRL_BINARY, {"--headless", "--data-dir", (folder_ / "data").string(),
-                                                         "--script", Write("wait 3\nclick NoSuchButton\n")});
+  const auto missing =
+      testing::RunProcess(WHIRL_BINARY, {"--headless", "--data-dir", (folder_ / "data").string(), "--script",
+                                         Write("wait 3\nclick NoSuchButton\n")});
   EXPECT_NE(missing.exitCode, 0);
-  EXPECT_NE(missing.output.find("line 2: no widget named \"NoSuchButton\""), std::string::npos) << missing.output;
-  const auto late = testing::RunProcess(WHIRL_BINARY, {"--headless", "--data-dir", (folder_ / "data").string(),
-                                                      "--script", Write("waitfor PlayButton 10\nwaitfor DefeatScreen 1\n")});
+  EXPECT_NE(missing.output.find("line 2: no widget named \"NoSuchButton\""), std::string::npos)
+      << missing.output;
+  const auto late =
+      testing::RunProcess(WHIRL_BINARY, {"--headless", "--data-dir", (folder_ / "data").string(), "--script",
+                                         Write("waitfor PlayButton 10\nwaitfor DefeatScreen 1\n")});
   EXPECT_NE(late.exitCode, 0);
-  EXPECT_NE(late.output.find("line 2: \"DefeatScreen\" did not show within 1 s"), std::string::npos) << late.output;
+  EXPECT_NE(late.output.find("line 2: \"DefeatScreen\" did not show within 1 s"), std::string::npos)
+      << late.output;
 }
 
 TEST_F(ScriptRun, ScreenshotsAreSavedAtTheSizeAskedFor) {
   const char* display = std::getenv("DISPLAY");
   if (!display || !*display) GTEST_SKIP() << "no X display (./test runs this under xvfb-run)";
-  for (const auto& [size, width, height] : std::vector<std::tuple<std::string, int, int>>{{"540x960", 540, 960},
-                                                                                          {"1080x1920", 1080, 1920}}) {
+  for (const auto& [size, width, height] :
+       std::vector<std::tuple<std::string, int, int>>{{"540x960", 540, 960}, {"1080x1920", 1080, 1920}}) {
     const auto run = testing::RunProcess(
         WHIRL_BINARY, {"--data-dir", (folder_ / "data").string(), "--size", size, "--script",
                        Write("wait 3\nscreenshot menu.png\nclick PlayButton\nwait 5\nscreenshot hud.png\n")});

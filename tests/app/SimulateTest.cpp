@@ -24,7 +24,8 @@ namespace {
 /// Plays on a fresh record each time, so runs with the same options start from the same state.
 SimulateReport Play(SimulateOptions options) {
   const TempFolder data;
-  const SimulateReport report = Simulate(options, AppPaths::Resolve(data.path(), AppPaths::SourceAssetsDir()));
+  const SimulateReport report =
+      Simulate(options, AppPaths::Resolve(data.path(), AppPaths::SourceAssetsDir()));
   EXPECT_EQ(report.error, "");
   EXPECT_EQ(static_cast<int>(report.matches.size()), options.matches);
   return report;
@@ -39,7 +40,9 @@ SimulateOptions Small(std::uint64_t seed, GameMode mode = GameMode::BattleRoyale
   return options;
 }
 
-nlohmann::json Matches(const SimulateReport& report) { return nlohmann::json::parse(SimulateJson(report))["matches"]; }
+nlohmann::json Matches(const SimulateReport& report) {
+  return nlohmann::json::parse(SimulateJson(report))["matches"];
+}
 
 TEST(Simulate, TheSameSeedPlaysTheSameMatchesAndAnotherSeedOthers) {
   const nlohmann::json first = Matches(Play(Small(7)));
@@ -78,8 +81,10 @@ TEST(Simulate, EveryMatchEndsByItsModesRule) {
           EXPECT_DOUBLE_EQ(match.gameSeconds, 60.0);  // the clock, whoever broke meanwhile
           break;
         case GameMode::KingOfTheHill:
-          if (!playerOut) EXPECT_DOUBLE_EQ(match.gameSeconds, 60.0);
-          else EXPECT_LT(match.gameSeconds, 60.0);
+          if (!playerOut)
+            EXPECT_DOUBLE_EQ(match.gameSeconds, 60.0);
+          else
+            EXPECT_LT(match.gameSeconds, 60.0);
           break;
       }
     }
@@ -126,7 +131,8 @@ TEST(Simulate, ThroughputIsTheMatchesWithTheBootApart) {
   EXPECT_EQ(report.matchFixedSteps, std::llround(report.matchGameSeconds / simulateFrame));
 
   const nlohmann::json summary = nlohmann::json::parse(SimulateJson(report))["summary"];
-  EXPECT_DOUBLE_EQ(summary["gameSecondsPerWallSecond"].get<double>(), report.matchGameSeconds / report.matchWallSeconds);
+  EXPECT_DOUBLE_EQ(summary["gameSecondsPerWallSecond"].get<double>(),
+                   report.matchGameSeconds / report.matchWallSeconds);
   EXPECT_DOUBLE_EQ(summary["fixedStepsPerSecond"].get<double>(),
                    static_cast<double>(report.matchFixedSteps) / report.matchWallSeconds);
   EXPECT_DOUBLE_EQ(summary["bootWallSeconds"].get<double>(), report.bootWallSeconds);
@@ -136,7 +142,8 @@ TEST(Simulate, ThroughputIsTheMatchesWithTheBootApart) {
                                   report.matchWallSeconds)),
             std::string::npos)
       << text;
-  EXPECT_NE(text.find(fmt::format("\nboot: {:.0f} ms\n", 1000.0 * report.bootWallSeconds)), std::string::npos) << text;
+  EXPECT_NE(text.find(fmt::format("\nboot: {:.0f} ms\n", 1000.0 * report.bootWallSeconds)), std::string::npos)
+      << text;
 }
 
 // The autopilot plays better than an idle finger: over the same seeded matches it breaks more
@@ -212,7 +219,8 @@ TEST(Simulate, ABadArgumentGivesOneMessageAndExitCode2) {
 // Through the binary: one JSON document on stdout, and no record left behind.
 TEST(Simulate, TheCommandPrintsOneJsonDocument) {
   const auto result = testing::RunProcess(
-      WHIRL_BINARY, {"simulate", "--matches", "1", "--opponents", "2", "--seed", "5", "--json", "--mode", "battle-royale"},
+      WHIRL_BINARY,
+      {"simulate", "--matches", "1", "--opponents", "2", "--seed", "5", "--json", "--mode", "battle-royale"},
       {"DISPLAY", "WAYLAND_DISPLAY"});
   ASSERT_EQ(result.exitCode, 0) << result.output;
   const nlohmann::json document = nlohmann::json::parse(result.output, nullptr, false);

@@ -129,7 +129,8 @@ void ExpectFlat(const std::vector<std::size_t>& samples, const char* what) {
   const std::size_t quarter = samples.size() / 4;
   const std::size_t first = *std::max_element(samples.begin(), samples.begin() + quarter);
   const std::size_t last = *std::max_element(samples.end() - quarter, samples.end());
-  EXPECT_LE(static_cast<double>(last), static_cast<double>(first) * 1.01) << what << ": " << first << " -> " << last;
+  EXPECT_LE(static_cast<double>(last), static_cast<double>(first) * 1.01)
+      << what << ": " << first << " -> " << last;
 }
 
 /// Every Continue gives the arena a new look, and what the menu holds depends on it: the
@@ -254,7 +255,8 @@ TEST_P(Soak, ManyMatchesLeaveTheRecordRightAndNothingBehind) {
   // Read and dropped after every match, so the capture does not grow the heap it measures.
   const auto expectNoErrorLogged = [&log] {
     for (const LogLine& line : log->lines())
-      if (line.level == LogLevel::Error) ADD_FAILURE() << "error logged: [" << line.tag << "] " << line.message;
+      if (line.level == LogLevel::Error)
+        ADD_FAILURE() << "error logged: [" << line.tag << "] " << line.message;
     log->Clear();
   };
   options.afterContinue = [&](Scene& scene, const MatchResult& match) {
@@ -289,11 +291,13 @@ TEST_P(Soak, ManyMatchesLeaveTheRecordRightAndNothingBehind) {
     scene.Advance(Parts::lifetime + 1.0, simulateFrame);
     const PhysicsWorld* physics = scene.GetSystem<PhysicsWorld>();
     ASSERT_NE(physics, nullptr);
-    for (const ObjectRef& popup : earlierPopups) EXPECT_FALSE(popup) << "a kill popup outlived the match after its own";
+    for (const ObjectRef& popup : earlierPopups)
+      EXPECT_FALSE(popup) << "a kill popup outlived the match after its own";
     KillPopups(popups);
     std::swap(popups, earlierPopups);
     const int constraints = physics->bulletWorld().getNumConstraints();
-    baselines.Expect(LookOf(), {scene.objectCount() - earlierPopups.size(), physics->collisionObjectCount(), constraints});
+    baselines.Expect(
+        LookOf(), {scene.objectCount() - earlierPopups.size(), physics->collisionObjectCount(), constraints});
     // No joint outlives its match, whatever the look.
     if (firstConstraints < 0) firstConstraints = constraints;
     EXPECT_EQ(constraints, firstConstraints);
@@ -342,7 +346,9 @@ INSTANTIATE_TEST_SUITE_P(EveryMode, Soak,
                          ::testing::Values(SoakMode{"BattleRoyale", GameMode::BattleRoyale},
                                            SoakMode{"Crown", GameMode::Crown},
                                            SoakMode{"KingOfTheHill", GameMode::KingOfTheHill}),
-                         [](const ::testing::TestParamInfo<SoakMode>& c) { return std::string(c.param.name); });
+                         [](const ::testing::TestParamInfo<SoakMode>& c) {
+                           return std::string(c.param.name);
+                         });
 
 }  // namespace
 }  // namespace whirl

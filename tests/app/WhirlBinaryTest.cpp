@@ -29,8 +29,9 @@ TEST(WhirlBinary, ABadValueGivesOneMessageAndFails) {
 TEST(WhirlBinary, HeadlessBootsANewUserToTheMenuAndTheNextStartReturns) {
   const TempFolder folder;
   const std::string data = (folder.path() / "data").string();
-  const auto first = RunProcess(WHIRL_BINARY, {"--headless", "--run-for", "3", "--data-dir", data, "--seed", "4"},
-                                {"DISPLAY", "WAYLAND_DISPLAY"});
+  const auto first =
+      RunProcess(WHIRL_BINARY, {"--headless", "--run-for", "3", "--data-dir", data, "--seed", "4"},
+                 {"DISPLAY", "WAYLAND_DISPLAY"});
   EXPECT_EQ(first.exitCode, 0) << first.output;
   EXPECT_NE(first.output.find("New User"), std::string::npos) << first.output;
   const std::size_t menu = first.output.find("In the menu at ");
@@ -38,10 +39,12 @@ TEST(WhirlBinary, HeadlessBootsANewUserToTheMenuAndTheNextStartReturns) {
   float menuAt = 0.0f;
   ASSERT_EQ(std::sscanf(first.output.c_str() + menu, "In the menu at %f s", &menuAt), 1);
   EXPECT_GE(menuAt, 2.55f);
-  EXPECT_NE(first.output.find("Stopped at 3.00 s of game time in state inMenu"), std::string::npos) << first.output;
+  EXPECT_NE(first.output.find("Stopped at 3.00 s of game time in state inMenu"), std::string::npos)
+      << first.output;
 
-  const auto second = RunProcess(WHIRL_BINARY, {"--headless", "--run-for", "3", "--data-dir", data, "--mode", "crown"},
-                                 {"DISPLAY", "WAYLAND_DISPLAY"});
+  const auto second =
+      RunProcess(WHIRL_BINARY, {"--headless", "--run-for", "3", "--data-dir", data, "--mode", "crown"},
+                 {"DISPLAY", "WAYLAND_DISPLAY"});
   EXPECT_EQ(second.exitCode, 0) << second.output;
   EXPECT_NE(second.output.find("Returning User"), std::string::npos) << second.output;
   EXPECT_EQ(second.output.find("New User"), std::string::npos) << second.output;

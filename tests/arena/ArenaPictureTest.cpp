@@ -44,7 +44,8 @@ class ArenaPicture : public GlPictureTest {
       ++seen.inView;
       const Rgb a = PixelAt(with, x, y);
       const Rgb b = PixelAt(without, x, y);
-      const bool isClear = std::abs(a.r - clear.r) < 3 && std::abs(a.g - clear.g) < 3 && std::abs(a.b - clear.b) < 3;
+      const bool isClear =
+          std::abs(a.r - clear.r) < 3 && std::abs(a.g - clear.g) < 3 && std::abs(a.b - clear.b) < 3;
       if (!(a == b) && !isClear) ++seen.shown;
     }
     return seen;
@@ -64,8 +65,9 @@ TEST_F(ArenaPicture, TheFloorTheRimAndTheModesObjectAreWhereTheCameraProjectsThe
     GameMode mode;
     const char* name;
   };
-  for (const Case c : {Case{GameMode::BattleRoyale, "arena_battle_royale"}, Case{GameMode::Crown, "arena_crown"},
-                       Case{GameMode::KingOfTheHill, "arena_king_of_the_hill"}}) {
+  for (const Case c :
+       {Case{GameMode::BattleRoyale, "arena_battle_royale"}, Case{GameMode::Crown, "arena_crown"},
+        Case{GameMode::KingOfTheHill, "arena_king_of_the_hill"}}) {
     SCOPED_TRACE(c.name);
     TempFolder folder;
     GameSceneOptions options;
@@ -88,19 +90,22 @@ TEST_F(ArenaPicture, TheFloorTheRimAndTheModesObjectAreWhereTheCameraProjectsThe
     const float scale = arena.transform().localScale().x;
     const float radius = arena.outMesh->mesh->bounds().max.x * scale;
     // Half-way out on the floor, clear of the mode's object and the spawn circle; the rim's middle.
-    const Seen floor = Check(run, with, arena.mesh->gameObject(), Circle(centre, 0.5f * radius, centre.y, 24));
+    const Seen floor =
+        Check(run, with, arena.mesh->gameObject(), Circle(centre, 0.5f * radius, centre.y, 24));
     EXPECT_GE(floor.inView, 4);
     EXPECT_GE(2 * floor.shown, floor.inView) << "floor: " << floor.shown << " of " << floor.inView;
 
-    const Seen rim = Check(run, with, arena.outMesh->gameObject(),
-                           Circle(centre, radius - 0.22f * scale, arena.outMesh->transform().position().y, 48));
+    const Seen rim =
+        Check(run, with, arena.outMesh->gameObject(),
+              Circle(centre, radius - 0.22f * scale, arena.outMesh->transform().position().y, 48));
     EXPECT_GE(rim.inView, 4);
     EXPECT_GE(2 * rim.shown, rim.inView) << "rim: " << rim.shown << " of " << rim.inView;
 
     if (c.mode == GameMode::Crown) {
       ASSERT_NE(Crown::current, nullptr);
       const glm::vec3 at = Crown::current->transform().position();
-      const Seen crown = Check(run, with, Crown::current->gameObject(), {at, at + glm::vec3(0.0f, 0.2f, 0.0f)});
+      const Seen crown =
+          Check(run, with, Crown::current->gameObject(), {at, at + glm::vec3(0.0f, 0.2f, 0.0f)});
       EXPECT_GE(crown.inView, 1);
       EXPECT_EQ(crown.shown, crown.inView);
     }

@@ -19,7 +19,8 @@ class ArenaTest : public ArenaRun {
  protected:
   /// The arena-parts draw always gives `outcome` (0 none, 1 an obstacle).
   static void TuneDraw(int outcome) {
-    RemoteManager::Instance->arenaPartsPercentages = outcome == 0 ? std::vector<int>{1, 0} : std::vector<int>{0, 1};
+    RemoteManager::Instance->arenaPartsPercentages =
+        outcome == 0 ? std::vector<int>{1, 0} : std::vector<int>{0, 1};
     SettingsManager::Instance->SetArenaPartsPercentages();
   }
   static std::vector<bool> Shown() {
@@ -94,7 +95,8 @@ TEST_F(ArenaTest, TheFloorItsSecondMaterialAndTheRimShareOneColourAfterEveryChan
     const glm::vec4 floor = arena.mesh->materials[0].GetColor("_Color");
     EXPECT_EQ(arena.mesh->materials[1].GetColor("_Color"), floor) << "change " << i;
     EXPECT_EQ(arena.outMesh->materials[0].GetColor("_Color"), floor) << "change " << i;
-    EXPECT_NE(std::find(arena.colors.begin(), arena.colors.end(), floor), arena.colors.end()) << "change " << i;
+    EXPECT_NE(std::find(arena.colors.begin(), arena.colors.end(), floor), arena.colors.end())
+        << "change " << i;
     if (std::find(seen.begin(), seen.end(), floor) == seen.end()) seen.push_back(floor);
   }
   EXPECT_GT(seen.size(), 1u) << "the colour is drawn anew each time";

@@ -29,7 +29,8 @@ TEST(BallTest, ItKicksItselfOutwardOffAnythingButTheFloorAndTheBumpers) {
     const char* tag;
     bool kicked;
   };
-  const Case cases[] = {{"", true}, {"Enemy", true}, {"maxbounce", true}, {"arena", false}, {"bounce", false}};
+  const Case cases[] = {
+      {"", true}, {"Enemy", true}, {"maxbounce", true}, {"arena", false}, {"bounce", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "tag \"" << c.tag << "\"");
     PhysicsTestContext world;
@@ -72,10 +73,10 @@ TEST(BallTest, TwoSecondsAfterLeavingTheEdgeZoneItIsBackStillAboveTheCentre) {
 
 TEST(BallMovementTest, ADragSetsTheHorizontalVelocityTheWayTheFingerMovedOnScreen) {
   struct Case {
-    float yaw;         // of the camera around the arena, degrees
-    glm::vec2 drag;    // pixels
+    float yaw;       // of the camera around the arena, degrees
+    glm::vec2 drag;  // pixels
   };
-  const Case cases[] = {{0.0f, {120.0f, 0.0f}}, {0.0f, {0.0f, 120.0f}}, {90.0f, {120.0f, 0.0f}},
+  const Case cases[] = {{0.0f, {120.0f, 0.0f}},   {0.0f, {0.0f, 120.0f}},   {90.0f, {120.0f, 0.0f}},
                         {90.0f, {0.0f, -120.0f}}, {215.0f, {-60.0f, 0.0f}}, {215.0f, {0.0f, 60.0f}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "yaw " << c.yaw << ", drag " << c.drag.x << ", " << c.drag.y);
@@ -104,7 +105,8 @@ TEST(BallMovementTest, ADragSetsTheHorizontalVelocityTheWayTheFingerMovedOnScree
     world.Step();  // the step after the frame that read the move
 
     // Screen right and up are the camera's right and its view ahead, flattened on the arena.
-    const glm::vec3 right = glm::normalize(glm::vec3(eye.transform().right().x, 0.0f, eye.transform().right().z));
+    const glm::vec3 right =
+        glm::normalize(glm::vec3(eye.transform().right().x, 0.0f, eye.transform().right().z));
     const glm::vec3 ahead =
         glm::normalize(glm::vec3(eye.transform().forward().x, 0.0f, eye.transform().forward().z));
     const glm::vec3 expected = glm::normalize(c.drag.x * right + c.drag.y * ahead) * mover.speed;

@@ -114,8 +114,9 @@ TEST_F(HillTest, ASpinnerThatBreaksInsideStopsGainingAtOnce) {
   ASSERT_GT(NextAward(s), 0.0);
   const int atBreak = s.experience;
   s.Break(s.transform().position(), 10.0f, s);
-  EXPECT_EQ(std::count(Hill::current->onTopSpinners.begin(), Hill::current->onTopSpinners.end(), Ref<Spinner>(&s)),
-            0);
+  EXPECT_EQ(
+      std::count(Hill::current->onTopSpinners.begin(), Hill::current->onTopSpinners.end(), Ref<Spinner>(&s)),
+      0);
   run().Advance(7.0);
   EXPECT_EQ(s.experience, atBreak);
 }

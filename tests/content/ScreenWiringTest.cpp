@@ -21,13 +21,14 @@ TEST(ScreenWiring, AnEditedNameIsStoredTrimmedAndABadOneKeepsTheOld) {
     const char* typed;
     const char* stored;
   };
-  for (const Case& c : std::vector<Case>{{"  Ada  ", "Ada"},
-                                         {"   ", "Ada"},
-                                         {"", "Ada"},
-                                         {"Name\tWith\tTabs", "NameWithTabs"},     // the field drops control characters
-                                         {"Seventeen letters", "Seventeen letter"},  // and keeps 16
-                                         {"Hid\u200Bden", "Seventeen letter"},       // the record refuses a zero-width space
-                                         {"Zoë", "Zoë"}}) {
+  for (const Case& c :
+       std::vector<Case>{{"  Ada  ", "Ada"},
+                         {"   ", "Ada"},
+                         {"", "Ada"},
+                         {"Name\tWith\tTabs", "NameWithTabs"},       // the field drops control characters
+                         {"Seventeen letters", "Seventeen letter"},  // and keeps 16
+                         {"Hid\u200Bden", "Seventeen letter"},       // the record refuses a zero-width space
+                         {"Zoë", "Zoë"}}) {
     field.Focus();
     field.SetText(c.typed);
     field.EndEdit();

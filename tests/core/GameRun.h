@@ -13,8 +13,8 @@
 #include "platform/device/Device.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderWorld.h"
-#include "platform/ui/UiEvents.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/UiEvents.h"
 #include "spinners/PlayersManager.h"
 #include "ui/MenuManager.h"
 
@@ -25,8 +25,8 @@ class GameRun {
   /// Frames of 0.02 s: game times of the tests fall on frame boundaries, so timings are exact.
   static constexpr double frame = 0.02;
 
-  explicit GameRun(const std::filesystem::path& dataDir, GameSceneOptions options = {}, std::uint32_t seed = 7,
-                   Clock::Utc now = MorningOfTheTenth()) {
+  explicit GameRun(const std::filesystem::path& dataDir, GameSceneOptions options = {},
+                   std::uint32_t seed = 7, Clock::Utc now = MorningOfTheTenth()) {
     device_ = &scene_.AddSystem<Device>(AppPaths::Resolve(dataDir, AppPaths::SourceAssetsDir()), seed);
     device_->clock.SetNow(now);
     device_->clock.SetZone("Etc/UTC");

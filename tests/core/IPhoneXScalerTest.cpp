@@ -37,7 +37,8 @@ TEST(IPhoneXScaler, ShrinksAndNudgesTheHeaderOnlyOnScreensMoreThanTwiceAsTallAsW
     scene.Frame(0.01);
 
     EXPECT_FALSE(glow.enabled());
-    EXPECT_FLOAT_EQ(scaler.iPhoneXRatio, static_cast<float>(screen.height) / static_cast<float>(screen.width));
+    EXPECT_FLOAT_EQ(scaler.iPhoneXRatio,
+                    static_cast<float>(screen.height) / static_cast<float>(screen.width));
     const glm::vec2 expected = screen.tall ? glm::vec2(70.0f, 25.0f) : glm::vec2(100.0f, -50.0f);
     EXPECT_EQ(header.anchoredPosition, expected) << screen.width << "x" << screen.height;
     EXPECT_FLOAT_EQ(header.transform().localScale().x, screen.tall ? 0.85f : 1.0f);

@@ -6,18 +6,18 @@
 #include <gtest/gtest.h>
 
 #include "../platform/files/TempFolder.h"
+#include "GameRun.h"
 #include "arena/Arena.h"
 #include "arena/Crown.h"
 #include "data/DataManager.h"
-#include "platform/render/RenderWorld.h"
-#include "platform/ui/UiImage.h"
-#include "progression/ProgressManager.h"
-#include "GameRun.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderWorld.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiImage.h"
+#include "progression/ProgressManager.h"
 #include "progression/SettingsManager.h"
 #include "spinners/Spinner.h"
 
@@ -191,7 +191,9 @@ TEST_F(Match, ACrownNobodyTookNamesTheFirstSpinnerAndTheWinningPlayerGetsOneCrow
   crown.mode = GameMode::Crown;
   Boot(crown);
   ASSERT_NE(Crown::current, nullptr);
-  EXPECT_NEAR(glm::distance(Crown::current->transform().position(), Arena::current->crownPosition->position()), 0.0f, 1e-5);
+  EXPECT_NEAR(
+      glm::distance(Crown::current->transform().position(), Arena::current->crownPosition->position()), 0.0f,
+      1e-5);
   Crown::current->gameObject().SetActive(false);  // out of everyone's reach
   const Ref<Crown> unclaimed(Crown::current);
   ASSERT_GT(PlayAndStart(), 0.0);
@@ -215,7 +217,8 @@ TEST_F(Match, ACrownNobodyTookNamesTheFirstSpinnerAndTheWinningPlayerGetsOneCrow
   const double nominal[] = {0.05, 0.40, 0.65};
   for (int i = 0; i < 3; ++i) {
     EXPECT_GE(burstTimes[static_cast<std::size_t>(i)], nominal[i] - 1e-9) << "burst " << i;
-    EXPECT_LT(burstTimes[static_cast<std::size_t>(i)], nominal[i] + (i + 1) * GameRun::frame) << "burst " << i;
+    EXPECT_LT(burstTimes[static_cast<std::size_t>(i)], nominal[i] + (i + 1) * GameRun::frame)
+        << "burst " << i;
   }
 
   // The unclaimed crown goes with the match; one new crown waits at the crown's place.

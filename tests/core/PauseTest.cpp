@@ -2,8 +2,8 @@
 // resumes, and leaving a paused match for the menu as a lost match.
 #include <gtest/gtest.h>
 
-#include "GameRun.h"
 #include "../platform/files/TempFolder.h"
+#include "GameRun.h"
 #include "data/DataManager.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Rigidbody.h"
@@ -46,7 +46,8 @@ TEST_F(Pause, AMatchStandsStillWhilePausedAndGoesOnFromTheSameState) {
     ASSERT_TRUE(run_->game().paused);
     EXPECT_TRUE(PauseShown());
     std::vector<glm::vec3> before;
-    for (const ObjectRef& spinner : run_->players().players) before.push_back(spinner->transform().position());
+    for (const ObjectRef& spinner : run_->players().players)
+      before.push_back(spinner->transform().position());
     const double gameTime = run_->time();
     const int clock = run_->menu().GameTimer();
     run_->Advance(3.0);

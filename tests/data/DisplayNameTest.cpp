@@ -117,18 +117,23 @@ TEST_P(HostileNames, AreRefusedByTheRecordOrShownAsPlainTextThatFitsTheNameField
   ExpectShownPlainly(run.data().GetDisplayName(), Widened(c.text));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, HostileNames,
-    ::testing::Values(HostileName{"ColourTag", "<color=red>", false}, HostileName{"ShortColourTag", "<#f00>", false},
-                      HostileName{"HugeSize", "<size=999>", false},
-                      HostileName{"ClosesTheSentencesColour", "</color>x", false},
-                      HostileName{"Entities", "&lt;b&amp;", false},
-                      HostileName{"RightToLeftOverride", "\xE2\x80\xAE" "Ana", true},
-                      HostileName{"ZeroWidthJoiner", "A\xE2\x80\x8Dna", true},
-                      HostileName{"Nul", std::string("An\0a", 4), true}, HostileName{"Newline", "Ana\n", true},
-                      HostileName{"TwoHundredCharacterPaste", std::string(200, 'W'), true},
-                      HostileName{"InvalidUtf8", "Ana\xFF", true}),
-    [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, HostileNames,
+                         ::testing::Values(HostileName{"ColourTag", "<color=red>", false},
+                                           HostileName{"ShortColourTag", "<#f00>", false},
+                                           HostileName{"HugeSize", "<size=999>", false},
+                                           HostileName{"ClosesTheSentencesColour", "</color>x", false},
+                                           HostileName{"Entities", "&lt;b&amp;", false},
+                                           HostileName{"RightToLeftOverride",
+                                                       "\xE2\x80\xAE"
+                                                       "Ana",
+                                                       true},
+                                           HostileName{"ZeroWidthJoiner", "A\xE2\x80\x8Dna", true},
+                                           HostileName{"Nul", std::string("An\0a", 4), true},
+                                           HostileName{"Newline", "Ana\n", true},
+                                           HostileName{"TwoHundredCharacterPaste", std::string(200, 'W'),
+                                                       true},
+                                           HostileName{"InvalidUtf8", "Ana\xFF", true}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST(OpponentNames, EveryShippedNameFollowsThePlayersRuleAndShowsPlainly) {
   const TextFileResult names = TextFile::ReadAsset(AppPaths::SourceAssetsDir(), "Names.txt");

@@ -125,12 +125,14 @@ TEST(FullDisk, ASaveOnAReallyFullTmpfsKeepsThePreviousRecordAndTheNextSaveHoldsE
   std::string message;
   char chunk[512];
   ssize_t got;
-  while ((got = ::read(pipeFds[0], chunk, sizeof chunk)) > 0) message.append(chunk, static_cast<std::size_t>(got));
+  while ((got = ::read(pipeFds[0], chunk, sizeof chunk)) > 0)
+    message.append(chunk, static_cast<std::size_t>(got));
   ::close(pipeFds[0]);
   int status = 0;
   ASSERT_EQ(::waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status)) << "the child ended by signal " << WTERMSIG(status);
-  if (WEXITSTATUS(status) == cannotMount) GTEST_SKIP() << "no private tmpfs in this sandbox (" << message << ")";
+  if (WEXITSTATUS(status) == cannotMount)
+    GTEST_SKIP() << "no private tmpfs in this sandbox (" << message << ")";
   EXPECT_EQ(WEXITSTATUS(status), 0) << message;
 }
 

@@ -128,7 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
         SetterCase{"TotalWinCount", [](DataManager& d) { d.SetTotalWinCount(10); }},
         SetterCase{"IsRated", [](DataManager& d) { d.SetIsRated(true); }},
         SetterCase{"LastPlayedTime", [](DataManager& d) { d.SetLastPlayedTime("2026-03-12 10:00:00"); }},
-        SetterCase{"TournamentData", [](DataManager& d) { d.SetTournamentData({.win = 2, .currentRound = 0}); }},
+        SetterCase{"TournamentData",
+                   [](DataManager& d) { d.SetTournamentData({.win = 2, .currentRound = 0}); }},
         SetterCase{"CurrentTournamentData",
                    [](DataManager& d) {
                      d.SetCurrentTournamentData({true, true, true, true, false, 0, "2026-03-09 09:00:00",
@@ -136,12 +137,15 @@ INSTANTIATE_TEST_SUITE_P(
                    }},
         SetterCase{"CreateNewTournamentData",
                    [](DataManager& d) {
-                     d.CreateNewTournamentData("2026-03-12 10:00:00", *DateTimeText::ParseUtc("2026-03-11 09:00:00"));
+                     d.CreateNewTournamentData("2026-03-12 10:00:00",
+                                               *DateTimeText::ParseUtc("2026-03-11 09:00:00"));
                    }},
-        SetterCase{"AddUnlockedSpinnerId", [](DataManager& d) { d.AddUnlockedSpinnerIdToList("sku_Spinner_7"); }},
+        SetterCase{"AddUnlockedSpinnerId",
+                   [](DataManager& d) { d.AddUnlockedSpinnerIdToList("sku_Spinner_7"); }},
         SetterCase{"SetAllUnlockedSpinners", [](DataManager& d) { d.SetAllUnlockedSpinners({"x", "y"}); }},
         SetterCase{"RemoveUnlockedSpinnerAtIndex", [](DataManager& d) { d.RemoveUnlockedSpinnerAtIndex(0); }},
-        SetterCase{"DeleteUnlockedSpinner", [](DataManager& d) { d.DeleteUnlockedSpinnerFromList("sku_Spinner_0"); }},
+        SetterCase{"DeleteUnlockedSpinner",
+                   [](DataManager& d) { d.DeleteUnlockedSpinnerFromList("sku_Spinner_0"); }},
         SetterCase{"SpinnerSKUData", [](DataManager& d) { d.SetSpinnerSKUData("sku_Spinner_9"); }},
         SetterCase{"SpinnerSKUDataRealTime",
                    [](DataManager& d) { d.SetSpinnerSKUDataRealTime("sku_Spinner_1", 3, false); }},
@@ -206,8 +210,9 @@ TEST(PlayerDataJson, DateTimesThatDoNotParseReadAsEmpty) {
 
 TEST(PlayerDataJson, CountsTheGameAddsToReadIntoRangesItsSumsHold) {
   const PlayerDataParse parsed = PlayerDataJson::Parse(
-      R"({"openCount": -1, "highScore": -9, "coin": -2147483648, "level": 2147483647, "experience": 2147483647,
-          "killCount": -4, "winCount": 2147483647, "spinnerDatas": [{"StoreID": "a", "own": 5}, {"StoreID": "b", "own": -3}],
+      R"({"openCount": -1, "highScore": -9, "coin": -2147483648, "level": 2147483647,
+          "experience": 2147483647, "killCount": -4, "winCount": 2147483647,
+          "spinnerDatas": [{"StoreID": "a", "own": 5}, {"StoreID": "b", "own": -3}],
           "tournamentData": {"participated": -7, "win": -2, "current": {"round": 9}}})");
   ASSERT_TRUE(parsed.record) << parsed.problem;
   EXPECT_THAT(parsed.clampedValues,

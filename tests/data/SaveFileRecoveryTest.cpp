@@ -162,7 +162,8 @@ TEST(SaveFileRecoveryAtStart, AClockSetBackNeverRemovesTheFileJustKeptAside) {
   LogCapture log;
   DataRun run(folder.path(), MorningOfTheTenth());
   EXPECT_EQ(LinesContaining(log, "kept aside as playerData.json.corrupt-4-20260310T073000Z"), 1);
-  EXPECT_EQ(folder.ReadFile("playerData.json.corrupt-4-20260310T073000Z"), "broken after the clock went back");
+  EXPECT_EQ(folder.ReadFile("playerData.json.corrupt-4-20260310T073000Z"),
+            "broken after the clock went back");
   EXPECT_THAT(folder.Names(), ElementsAre("playerData.json", "playerData.json.bak",
                                           "playerData.json.corrupt-2-20260312T073000Z",
                                           "playerData.json.corrupt-3-20260313T073000Z",
@@ -304,13 +305,13 @@ TEST_P(UnreadableFiles, AreNeitherMovedNorSavedOverAndTheGameRunsOnTheNextSource
   EXPECT_THAT(folder.Names(), ElementsAre("playerData.json", "playerData.json.bak", lock));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, UnreadableFiles,
-                         ::testing::Values(UnreadableCase{"RecordRefusedAtOpen", ReadStep::Open, EACCES, false},
-                                           UnreadableCase{"RecordFailingToRead", ReadStep::Read, EIO, false},
-                                           UnreadableCase{"RecordLinkedToAFileThatFailsEveryRead", ReadStep::None,
-                                                          EIO, false},
-                                           UnreadableCase{"RecordAndBackupFailingToRead", ReadStep::Read, EIO, true}),
-                         Named);
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnreadableFiles,
+    ::testing::Values(UnreadableCase{"RecordRefusedAtOpen", ReadStep::Open, EACCES, false},
+                      UnreadableCase{"RecordFailingToRead", ReadStep::Read, EIO, false},
+                      UnreadableCase{"RecordLinkedToAFileThatFailsEveryRead", ReadStep::None, EIO, false},
+                      UnreadableCase{"RecordAndBackupFailingToRead", ReadStep::Read, EIO, true}),
+    Named);
 
 TEST(SaveFileRecoveryAtStart, ARecordThatCannotBeMovedAsideIsNeverSavedOver) {
   TempFolder folder;
@@ -424,9 +425,9 @@ TEST_P(SaveFailure, LeavesThePreviousRecordAndTheNextSetterSavesEverything) {
 /// A full disk and a failing disk at every step of a save, and the ways a rename is refused.
 std::vector<StepAndError> SaveFaults() {
   std::vector<StepAndError> faults;
-  for (const AtomicWriteStep step :
-       {AtomicWriteStep::CreateTemporary, AtomicWriteStep::Write, AtomicWriteStep::Sync, AtomicWriteStep::Close,
-        AtomicWriteStep::Rename, AtomicWriteStep::OpenFolder, AtomicWriteStep::SyncFolder})
+  for (const AtomicWriteStep step : {AtomicWriteStep::CreateTemporary, AtomicWriteStep::Write,
+                                     AtomicWriteStep::Sync, AtomicWriteStep::Close, AtomicWriteStep::Rename,
+                                     AtomicWriteStep::OpenFolder, AtomicWriteStep::SyncFolder})
     for (const int error : {ENOSPC, EIO}) faults.push_back({step, error});
   for (const int error : {EXDEV, EACCES, EBUSY, EROFS}) faults.push_back({AtomicWriteStep::Rename, error});
   return faults;

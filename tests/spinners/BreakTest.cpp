@@ -51,7 +51,8 @@ class Break : public ::testing::Test {
     SettingsManager::Instance->oponnentCount = opponents;
     run_->menu().OnPlayButtonPressed();
     ASSERT_GT(run_->RunUntil([this] { return game().gameState == GameState::inGame; }, 10.0), 0.0);
-    for (const ObjectRef& entry : run_->players().players) everyone_.emplace_back(PlayersManager::SpinnerOf(entry));
+    for (const ObjectRef& entry : run_->players().players)
+      everyone_.emplace_back(PlayersManager::SpinnerOf(entry));
     ASSERT_EQ(everyone_.size(), static_cast<std::size_t>(opponents + 1));
     ASSERT_EQ(&At(0).gameObject(), run_->players().currentPlayer.Get()) << "the player registers first";
     attemptsBefore_ = ProgressManager::Instance->totalAttemptCount;
@@ -102,7 +103,8 @@ TEST_F(Break, TheFirstOfTenOutPlacesTenthAndEachBreakFreezesTheSpinnerOnce) {
   EXPECT_EQ(registry().spinnerChunks.front().Get(), &broken.gameObject());
   EXPECT_EQ(registry().players.size(), 9u);
   EXPECT_NE(chaser.target, ObjectRef(&broken.gameObject())) << "whoever chased it picks anew";
-  for (std::size_t i = 3; i < everyone_.size(); ++i) EXPECT_EQ(At(i).target, player) << "the others keep their targets";
+  for (std::size_t i = 3; i < everyone_.size(); ++i)
+    EXPECT_EQ(At(i).target, player) << "the others keep their targets";
 
   Knock(broken);  // a break is final
   EXPECT_EQ(broken.rank, 10);
@@ -193,7 +195,8 @@ TEST_F(Break, ThePlayersDeathScreenNamesTheLastPusherOrSelfAndThePlacing) {
     EXPECT_TRUE(log.Contains("No Revive", "Spinner"));
     EXPECT_TRUE(Shown(menu().playerDiesInstantCanvas));
     EXPECT_FALSE(Shown(menu().inGameCanvas));
-    EXPECT_NE(menu().playerDiesInstantHeader->text.find(killer), std::string::npos) << menu().playerDiesInstantHeader->text;
+    EXPECT_NE(menu().playerDiesInstantHeader->text.find(killer), std::string::npos)
+        << menu().playerDiesInstantHeader->text;
     const std::string& rank = menu().playerDiesInstantRankText->text;
     EXPECT_EQ(rank.substr(rank.size() - std::string(c.rank).size()), c.rank) << rank;
     EXPECT_EQ(Recorded(), 1);
@@ -207,12 +210,13 @@ TEST_F(Break, ThePlayerIsOfferedARevivalOnlyWhenItIsSwitchedOnLeftAndAllowedForT
     bool offered;
   };
   const Case cases[] = {
-      {false, true, true, true, false},  {true, false, true, true, false}, {true, true, false, false, false},
-      {true, true, false, true, true},   {true, true, true, false, true},
+      {false, true, true, true, false}, {true, false, true, true, false}, {true, true, false, false, false},
+      {true, true, false, true, true},  {true, true, true, false, true},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "useRevive " << c.useRevive << ", left " << c.canRevive << ", tournament "
-                                    << c.tournament << ", normal mode " << c.normalModeRevive);
+    SCOPED_TRACE(testing::Message() << "useRevive " << c.useRevive << ", left " << c.canRevive
+                                    << ", tournament " << c.tournament << ", normal mode "
+                                    << c.normalModeRevive);
     StartMatch(2);
     SetRevive(c.useRevive, c.normalModeRevive);
     ProgressManager::Instance->canReviveInGame = c.canRevive;
@@ -307,7 +311,8 @@ TEST_F(Break, ARevivedPlayerComesBackAsItWasAndPlaysWithEveryoneButIsNotOfferedT
   EXPECT_GT(glm::length(revived->rb->velocity()), 1.0f) << "the start push";
   EXPECT_TRUE(revived->trail->enabled());
   EXPECT_EQ(opponent.target, registry().currentPlayer) << "the only one left to chase";
-  EXPECT_FALSE(run_->scene().GetSystem<TweenSystem>()->IsTweening("revive")) << "the bar cannot run out any more";
+  EXPECT_FALSE(run_->scene().GetSystem<TweenSystem>()->IsTweening("revive"))
+      << "the bar cannot run out any more";
   EXPECT_FALSE(Shown(menu().playerDiesInstantCanvas));
   EXPECT_EQ(Recorded(), 0);
 

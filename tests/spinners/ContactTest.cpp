@@ -5,15 +5,15 @@
 #include <gtest/gtest.h>
 
 #include "../core/GameRun.h"
-#include "Collide.h"
 #include "../platform/files/TempFolder.h"
+#include "Collide.h"
 #include "arena/Arena.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/CanvasGroup.h"
 #include "progression/SettingsManager.h"
 #include "spinners/PlayersManager.h"
 #include "spinners/Spinner.h"
-#include "platform/ui/CanvasGroup.h"
 #include "ui/MenuManager.h"
 
 namespace whirl {

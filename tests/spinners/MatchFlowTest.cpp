@@ -29,7 +29,8 @@ glm::vec2 FingerToward(const Camera& camera, const glm::vec3& from, const glm::v
   const glm::vec2 onScreen(glm::dot(way, glm::normalize(right)), glm::dot(way, glm::normalize(ahead)));
   const glm::vec2 centre(camera.pixelWidth() * 0.5f, camera.pixelHeight() * 0.5f);
   const float length = glm::length(onScreen);
-  return length > 0.0f ? centre + onScreen / length * (0.2f * static_cast<float>(camera.pixelWidth())) : centre;
+  return length > 0.0f ? centre + onScreen / length * (0.2f * static_cast<float>(camera.pixelWidth()))
+                       : centre;
 }
 
 TEST(MatchFlow, ABattleRoyaleSteeredByAFingerRunsToItsEndAndRanksEveryoneOut) {
@@ -40,7 +41,8 @@ TEST(MatchFlow, ABattleRoyaleSteeredByAFingerRunsToItsEndAndRanksEveryoneOut) {
   SettingsManager::Instance->oponnentCount = 9;
   ASSERT_GT(run.PlayUntilStarted(), 0.0);
   std::vector<Ref<Spinner>> everyone;
-  for (const ObjectRef& entry : run.players().players) everyone.emplace_back(PlayersManager::SpinnerOf(entry));
+  for (const ObjectRef& entry : run.players().players)
+    everyone.emplace_back(PlayersManager::SpinnerOf(entry));
   ASSERT_EQ(everyone.size(), 10u);
 
   Input& input = *run.scene().GetSystem<Input>();
@@ -63,7 +65,8 @@ TEST(MatchFlow, ABattleRoyaleSteeredByAFingerRunsToItsEndAndRanksEveryoneOut) {
       if (d < best) best = d, nearest = other;
     }
     if (nearest && !player->isBroken) {
-      const glm::vec2 at = FingerToward(camera, player->transform().position(), nearest->transform().position());
+      const glm::vec2 at =
+          FingerToward(camera, player->transform().position(), nearest->transform().position());
       if (!down) {
         const glm::vec2 centre(camera.pixelWidth() * 0.5f, camera.pixelHeight() * 0.5f);
         input.PointerDown(centre.x, centre.y);

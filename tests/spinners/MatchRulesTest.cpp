@@ -47,7 +47,8 @@ TEST_P(MatchRules, TenMatchesEndByTheirRuleAndNoOpponentIsLeftWithoutATarget) {
       if (players.size() < 2 || run.game().gameState != GameState::inGame) continue;
       for (const ObjectRef& entry : players) {
         const Spinner* spinner = PlayersManager::SpinnerOf(entry);
-        if (spinner && !spinner->isPlayer() && spinner->aiType != Spinner::AIType::clumpsy && !spinner->target)
+        if (spinner && !spinner->isPlayer() && spinner->aiType != Spinner::AIType::clumpsy &&
+            !spinner->target)
           ++untargeted;
       }
     }
@@ -71,7 +72,9 @@ INSTANTIATE_TEST_SUITE_P(Modes, MatchRules,
                          ::testing::Values(ModeCase{"BattleRoyale", GameMode::BattleRoyale},
                                            ModeCase{"Crown", GameMode::Crown},
                                            ModeCase{"KingOfTheHill", GameMode::KingOfTheHill}),
-                         [](const ::testing::TestParamInfo<ModeCase>& c) { return std::string(c.param.name); });
+                         [](const ::testing::TestParamInfo<ModeCase>& c) {
+                           return std::string(c.param.name);
+                         });
 
 }  // namespace
 }  // namespace whirl

@@ -79,10 +79,10 @@ TEST_F(Steering, TheSpinnerMovesTheWayTheFingerKeysOrStickPointOnTheScreen) {
   };
   enum class Way { finger, key, stick };
   for (const Way way : {Way::finger, Way::key, Way::stick})
-    for (const Case& c : {Case{"right", {0.3f, 0.0f}, Key::Right, {1.0f, 0.0f}},
-                          Case{"left", {-0.3f, 0.0f}, Key::A, {-1.0f, 0.0f}},
-                          Case{"up", {0.0f, 0.3f}, Key::W, {0.0f, 1.0f}},
-                          Case{"down", {0.0f, -0.3f}, Key::Down, {0.0f, -1.0f}}}) {
+    for (const Case& c :
+         {Case{"right", {0.3f, 0.0f}, Key::Right, {1.0f, 0.0f}},
+          Case{"left", {-0.3f, 0.0f}, Key::A, {-1.0f, 0.0f}}, Case{"up", {0.0f, 0.3f}, Key::W, {0.0f, 1.0f}},
+          Case{"down", {0.0f, -0.3f}, Key::Down, {0.0f, -1.0f}}}) {
       SCOPED_TRACE(way == Way::finger ? "finger" : way == Way::key ? "key" : "stick");
       player_->rb->SetVelocity(glm::vec3(0.0f));
       if (way == Way::finger) Drag(c.drag * Width());
@@ -91,8 +91,10 @@ TEST_F(Steering, TheSpinnerMovesTheWayTheFingerKeysOrStickPointOnTheScreen) {
       if (way != Way::finger) run_->Advance(0.4);
       const glm::vec2 seen = SeenVelocity();
       ASSERT_GT(glm::length(seen), 1.0f) << c.name << ": the spinner does not move";
-      EXPECT_GT(glm::dot(glm::normalize(seen), c.seen), 0.95f) << c.name << ": moves " << seen.x << ", " << seen.y;
-      EXPECT_NEAR(glm::length(seen), player_->speed * 1.2f, 0.05f * player_->speed) << c.name << ": full speed";
+      EXPECT_GT(glm::dot(glm::normalize(seen), c.seen), 0.95f)
+          << c.name << ": moves " << seen.x << ", " << seen.y;
+      EXPECT_NEAR(glm::length(seen), player_->speed * 1.2f, 0.05f * player_->speed)
+          << c.name << ": full speed";
       input_->PointerUp();
       input_->KeyUp(c.key);
       input_->StickMoved({0.0f, 0.0f});
@@ -128,7 +130,8 @@ TEST_F(Steering, TheKnobFollowsTheFingerFromTheJoysticksCentre) {
   const glm::vec2 centre = PivotOf(*menu.joyHolder);
   const glm::vec2 knob = PivotOf(*menu.joyMid);
   EXPECT_LT(glm::distance(centre, Centre()), 2.0f) << "the joystick sits where the finger went down";
-  EXPECT_GT(glm::dot(glm::normalize(knob - centre), glm::normalize(by)), 0.99f) << "the knob leans toward the finger";
+  EXPECT_GT(glm::dot(glm::normalize(knob - centre), glm::normalize(by)), 0.99f)
+      << "the knob leans toward the finger";
   input_->PointerUp();
   run_->Advance(GameRun::frame);
   EXPECT_FALSE(menu.showJoy);

@@ -120,10 +120,9 @@ INSTANTIATE_TEST_SUITE_P(
             "FreeSkinShortOfItsNeed",
             Catalogue(defaultSkin + R"(, {)" + skin + R"(, "costType": "free", "need": 2, "own": 1})"),
             "a free skin must own at least its need"},
-        BadCatalogue{
-            "ChallengeWithoutItsTotal",
-            Catalogue(defaultSkin + R"(, {)" + skin + R"(, "costType": "challenge", "need": 10})"),
-            "product 1 (\"sku_1\"): a challenge skin needs a \"challengeType\" other than none"},
+        BadCatalogue{"ChallengeWithoutItsTotal",
+                     Catalogue(defaultSkin + R"(, {)" + skin + R"(, "costType": "challenge", "need": 10})"),
+                     "product 1 (\"sku_1\"): a challenge skin needs a \"challengeType\" other than none"},
         BadCatalogue{"DuplicateStoreId", Catalogue(defaultSkin + "," + defaultSkin), "already used"}),
     [](const auto& param) { return std::string(param.param.name); });
 

@@ -21,7 +21,8 @@ class StoreRules : public ::testing::Test {
     list_ = run_->game().spinnerMarketList;
   }
   /// A skin of the test's own, with its entry in the record.
-  SpinnerProduct& Add(const char* id, CostType cost, int need, ChallengeType challenge = ChallengeType::none) {
+  SpinnerProduct& Add(const char* id, CostType cost, int need,
+                      ChallengeType challenge = ChallengeType::none) {
     SpinnerProduct product;
     product.storeID = id;
     product.icon = std::string("icon_") + id;
@@ -80,7 +81,8 @@ TEST_F(StoreRules, BuyingACoinSkinTakesItsPriceAndUnlocksIt) {
   EXPECT_FALSE(list_->BuyProduct("t_coin")) << "a balance must not go below zero";
   EXPECT_EQ(data.GetCoinCount(), 499);
   EXPECT_TRUE(data.GetSpinnerSKULockedData("t_coin"));
-  EXPECT_EQ(std::count(data.GetAllUnlockedSpinners().begin(), data.GetAllUnlockedSpinners().end(), "t_coin"), 0);
+  EXPECT_EQ(std::count(data.GetAllUnlockedSpinners().begin(), data.GetAllUnlockedSpinners().end(), "t_coin"),
+            0);
   data.SetCoinCount(800);
   EXPECT_TRUE(list_->BuyProduct("t_coin"));
   EXPECT_EQ(data.GetCoinCount(), 300);

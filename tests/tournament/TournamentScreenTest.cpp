@@ -54,7 +54,8 @@ class TournamentScreenInGame : public ::testing::Test {
   /// From the open screen: plays the current round to `won` and leaves the end screen.
   void PlayRound(bool won) {
     Press("TournamentPlayButton");
-    ASSERT_GT(run_->RunUntil([] { return GameManager::Instance->gameState == GameState::inGame; }, 10.0), 0.0);
+    ASSERT_GT(run_->RunUntil([] { return GameManager::Instance->gameState == GameState::inGame; }, 10.0),
+              0.0);
     ProgressManager::Instance->SetEndGameProgress(won ? 1 : 0, 0);
     run_->game().Continue();
     run_->Advance(GameRun::frame);

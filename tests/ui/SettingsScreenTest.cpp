@@ -91,9 +91,10 @@ TEST_F(SettingsScreen, AnUnreadableFileOrValuesOutOfRangeReadAsTheDefaults) {
   LogCapture capture;
   Start();
   EXPECT_EQ(Stored(), UserSettings{});
-  EXPECT_EQ(std::count_if(capture.lines().begin(), capture.lines().end(),
-                          [](const LogLine& line) { return line.message.find("damaged") != std::string::npos; }),
-            1)
+  EXPECT_EQ(
+      std::count_if(capture.lines().begin(), capture.lines().end(),
+                    [](const LogLine& line) { return line.message.find("damaged") != std::string::npos; }),
+      1)
       << "one line says so";
 
   std::ofstream(File()) << R"({"sensitivity": 9.5, "deadZone": -1, "fullscreen": 7, "language": "../x",
@@ -108,7 +109,8 @@ TEST_F(SettingsScreen, AnUnreadableFileOrValuesOutOfRangeReadAsTheDefaults) {
 TEST(SettingsLanguages, EachChoiceIsAShippedTableAndEveryTableIsAChoice) {
   const std::filesystem::path tables = AppPaths::SourceAssetsDir() / "Languages";
   std::size_t shipped = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(tables)) shipped += entry.path().extension() == ".json";
+  for (const auto& entry : std::filesystem::directory_iterator(tables))
+    shipped += entry.path().extension() == ".json";
   const std::vector<std::string>& codes = MenuManager::SettingsLanguages();
   EXPECT_EQ(codes.front(), "") << "the system's language first";
   EXPECT_EQ(codes.size() - 1, shipped);

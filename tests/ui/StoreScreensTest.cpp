@@ -69,7 +69,8 @@ class StoreScreens : public ::testing::Test {
 };
 
 TEST_F(StoreScreens, EachSkinHasACellWhoseBadgesSayHowItUnlocks) {
-  EXPECT_EQ(menu().storeCellHolder->transform().children().size(), run_->game().spinnerMarketList->products.size());
+  EXPECT_EQ(menu().storeCellHolder->transform().children().size(),
+            run_->game().spinnerMarketList->products.size());
 
   const Cell& starting = CellOf(startingSkin);
   EXPECT_FALSE(Shown(starting.usedDisplay)) << "the starting skin is never new";

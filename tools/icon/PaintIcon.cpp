@@ -77,22 +77,26 @@ float SegmentDistance(Vec2 p, Vec2 a, Vec2 b) {
 // Signed distance in canvas units, negative inside.
 float Distance(const Shape& s, Vec2 p) {
   switch (s.kind) {
-    case ShapeKind::Disc: return Length(p - s.a) - s.radius;
-    case ShapeKind::Ring: return std::abs(Length(p - s.a) - s.radius) - 0.5f * s.width;
+    case ShapeKind::Disc:
+      return Length(p - s.a) - s.radius;
+    case ShapeKind::Ring:
+      return std::abs(Length(p - s.a) - s.radius) - 0.5f * s.width;
     case ShapeKind::RoundedBox: {
       const Vec2 q{std::abs(p.x - s.a.x) - s.b.x + s.radius, std::abs(p.y - s.a.y) - s.b.y + s.radius};
       const Vec2 outside{std::max(q.x, 0.0f), std::max(q.y, 0.0f)};
       return Length(outside) + std::min(std::max(q.x, q.y), 0.0f) - s.radius;
     }
     case ShapeKind::RoundedTriangle: {
-      const float edge = std::min({SegmentDistance(p, s.a, s.b), SegmentDistance(p, s.b, s.c),
-                                   SegmentDistance(p, s.c, s.a)});
+      const float edge = std::min(
+          {SegmentDistance(p, s.a, s.b), SegmentDistance(p, s.b, s.c), SegmentDistance(p, s.c, s.a)});
       // Inside when p is on the same side of all three edges, whichever way they wind.
-      const float d1 = Cross(s.b - s.a, p - s.a), d2 = Cross(s.c - s.b, p - s.b), d3 = Cross(s.a - s.c, p - s.c);
+      const float d1 = Cross(s.b - s.a, p - s.a), d2 = Cross(s.c - s.b, p - s.b),
+                  d3 = Cross(s.a - s.c, p - s.c);
       const bool inside = (d1 >= 0 && d2 >= 0 && d3 >= 0) || (d1 <= 0 && d2 <= 0 && d3 <= 0);
       return (inside ? -edge : edge) - s.radius;
     }
-    case ShapeKind::Line: return SegmentDistance(p, s.a, s.b) - 0.5f * s.width;
+    case ShapeKind::Line:
+      return SegmentDistance(p, s.a, s.b) - 0.5f * s.width;
   }
   return 1e9f;
 }
@@ -111,7 +115,8 @@ std::vector<unsigned char> Paint(int size) {
   const float unitsPerPixel = canvas / static_cast<float>(size);
   for (int y = 0; y < size; ++y)
     for (int x = 0; x < size; ++x) {
-      const Vec2 p{(static_cast<float>(x) + 0.5f) * unitsPerPixel, (static_cast<float>(y) + 0.5f) * unitsPerPixel};
+      const Vec2 p{(static_cast<float>(x) + 0.5f) * unitsPerPixel,
+                   (static_cast<float>(y) + 0.5f) * unitsPerPixel};
       float r = 0.0f, g = 0.0f, b = 0.0f, a = 0.0f;  // premultiplied while compositing
       for (const Shape& shape : Drawing()) {
         // One soft pixel along every edge, whatever the size.
@@ -122,8 +127,12 @@ std::vector<unsigned char> Paint(int size) {
         b = colour.b * cover + b * (1.0f - cover);
         a = cover + a * (1.0f - cover);
       }
-      unsigned char* out = &pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(size) + static_cast<std::size_t>(x)) * 4u];
-      const auto byte = [](float v) { return static_cast<unsigned char>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+      unsigned char* out = &pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(size) +
+                                    static_cast<std::size_t>(x)) *
+                                   4u];
+      const auto byte = [](float v) {
+        return static_cast<unsigned char>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+      };
       out[0] = byte(a > 0.0f ? r / a : 0.0f);
       out[1] = byte(a > 0.0f ? g / a : 0.0f);
       out[2] = byte(a > 0.0f ? b / a : 0.0f);
@@ -145,8 +154,9 @@ std::string Opacity(const Shape& s) {
 // The same shapes as SVG elements: a rounded triangle is its polygon with a round-joined stroke
 // of twice the radius, which is exactly the set of points within the radius of it.
 std::string Svg() {
-  std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" viewBox=\"0 0 256 256\">\n";
+  std::string svg =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" viewBox=\"0 0 256 256\">\n";
   for (const Shape& s : Drawing()) {
     const std::string colour = s.colour;
     switch (s.kind) {
@@ -156,21 +166,23 @@ std::string Svg() {
         break;
       case ShapeKind::Ring:
         svg += "  <circle cx=\"" + Number(s.a.x) + "\" cy=\"" + Number(s.a.y) + "\" r=\"" + Number(s.radius) +
-               "\" fill=\"none\" stroke=\"" + colour + "\" stroke-width=\"" + Number(s.width) + "\"" + Opacity(s) + "/>\n";
+               "\" fill=\"none\" stroke=\"" + colour + "\" stroke-width=\"" + Number(s.width) + "\"" +
+               Opacity(s) + "/>\n";
         break;
       case ShapeKind::RoundedBox:
         svg += "  <rect x=\"" + Number(s.a.x - s.b.x) + "\" y=\"" + Number(s.a.y - s.b.y) + "\" width=\"" +
-               Number(2 * s.b.x) + "\" height=\"" + Number(2 * s.b.y) + "\" rx=\"" + Number(s.radius) + "\" fill=\"" +
-               colour + "\"" + Opacity(s) + "/>\n";
+               Number(2 * s.b.x) + "\" height=\"" + Number(2 * s.b.y) + "\" rx=\"" + Number(s.radius) +
+               "\" fill=\"" + colour + "\"" + Opacity(s) + "/>\n";
         break;
       case ShapeKind::RoundedTriangle:
-        svg += "  <polygon points=\"" + Number(s.a.x) + "," + Number(s.a.y) + " " + Number(s.b.x) + "," + Number(s.b.y) +
-               " " + Number(s.c.x) + "," + Number(s.c.y) + "\" fill=\"" + colour + "\" stroke=\"" + colour +
-               "\" stroke-width=\"" + Number(2 * s.radius) + "\" stroke-linejoin=\"round\"" + Opacity(s) + "/>\n";
+        svg += "  <polygon points=\"" + Number(s.a.x) + "," + Number(s.a.y) + " " + Number(s.b.x) + "," +
+               Number(s.b.y) + " " + Number(s.c.x) + "," + Number(s.c.y) + "\" fill=\"" + colour +
+               "\" stroke=\"" + colour + "\" stroke-width=\"" + Number(2 * s.radius) +
+               "\" stroke-linejoin=\"round\"" + Opacity(s) + "/>\n";
         break;
       case ShapeKind::Line:
-        svg += "  <line x1=\"" + Number(s.a.x) + "\" y1=\"" + Number(s.a.y) + "\" x2=\"" + Number(s.b.x) + "\" y2=\"" +
-               Number(s.b.y) + "\" stroke=\"" + colour + "\" stroke-width=\"" + Number(s.width) +
+        svg += "  <line x1=\"" + Number(s.a.x) + "\" y1=\"" + Number(s.a.y) + "\" x2=\"" + Number(s.b.x) +
+               "\" y2=\"" + Number(s.b.y) + "\" stroke=\"" + colour + "\" stroke-width=\"" + Number(s.width) +
                "\" stroke-linecap=\"round\"" + Opacity(s) + "/>\n";
         break;
     }
@@ -181,7 +193,8 @@ std::string Svg() {
 bool MakeFolder(const std::filesystem::path& folder) {
   std::error_code code;
   std::filesystem::create_directories(folder, code);
-  if (code) std::fprintf(stderr, "paint-icon: cannot create %s: %s\n", folder.c_str(), code.message().c_str());
+  if (code)
+    std::fprintf(stderr, "paint-icon: cannot create %s: %s\n", folder.c_str(), code.message().c_str());
   return !code;
 }
 
@@ -207,7 +220,8 @@ int main(int argc, char** argv) {
   for (int i = 3; i < argc; ++i) {
     const std::string_view text = argv[i];
     int size = 0;
-    if (std::from_chars(text.data(), text.data() + text.size(), size).ec != std::errc() || size < 1 || size > 1024) {
+    if (std::from_chars(text.data(), text.data() + text.size(), size).ec != std::errc() || size < 1 ||
+        size > 1024) {
       std::fprintf(stderr, "paint-icon: not a size: %s\n", argv[i]);
       return 2;
     }

@@ -131,9 +131,9 @@ void BuildSideButtons(ScreenBuild& build, Transform& screen) {
   back.sprite = "button";
   back.color = style::pill;
   back.raycastTarget = false;
-  out.tournament.menuStatus = &build.ui.Label("TournamentStatusText", clock.transform(),
-                                              Place::Fill({8.0f, 50.0f, 8.0f, 6.0f}), "Ends in", 28.0f,
-                                              glm::vec4(1.0f, 1.0f, 1.0f, 0.8f), false);
+  out.tournament.menuStatus =
+      &build.ui.Label("TournamentStatusText", clock.transform(), Place::Fill({8.0f, 50.0f, 8.0f, 6.0f}),
+                      "Ends in", 28.0f, glm::vec4(1.0f, 1.0f, 1.0f, 0.8f), false);
   out.tournament.menuCountDown = &build.ui.Label("TournamentCountDownText", clock.transform(),
                                                  Place::Fill({8.0f, 8.0f, 8.0f, 40.0f}), "00:00:00", 36.0f);
   SideButton(build, screen, "StoreButton", topLeft, {x, -740.0f}, style::pink, "star", "Skins", "skins",

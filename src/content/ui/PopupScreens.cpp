@@ -144,14 +144,14 @@ void BuildPause(ScreenBuild& build) {
   UiBuilder& ui = build.ui;
   Popup popup = MakePopup(ui, build.root, "Pause", {760.0f, 700.0f}, "Paused", "paused");
   build.menu.pauseCanvas = popup.screen;
-  build.out.pauseResume = ui.CaptionButton("PauseResumeButton", *popup.inner,
-                                           Place::Centre({0.0f, 0.0f}, {480.0f, 150.0f}), style::green, "Resume",
-                                           "resume")
-                              .button;
-  build.out.pauseQuit = ui.CaptionButton("PauseQuitButton", *popup.inner,
-                                         Place::At(bottom, {0.0f, 60.0f}, {480.0f, 130.0f}), style::grey,
-                                         "Quit to menu", "quit_to_menu", 50.0f)
-                            .button;
+  build.out.pauseResume =
+      ui.CaptionButton("PauseResumeButton", *popup.inner, Place::Centre({0.0f, 0.0f}, {480.0f, 150.0f}),
+                       style::green, "Resume", "resume")
+          .button;
+  build.out.pauseQuit =
+      ui.CaptionButton("PauseQuitButton", *popup.inner, Place::At(bottom, {0.0f, 60.0f}, {480.0f, 130.0f}),
+                       style::grey, "Quit to menu", "quit_to_menu", 50.0f)
+          .button;
 }
 
 }  // namespace

@@ -38,7 +38,8 @@ struct Popup {
 };
 
 /// A popup called `name` with a card of `size` titled `title` (localized from `id`).
-Popup MakePopup(UiBuilder& ui, Transform& root, std::string name, glm::vec2 size, const char* title, const char* id);
+Popup MakePopup(UiBuilder& ui, Transform& root, std::string name, glm::vec2 size, const char* title,
+                const char* id);
 
 void BuildMenuScreen(ScreenBuild& build);
 void BuildTuningPanel(ScreenBuild& build, Transform& menuScreen);

@@ -129,45 +129,40 @@ Sprite Heart() {
 const vec4 white(1.0f);
 
 Sprite RoundCurrent() {
-  return Paint("round_current", {{[](vec2 p) {
-                                    return Circle(p, vec2(64.0f), 60.0f);
-                                  },
-                                  {1.0f, 0.5f, 0.1f, 1.0f}},
-                                 {[](vec2 p) {
-                                    // A play mark pointing right: the round to play now.
-                                    const float left = 46.0f - p.x;
-                                    const float upper = glm::dot(p - vec2(94.0f, 64.0f), glm::normalize(vec2(36.0f, 48.0f)));
-                                    const float lower = glm::dot(p - vec2(94.0f, 64.0f), glm::normalize(vec2(36.0f, -48.0f)));
-                                    return std::max({left, upper, lower}) - 2.0f;
-                                  },
-                                  white}});
+  return Paint("round_current",
+               {{[](vec2 p) { return Circle(p, vec2(64.0f), 60.0f); }, {1.0f, 0.5f, 0.1f, 1.0f}},
+                {[](vec2 p) {
+                   // A play mark pointing right: the round to play now.
+                   const float left = 46.0f - p.x;
+                   const float upper = glm::dot(p - vec2(94.0f, 64.0f), glm::normalize(vec2(36.0f, 48.0f)));
+                   const float lower = glm::dot(p - vec2(94.0f, 64.0f), glm::normalize(vec2(36.0f, -48.0f)));
+                   return std::max({left, upper, lower}) - 2.0f;
+                 },
+                 white}});
 }
 
 Sprite RoundWon() {
-  return Paint("round_won", {{[](vec2 p) {
-                                return Circle(p, vec2(64.0f), 60.0f);
-                              },
-                              {0.25f, 0.75f, 0.3f, 1.0f}},
-                             {[](vec2 p) {
-                                return std::min(Stroke(p, {36, 66}, {56, 44}, 15.0f), Stroke(p, {56, 44}, {94, 86}, 15.0f));
-                              },
-                              white}});
+  return Paint(
+      "round_won",
+      {{[](vec2 p) { return Circle(p, vec2(64.0f), 60.0f); }, {0.25f, 0.75f, 0.3f, 1.0f}},
+       {[](vec2 p) {
+          return std::min(Stroke(p, {36, 66}, {56, 44}, 15.0f), Stroke(p, {56, 44}, {94, 86}, 15.0f));
+        },
+        white}});
 }
 
 Sprite Clock() {
-  return Paint("clock", {{[](vec2 p) {
-                            // The winder on top, then the face.
-                            return std::min(Circle(p, vec2(64.0f, 62.0f), 54.0f), Box(p, {64, 120}, {12, 8}, 3.0f));
-                          },
-                          white},
-                         {[](vec2 p) {
-                            return Circle(p, vec2(64.0f, 62.0f), 42.0f);
-                          },
-                          {0.22f, 0.58f, 1.0f, 1.0f}},
-                         {[](vec2 p) {
-                            return std::min(Stroke(p, {64, 62}, {64, 92}, 9.0f), Stroke(p, {64, 62}, {84, 52}, 9.0f));
-                          },
-                          white}});
+  return Paint("clock",
+               {{[](vec2 p) {
+                   // The winder on top, then the face.
+                   return std::min(Circle(p, vec2(64.0f, 62.0f), 54.0f), Box(p, {64, 120}, {12, 8}, 3.0f));
+                 },
+                 white},
+                {[](vec2 p) { return Circle(p, vec2(64.0f, 62.0f), 42.0f); }, {0.22f, 0.58f, 1.0f, 1.0f}},
+                {[](vec2 p) {
+                   return std::min(Stroke(p, {64, 62}, {64, 92}, 9.0f), Stroke(p, {64, 62}, {84, 52}, 9.0f));
+                 },
+                 white}});
 }
 
 Sprite Gear() {

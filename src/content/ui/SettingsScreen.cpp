@@ -32,7 +32,8 @@ struct Row {
   }
   /// A switch: one button whose caption is the value.
   Text* Switch(const char* name, const glm::vec4& colour, Button*& out) const {
-    ButtonParts parts = ui.MakeButton(name, card, Place::At({1.0f, 1.0f}, {-50.0f, y}, {390.0f, 110.0f}), colour);
+    ButtonParts parts =
+        ui.MakeButton(name, card, Place::At({1.0f, 1.0f}, {-50.0f, y}, {390.0f, 110.0f}), colour);
     out = parts.button;
     return &ui.ShadowedLabel("Value", *parts.content, Place::Fill(), "Off", 44.0f);
   }
@@ -40,8 +41,9 @@ struct Row {
   Text* Stepper(const char* name, Button*& down, Button*& up, const char* less = "\xE2\x80\x93",
                 const char* more = "+") const {
     const auto step = [&](const char* suffix, const char* mark, float x) {
-      ButtonParts parts = ui.MakeButton(std::string(name) + suffix, card,
-                                        Place::At({1.0f, 1.0f}, {x, y}, {100.0f, 100.0f}), style::blue, "circle");
+      ButtonParts parts =
+          ui.MakeButton(std::string(name) + suffix, card, Place::At({1.0f, 1.0f}, {x, y}, {100.0f, 100.0f}),
+                        style::blue, "circle");
       ui.Label("Mark", *parts.content, Place::Fill(), mark, 56.0f);
       return parts.button;
     };
@@ -66,23 +68,26 @@ void BuildSettingsScreen(ScreenBuild& build) {
   const auto row = [&](int i) { return Row{ui, card, firstRow - rowHeight * static_cast<float>(i)}; };
 
   row(0).Label("Fullscreen", "Fullscreen", "fullscreen");
-  menu.settingsFullscreenText = row(0).Switch("SettingsFullscreenButton", style::purple, out.settingsFullscreen);
+  menu.settingsFullscreenText =
+      row(0).Switch("SettingsFullscreenButton", style::purple, out.settingsFullscreen);
   row(1).Label("Vibration", "Vibration", "vibration");
   menu.settingsVibrationText = row(1).Switch("SettingsVibrationButton", style::orange, out.settingsVibration);
   row(2).Label("Sensitivity", "Sensitivity", "sensitivity");
   menu.settingsSensitivityText =
       row(2).Stepper("SettingsSensitivity", out.settingsSensitivityDown, out.settingsSensitivityUp);
   row(3).Label("DeadZone", "Dead zone", "dead_zone");
-  menu.settingsDeadZoneText = row(3).Stepper("SettingsDeadZone", out.settingsDeadZoneDown, out.settingsDeadZoneUp);
+  menu.settingsDeadZoneText =
+      row(3).Stepper("SettingsDeadZone", out.settingsDeadZoneDown, out.settingsDeadZoneUp);
   row(4).Label("Language", "Language", "language");
-  menu.settingsLanguageText =
-      row(4).Stepper("SettingsLanguage", out.settingsLanguagePrevious, out.settingsLanguageNext, "\xE2\x80\xB9",
-                     "\xE2\x80\xBA");  // U+2039 and U+203A, single angle quotes
+  menu.settingsLanguageText = row(4).Stepper("SettingsLanguage", out.settingsLanguagePrevious,
+                                             out.settingsLanguageNext, "\xE2\x80\xB9",
+                                             "\xE2\x80\xBA");  // U+2039 and U+203A, single angle quotes
   row(5).Label("Effects", "Reduced effects", "reduced_effects");
   menu.settingsEffectsText = row(5).Switch("SettingsEffectsButton", style::green, out.settingsEffects);
 
-  ButtonParts close = ui.MakeButton("SettingsCloseButton", card,
-                                    Place::At({1.0f, 1.0f}, {-24.0f, -24.0f}, {120.0f, 120.0f}), style::pink, "circle");
+  ButtonParts close =
+      ui.MakeButton("SettingsCloseButton", card, Place::At({1.0f, 1.0f}, {-24.0f, -24.0f}, {120.0f, 120.0f}),
+                    style::pink, "circle");
   ui.Label("Cross", *close.content, Place::Fill(), "\xC3\x97", 84.0f);  // U+00D7, the multiplication sign
   out.settingsClose = close.button;
 }

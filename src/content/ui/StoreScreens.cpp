@@ -45,8 +45,8 @@ UiImage& Bar(UiBuilder& ui, Transform& parent, std::string name, const Place& pl
 
 /// A round close button with a cross in the top-right corner of `parent`.
 Button* CloseButton(UiBuilder& ui, Transform& parent, std::string name, glm::vec2 at) {
-  ButtonParts close = ui.MakeButton(std::move(name), parent, Place::At(topRight, at, {120.0f, 120.0f}), style::pink,
-                                    "circle");
+  ButtonParts close = ui.MakeButton(std::move(name), parent, Place::At(topRight, at, {120.0f, 120.0f}),
+                                    style::pink, "circle");
   ui.Label("Cross", *close.content, Place::Fill(), "\xC3\x97", 84.0f);  // U+00D7, the multiplication sign
   return close.button;
 }
@@ -55,20 +55,23 @@ void BuildSkinDisplay(ScreenBuild& build, Transform& screen) {
   UiBuilder& ui = build.ui;
   MenuManager& menu = build.menu;
   // Under the stage and above the play button; its pivot in its middle so that it pops in place.
-  UiImage& box = ui.Image("StoreInfoHolder", screen, Place::At(bottom, {0.0f, 455.0f}, {860.0f, 210.0f}).CentredPivot(),
-                          "panel", style::cardLight);
+  UiImage& box =
+      ui.Image("StoreInfoHolder", screen, Place::At(bottom, {0.0f, 455.0f}, {860.0f, 210.0f}).CentredPivot(),
+               "panel", style::cardLight);
   Transform& t = box.gameObject().transform();
   menu.storeInfoHolder = &box.gameObject();
-  UiImage& frame =
-      ui.Image("IconFrame", t, Place::At({0.0f, 0.5f}, {18.0f, 0.0f}, {174.0f, 174.0f}), "circle", style::cardFill);
+  UiImage& frame = ui.Image("IconFrame", t, Place::At({0.0f, 0.5f}, {18.0f, 0.0f}, {174.0f, 174.0f}),
+                            "circle", style::cardFill);
   frame.raycastTarget = false;
-  menu.storeSpinnerImage = &ui.Icon("StoreSpinnerImage", frame.gameObject().transform(), Place::Fill(10.0f), "");
-  menu.storeDisplayText = &ui.Label("StoreDisplayText", t, Place::Fill({214.0f, 86.0f, 196.0f, 12.0f}), " ", 38.0f,
-                                    style::ink);
+  menu.storeSpinnerImage =
+      &ui.Icon("StoreSpinnerImage", frame.gameObject().transform(), Place::Fill(10.0f), "");
+  menu.storeDisplayText =
+      &ui.Label("StoreDisplayText", t, Place::Fill({214.0f, 86.0f, 196.0f, 12.0f}), " ", 38.0f, style::ink);
   menu.storeSlider = &Bar(ui, t, "StoreSlider", Place::Fill({214.0f, 26.0f, 196.0f, 132.0f}),
                           menu.storeSliderOwnNeedText, 34.0f);
 
-  GameObject& reward = ui.Object("StoreRewardedButton", t, Place::At({1.0f, 0.5f}, {-18.0f, 0.0f}, {160.0f, 160.0f}));
+  GameObject& reward =
+      ui.Object("StoreRewardedButton", t, Place::At({1.0f, 0.5f}, {-18.0f, 0.0f}, {160.0f, 160.0f}));
   menu.storeRewardedButton = &reward;
   ButtonParts button = ui.MakeButton("RewardedButton", reward.transform(), Place::Fill(), style::purple);
   menu.rewardedButton = button.button;
@@ -80,54 +83,57 @@ void BuildSkinDisplay(ScreenBuild& build, Transform& screen) {
 /// The template of one store cell: a light card that is the cell's button, the skin's icon with
 /// its dark blocker over it, and the badges.
 Prefab CellTemplate() {
-  return {"StoreCell", [](GameObject& root) {
-            std::vector<Ref<StaticLocalizedText>> noTexts;  // the cell's texts are all set by the cell
-            std::vector<Button*> noPresses;                  // the cell plays its own press animation
-            UiBuilder ui(root.scene(), noTexts, noPresses);
-            UiBuilder::Apply(root.AddComponent<RectTransform>(), Place::Centre({0.0f, 0.0f}, {300.0f, 330.0f}));
-            UiImage& card = root.AddComponent<UiImage>();
-            card.sprite = "panel";
-            card.color = style::cardLight;
-            Button& button = root.AddComponent<Button>();
-            Cell& cell = root.AddComponent<Cell>();
-            cell.ownButton = &button;
-            Transform& t = root.transform();
+  return {
+      "StoreCell", [](GameObject& root) {
+        std::vector<Ref<StaticLocalizedText>> noTexts;  // the cell's texts are all set by the cell
+        std::vector<Button*> noPresses;                 // the cell plays its own press animation
+        UiBuilder ui(root.scene(), noTexts, noPresses);
+        UiBuilder::Apply(root.AddComponent<RectTransform>(), Place::Centre({0.0f, 0.0f}, {300.0f, 330.0f}));
+        UiImage& card = root.AddComponent<UiImage>();
+        card.sprite = "panel";
+        card.color = style::cardLight;
+        Button& button = root.AddComponent<Button>();
+        Cell& cell = root.AddComponent<Cell>();
+        cell.ownButton = &button;
+        Transform& t = root.transform();
 
-            UiImage& selected = ui.Image("SelectedIndicator", t, Place::Fill(-8.0f), "panel", selectedGold);
-            selected.raycastTarget = false;
-            cell.selectedIndicator = &selected.gameObject();
-            UiImage& inner = ui.Image("Inner", t, Place::Fill(6.0f), "panel", style::cardLight);
-            inner.raycastTarget = false;
-            UiImage& rays = ui.Image("LightRay", t, Place::Centre({0.0f, 20.0f}, {300.0f, 300.0f}), "star",
-                                     glm::vec4(1.0f, 0.9f, 0.4f, 0.5f));
-            rays.raycastTarget = false;
-            cell.lightRay = &rays.gameObject();
-            const Place iconPlace = Place::Centre({0.0f, 22.0f}, {240.0f, 240.0f});
-            cell.icon = &ui.Icon("Icon", t, iconPlace, "");
-            UiImage& blocker = ui.Icon("Blocker", t, iconPlace, "");
-            blocker.color = silhouette;
-            blocker.fillMethod = FillMethod::Vertical;
-            blocker.fillFromEnd = true;  // the missing part darkens from the top down
-            cell.blocker = &blocker;
+        UiImage& selected = ui.Image("SelectedIndicator", t, Place::Fill(-8.0f), "panel", selectedGold);
+        selected.raycastTarget = false;
+        cell.selectedIndicator = &selected.gameObject();
+        UiImage& inner = ui.Image("Inner", t, Place::Fill(6.0f), "panel", style::cardLight);
+        inner.raycastTarget = false;
+        UiImage& rays = ui.Image("LightRay", t, Place::Centre({0.0f, 20.0f}, {300.0f, 300.0f}), "star",
+                                 glm::vec4(1.0f, 0.9f, 0.4f, 0.5f));
+        rays.raycastTarget = false;
+        cell.lightRay = &rays.gameObject();
+        const Place iconPlace = Place::Centre({0.0f, 22.0f}, {240.0f, 240.0f});
+        cell.icon = &ui.Icon("Icon", t, iconPlace, "");
+        UiImage& blocker = ui.Icon("Blocker", t, iconPlace, "");
+        blocker.color = silhouette;
+        blocker.fillMethod = FillMethod::Vertical;
+        blocker.fillFromEnd = true;  // the missing part darkens from the top down
+        cell.blocker = &blocker;
 
-            UiImage& info = ui.Image("InfoBubble", t, Place::At(topRight, {-14.0f, -14.0f}, {70.0f, 70.0f}), "circle",
-                                     style::blue);
-            info.raycastTarget = false;
-            ui.Icon("Lock", info.gameObject().transform(), Place::Fill(12.0f), "lock");
-            cell.infoBubble = &info.gameObject();
-            cell.costText = &ui.Pill("CostDisplay", t, Place::At(bottom, {14.0f, 16.0f}, {200.0f, 62.0f}), "coin", "0",
-                                     38.0f);
-            cell.costDisplay = &cell.costText->transform().parent()->gameObject();
-            UiImage& used = ui.Image("UsedDisplay", t, Place::At(topLeft, {14.0f, -14.0f}, {70.0f, 70.0f}), "badge");
-            used.raycastTarget = false;
-            ui.Label("Mark", used.gameObject().transform(), Place::Fill(), "!", 44.0f);
-            cell.usedDisplay = &used.gameObject();
-            UiImage& premium = ui.Image("PremiumDisplay", t, Place::At(topRight, {-14.0f, -14.0f}, {78.0f, 78.0f}),
-                                        "circle", style::purple);
-            premium.raycastTarget = false;
-            ui.Icon("Crown", premium.gameObject().transform(), Place::Fill(12.0f), "crown");
-            cell.premiumDisplay = &premium.gameObject();
-          }};
+        UiImage& info = ui.Image("InfoBubble", t, Place::At(topRight, {-14.0f, -14.0f}, {70.0f, 70.0f}),
+                                 "circle", style::blue);
+        info.raycastTarget = false;
+        ui.Icon("Lock", info.gameObject().transform(), Place::Fill(12.0f), "lock");
+        cell.infoBubble = &info.gameObject();
+        cell.costText = &ui.Pill("CostDisplay", t, Place::At(bottom, {14.0f, 16.0f}, {200.0f, 62.0f}), "coin",
+                                 "0", 38.0f);
+        cell.costDisplay = &cell.costText->transform().parent()->gameObject();
+        UiImage& used =
+            ui.Image("UsedDisplay", t, Place::At(topLeft, {14.0f, -14.0f}, {70.0f, 70.0f}), "badge");
+        used.raycastTarget = false;
+        ui.Label("Mark", used.gameObject().transform(), Place::Fill(), "!", 44.0f);
+        cell.usedDisplay = &used.gameObject();
+        UiImage& premium =
+            ui.Image("PremiumDisplay", t, Place::At(topRight, {-14.0f, -14.0f}, {78.0f, 78.0f}), "circle",
+                     style::purple);
+        premium.raycastTarget = false;
+        ui.Icon("Crown", premium.gameObject().transform(), Place::Fill(12.0f), "crown");
+        cell.premiumDisplay = &premium.gameObject();
+      }};
 }
 
 void BuildStorePanel(ScreenBuild& build, Transform& screen) {
@@ -149,8 +155,9 @@ void BuildStorePanel(ScreenBuild& build, Transform& screen) {
                                style::gold),
               "skins");
   build.out.storeClose = CloseButton(ui, t, "StoreCloseButton", {-30.0f, -30.0f});
-  ButtonParts random = ui.CaptionButton("RandomSkinButton", t, Place::At(topLeft, {30.0f, -40.0f}, {250.0f, 110.0f}),
-                                        style::orange, "Random", "random", 46.0f);
+  ButtonParts random =
+      ui.CaptionButton("RandomSkinButton", t, Place::At(topLeft, {30.0f, -40.0f}, {250.0f, 110.0f}),
+                       style::orange, "Random", "random", 46.0f);
   build.out.storeRandom = random.button;
   menu.store2SkinsSliderFill = &Bar(ui, t, "SkinsSlider", Place::At(top, {0.0f, -170.0f}, {600.0f, 64.0f}),
                                     menu.store2SkinsSliderText, 40.0f);
@@ -214,33 +221,37 @@ void BuildSkinPopup(ScreenBuild& build, Transform& screen) {
   UiImage& frame = ui.Image("IconFrame", t, Place::At(top, {0.0f, -160.0f}, {340.0f, 340.0f}), "circle",
                             style::Shade(style::cardFill, 1.5f));
   frame.raycastTarget = false;
-  menu.store2SpinnerIcon = &ui.Icon("Store2SpinnerIcon", frame.gameObject().transform(), Place::Fill(16.0f), "");
+  menu.store2SpinnerIcon =
+      &ui.Icon("Store2SpinnerIcon", frame.gameObject().transform(), Place::Fill(16.0f), "");
 
   GameObject& info = ui.Object("Store2InfoDisplay", t, Place::At(top, {0.0f, -530.0f}, {740.0f, 200.0f}));
   menu.store2InfoDisplay = &info;
-  menu.store2SpinnerDisplayText =
-      &ui.ShadowedLabel("Store2SpinnerDisplayText", info.transform(), Place::Fill({0.0f, 80.0f, 0.0f, 0.0f}), " ", 46.0f);
-  menu.store2SpinnerSliderFiller = &Bar(ui, info.transform(), "Store2SpinnerSlider",
-                                        Place::At(bottom, {0.0f, 0.0f}, {600.0f, 64.0f}),
-                                        menu.store2SpinnerSliderDisplayText, 40.0f);
+  menu.store2SpinnerDisplayText = &ui.ShadowedLabel("Store2SpinnerDisplayText", info.transform(),
+                                                    Place::Fill({0.0f, 80.0f, 0.0f, 0.0f}), " ", 46.0f);
+  menu.store2SpinnerSliderFiller =
+      &Bar(ui, info.transform(), "Store2SpinnerSlider", Place::At(bottom, {0.0f, 0.0f}, {600.0f, 64.0f}),
+           menu.store2SpinnerSliderDisplayText, 40.0f);
 
   const Place wide = Place::At(bottom, {0.0f, 60.0f}, {520.0f, 160.0f});
   ButtonParts reward = ui.MakeButton("Store2RewardedButton", t, wide, style::purple);
   menu.store2RewardedButton = reward.button;
-  GameObject& icon = ui.Object("IconHolder", *reward.content, Place::At({0.0f, 0.5f}, {30.0f, 0.0f}, {100.0f, 100.0f}));
+  GameObject& icon =
+      ui.Object("IconHolder", *reward.content, Place::At({0.0f, 0.5f}, {30.0f, 0.0f}, {100.0f, 100.0f}));
   menu.store2RewardedImage = &ui.Icon("Store2RewardedImage", icon.transform(), Place::Fill(), "star");
-  ui.Localize(ui.ShadowedLabel("Caption", *reward.content, Place::Fill({130.0f, 0.0f, 20.0f, 0.0f}), "Reward", 56.0f),
-              "reward");
+  ui.Localize(
+      ui.ShadowedLabel("Caption", *reward.content, Place::Fill({130.0f, 0.0f, 20.0f, 0.0f}), "Reward", 56.0f),
+      "reward");
 
   GameObject& buyOnly = ui.Object("BuyButtonOnly", t, wide);
   menu.buyButtonOnly = &buyOnly;
   build.out.store2Buy.push_back(BuyButton(build, buyOnly.transform(), "BuyButton", Place::Fill()));
-  GameObject& together = ui.Object("BuyTryButtonsTogether", t, Place::At(bottom, {0.0f, 60.0f}, {760.0f, 160.0f}));
+  GameObject& together =
+      ui.Object("BuyTryButtonsTogether", t, Place::At(bottom, {0.0f, 60.0f}, {760.0f, 160.0f}));
   menu.buyTryButtonsTogether = &together;
-  build.out.store2Buy.push_back(
-      BuyButton(build, together.transform(), "BuyButton", Place::At({0.0f, 0.5f}, {0.0f, 0.0f}, {400.0f, 160.0f})));
-  build.out.store2Try.push_back(
-      TryButton(build, together.transform(), "TryButton", Place::At({1.0f, 0.5f}, {0.0f, 0.0f}, {330.0f, 160.0f})));
+  build.out.store2Buy.push_back(BuyButton(build, together.transform(), "BuyButton",
+                                          Place::At({0.0f, 0.5f}, {0.0f, 0.0f}, {400.0f, 160.0f})));
+  build.out.store2Try.push_back(TryButton(build, together.transform(), "TryButton",
+                                          Place::At({1.0f, 0.5f}, {0.0f, 0.0f}, {330.0f, 160.0f})));
   GameObject& tryOnly = ui.Object("TryButtonOnly", t, wide);
   menu.tryButtonOnly = &tryOnly;
   build.out.store2Try.push_back(TryButton(build, tryOnly.transform(), "TryButton", Place::Fill()));

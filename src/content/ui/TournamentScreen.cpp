@@ -41,22 +41,23 @@ RoundCell& MakeRoundCell(UiBuilder& ui, Transform& ladder, int index, const char
 
   const Place slot = Place::At(left, {slotX, 0.0f}, glm::vec2(slotSize));
   ui.Image("Slot", cell, slot, "circle", style::Shade(style::cardFill, 0.9f)).raycastTarget = false;
-  Text& header =
-      ui.Label("Header", cell, Place::Fill({slotX + slotSize + 36.0f, 0.0f, 150.0f, 0.0f}), label, 60.0f, style::ink);
+  Text& header = ui.Label("Header", cell, Place::Fill({slotX + slotSize + 36.0f, 0.0f, 150.0f, 0.0f}), label,
+                          60.0f, style::ink);
   header.horizontal = HorizontalAlign::Left;
   header.wrap = false;
   round.header = &header;
   UiImage& blocker = ui.Image("Blocker", cell, Place::Fill(), "panel", blockerShade);
   round.blocker = &blocker.gameObject();
-  UiImage& mark = ui.Icon("CurrentIndicator", cell, Place::At(left, {slotX + 8.0f, 0.0f}, glm::vec2(slotSize - 16.0f)),
-                          "round_current");
+  UiImage& mark =
+      ui.Icon("CurrentIndicator", cell, Place::At(left, {slotX + 8.0f, 0.0f}, glm::vec2(slotSize - 16.0f)),
+              "round_current");
   mark.gameObject().SetActive(false);
   round.currentIndicator = &mark;
   // The lock lies on the blocker: the tournament hides the blocker of the round being played and
   // the lock of a won one, so the lock shows only on rounds ahead.
-  round.lockObject =
-      &ui.Icon("Lock", blocker.gameObject().transform(), Place::At(right, {-40.0f, 0.0f}, {100.0f, 100.0f}), "lock")
-           .gameObject();
+  round.lockObject = &ui.Icon("Lock", blocker.gameObject().transform(),
+                              Place::At(right, {-40.0f, 0.0f}, {100.0f, 100.0f}), "lock")
+                          .gameObject();
   return round;
 }
 
@@ -65,18 +66,20 @@ void BuildLadder(ScreenBuild& build, Transform& screen) {
   TournamentScreenParts& parts = build.out.tournament;
   // The card holds five cells and the gaps between them (its frame is 10 wide).
   constexpr float ladderHeight = 5.0f * cellHeight + 4.0f * cellGap + 2.0f * ladderPadding;
-  GameObject& frame = ui.Card("TournamentContent", screen,
-                              Place::At(top, {0.0f, -640.0f}, {1000.0f, ladderHeight + 20.0f}));
+  GameObject& frame =
+      ui.Card("TournamentContent", screen, Place::At(top, {0.0f, -640.0f}, {1000.0f, ladderHeight + 20.0f}));
   Transform& ladder = frame.transform();
   // The path the rounds climb, behind the marks.
   const float pathLength = 4.0f * (cellHeight + cellGap);
-  ui.Image("Path", ladder,
-           Place::At({0.0f, 1.0f}, {30.0f + slotX + slotSize * 0.5f - 9.0f, -ladderPadding - cellHeight * 0.5f},
-                     {18.0f, pathLength}),
-           "white", style::Shade(style::cardBorder, 0.8f))
+  ui.Image(
+        "Path", ladder,
+        Place::At({0.0f, 1.0f}, {30.0f + slotX + slotSize * 0.5f - 9.0f, -ladderPadding - cellHeight * 0.5f},
+                  {18.0f, pathLength}),
+        "white", style::Shade(style::cardBorder, 0.8f))
       .raycastTarget = false;
   static constexpr const char* labels[] = {"Final", "Semi-final", "Quarter-final", "Round 2", "Round 1"};
-  for (int i = 0; i < 5; ++i) parts.roundCells[static_cast<std::size_t>(i)] = &MakeRoundCell(ui, ladder, i, labels[i]);
+  for (int i = 0; i < 5; ++i)
+    parts.roundCells[static_cast<std::size_t>(i)] = &MakeRoundCell(ui, ladder, i, labels[i]);
   parts.currentIndicators = {"round_current", "round_won"};
   parts.currentColor = style::gold;
   parts.defaultColor = style::cardLight;
@@ -87,26 +90,28 @@ ButtonParts FootButton(UiBuilder& ui, Transform& screen, const char* name, const
                        const char* icon, const char* caption, const char* id) {
   ButtonParts parts = ui.MakeButton(name, screen, Place::At(bottom, {0.0f, 80.0f}, {720.0f, 190.0f}), colour);
   ui.Icon("Icon", *parts.content, Place::At(left, {40.0f, 0.0f}, {120.0f, 120.0f}), icon);
-  ui.Localize(ui.ShadowedLabel("Caption", *parts.content, Place::Fill({170.0f, 0.0f, 40.0f, 0.0f}), caption, 64.0f),
-              id);
+  ui.Localize(
+      ui.ShadowedLabel("Caption", *parts.content, Place::Fill({170.0f, 0.0f, 40.0f, 0.0f}), caption, 64.0f),
+      id);
   return parts;
 }
 
 void BuildFoot(ScreenBuild& build, Transform& screen) {
   UiBuilder& ui = build.ui;
   TournamentScreenParts& parts = build.out.tournament;
-  Text& reward = ui.ShadowedLabel("TournamentRewardText", screen, Place::At(bottom, {0.0f, 288.0f}, {960.0f, 76.0f}),
-                                  "Reward: <color=yellow>1500 +</color>", 52.0f);
+  Text& reward =
+      ui.ShadowedLabel("TournamentRewardText", screen, Place::At(bottom, {0.0f, 288.0f}, {960.0f, 76.0f}),
+                       "Reward: <color=yellow>1500 +</color>", 52.0f);
   parts.reward = &reward;
 
   // The play button says which round it plays.
   ButtonParts play = ui.MakeButton("TournamentPlayButton", screen,
                                    Place::At(bottom, {0.0f, 80.0f}, {720.0f, 190.0f}), style::green);
-  ui.Localize(ui.ShadowedLabel("Caption", *play.content, Place::Fill({20.0f, 60.0f, 20.0f, 8.0f}), "Play", 84.0f),
-              "play");
-  parts.roundName =
-      &ui.Label("RoundName", *play.content, Place::Fill({20.0f, 14.0f, 20.0f, 112.0f}), "Round 1", 40.0f,
-                glm::vec4(1.0f, 1.0f, 1.0f, 0.9f));
+  ui.Localize(
+      ui.ShadowedLabel("Caption", *play.content, Place::Fill({20.0f, 60.0f, 20.0f, 8.0f}), "Play", 84.0f),
+      "play");
+  parts.roundName = &ui.Label("RoundName", *play.content, Place::Fill({20.0f, 14.0f, 20.0f, 112.0f}),
+                              "Round 1", 40.0f, glm::vec4(1.0f, 1.0f, 1.0f, 0.9f));
   parts.play = play.button;
 
   parts.collectBonus =
@@ -115,7 +120,8 @@ void BuildFoot(ScreenBuild& build, Transform& screen) {
                                   "Second chance", "second_chance")
                            .button;
   // The tournament shows the one its state offers.
-  for (Button* button : {parts.play, parts.collectBonus, parts.secondChance}) button->gameObject().SetActive(false);
+  for (Button* button : {parts.play, parts.collectBonus, parts.secondChance})
+    button->gameObject().SetActive(false);
 }
 
 }  // namespace

@@ -43,7 +43,9 @@ std::optional<std::filesystem::path> MakeDataDir(const std::filesystem::path& pa
   return std::filesystem::absolute(path, code).lexically_normal();
 }
 
-std::filesystem::path Below(const std::filesystem::path& base) { return base.empty() ? base : base / AppPaths::application; }
+std::filesystem::path Below(const std::filesystem::path& base) {
+  return base.empty() ? base : base / AppPaths::application;
+}
 
 }  // namespace
 
@@ -114,7 +116,8 @@ std::optional<std::filesystem::path> AppPaths::FindAssets(const std::filesystem:
 
 std::filesystem::path AppPaths::XdgBase(const char* value, const std::filesystem::path& home,
                                         const std::filesystem::path& fallback) {
-  if (value && std::filesystem::path(value).is_absolute()) return std::filesystem::path(value).lexically_normal();
+  if (value && std::filesystem::path(value).is_absolute())
+    return std::filesystem::path(value).lexically_normal();
   if (home.empty()) return {};
   return (home / fallback).lexically_normal();
 }

@@ -38,7 +38,9 @@ bool IsHostAndPort(std::string_view authority) {
     const std::size_t close = authority.find(']');
     if (close == std::string_view::npos || close == 1) return false;
     host = authority.substr(1, close - 1);
-    if (!std::all_of(host.begin(), host.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) || c == ':' || c == '.'; }))
+    if (!std::all_of(host.begin(), host.end(), [](char c) {
+          return std::isxdigit(static_cast<unsigned char>(c)) || c == ':' || c == '.';
+        }))
       return false;
     const std::string_view after = authority.substr(close + 1);
     if (!after.empty()) {
@@ -88,7 +90,8 @@ bool Browser::IsOpenable(std::string_view url) {
 
 bool Browser::OpenUrl(std::string_view url) {
   if (!IsOpenable(url)) {
-    Log::Warn("Device", "Refused to open \"{}\": only http and https addresses are opened", Log::Printable(url, 200));
+    Log::Warn("Device", "Refused to open \"{}\": only http and https addresses are opened",
+              Log::Printable(url, 200));
     return false;
   }
   return opener_(std::string(url));

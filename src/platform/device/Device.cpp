@@ -10,7 +10,8 @@ Device::Device(AppPaths resolved, std::uint32_t seed)
     : paths(std::move(resolved)),
       random(seed),
       preferences(paths.dataDir() / Preferences::fileName),
-      settings(paths.configDir().empty() ? std::filesystem::path() : paths.configDir() / "settings.json", true),
+      settings(paths.configDir().empty() ? std::filesystem::path() : paths.configDir() / "settings.json",
+               true),
       language(SystemLanguage::Detect()) {}
 
 Device& Device::Of(const Scene& scene) {

@@ -31,8 +31,9 @@ void Input::BeforeUpdate() {
     steering_ = ClampToUnit(glm::normalize(rawStick_) * reach * sensitivity);
   } else {
     const auto held = [this](Key a, Key b) { return KeyHeld(a) || KeyHeld(b); };
-    const glm::vec2 keys(static_cast<float>(held(Key::Right, Key::D)) - static_cast<float>(held(Key::Left, Key::A)),
-                         static_cast<float>(held(Key::Up, Key::W)) - static_cast<float>(held(Key::Down, Key::S)));
+    const glm::vec2 keys(
+        static_cast<float>(held(Key::Right, Key::D)) - static_cast<float>(held(Key::Left, Key::A)),
+        static_cast<float>(held(Key::Up, Key::W)) - static_cast<float>(held(Key::Down, Key::S)));
     steering_ = glm::length(keys) > 0.0f ? glm::normalize(keys) : glm::vec2(0.0f);
   }
 }

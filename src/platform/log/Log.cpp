@@ -36,10 +36,14 @@ spdlog::logger& Console() {
 
 spdlog::level::level_enum ToSpd(LogLevel level) {
   switch (level) {
-    case LogLevel::Debug: return spdlog::level::debug;
-    case LogLevel::Info: return spdlog::level::info;
-    case LogLevel::Warn: return spdlog::level::warn;
-    case LogLevel::Error: return spdlog::level::err;
+    case LogLevel::Debug:
+      return spdlog::level::debug;
+    case LogLevel::Info:
+      return spdlog::level::info;
+    case LogLevel::Warn:
+      return spdlog::level::warn;
+    case LogLevel::Error:
+      return spdlog::level::err;
   }
   return spdlog::level::info;
 }
@@ -51,7 +55,8 @@ void Log::Write(LogLevel level, std::string_view tag, std::string_view message) 
     Console().log(ToSpd(level), "{}", message);
   else
     Console().log(ToSpd(level), "[{}] {}", tag, message);
-  for (LogCapture* capture : Captures()) capture->lines_.push_back({level, std::string(tag), std::string(message)});
+  for (LogCapture* capture : Captures())
+    capture->lines_.push_back({level, std::string(tag), std::string(message)});
 }
 
 void Log::SetConsoleLevel(LogLevel level) { Console().set_level(ToSpd(level)); }
@@ -73,8 +78,8 @@ bool Log::StartFileLog(const std::filesystem::path& folder, std::size_t maxBytes
   const std::filesystem::path file = folder / "whirl.log";
   try {
     // spdlog counts the rotated files only, beside the one being written.
-    auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(file.string(), std::max<std::size_t>(maxBytes, 1),
-                                                                        files > 1 ? files - 1 : 0);
+    auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(
+        file.string(), std::max<std::size_t>(maxBytes, 1), files > 1 ? files - 1 : 0);
     // No colour codes in a file, and the date, since one file spans many runs.
     sink->set_pattern("[%Y-%m-%d %H:%M:%S.%e] %l %v");
     Console().sinks().push_back(sink);
@@ -129,8 +134,8 @@ bool LogCapture::Contains(std::string_view message, std::string_view tag) const 
 }
 
 int LogCapture::Count(std::string_view message) const {
-  return static_cast<int>(
-      std::count_if(lines_.begin(), lines_.end(), [&](const LogLine& line) { return line.message == message; }));
+  return static_cast<int>(std::count_if(lines_.begin(), lines_.end(),
+                                        [&](const LogLine& line) { return line.message == message; }));
 }
 
 }  // namespace whirl

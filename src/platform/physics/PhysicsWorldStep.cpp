@@ -263,7 +263,8 @@ void PhysicsWorld::GatherTriggers() {
 }
 
 bool PhysicsWorld::Resting(const Collider& collider, std::uint32_t id) const {
-  if (collider.id_ != id || collider.world_ != this || collider.role_ != Collider::Role::Body || !collider.body_)
+  if (collider.id_ != id || collider.world_ != this || collider.role_ != Collider::Role::Body ||
+      !collider.body_)
     return false;
   const auto* proxy = static_cast<const btDbvtProxy*>(collider.body_->bulletBody().getBroadphaseHandle());
   return proxy && proxy->stage == btDbvtBroadphase::STAGECOUNT;

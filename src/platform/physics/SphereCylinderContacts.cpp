@@ -68,14 +68,15 @@ class SphereCylinderAlgorithm : public btActivatingCollisionAlgorithm {
       : btActivatingCollisionAlgorithm(info, a, b), cylinderFirst_(cylinderFirst) {
     const btCollisionObject* sphere = (cylinderFirst ? b : a)->getCollisionObject();
     const btCollisionObject* cylinder = (cylinderFirst ? a : b)->getCollisionObject();
-    if (m_dispatcher->needsCollision(sphere, cylinder)) manifold_ = m_dispatcher->getNewManifold(sphere, cylinder);
+    if (m_dispatcher->needsCollision(sphere, cylinder))
+      manifold_ = m_dispatcher->getNewManifold(sphere, cylinder);
   }
   ~SphereCylinderAlgorithm() override {
     if (manifold_) m_dispatcher->releaseManifold(manifold_);
   }
 
-  void processCollision(const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b, const btDispatcherInfo&,
-                        btManifoldResult* result) override {
+  void processCollision(const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b,
+                        const btDispatcherInfo&, btManifoldResult* result) override {
     if (!manifold_) return;
     const btCollisionObjectWrapper* sphereSide = cylinderFirst_ ? b : a;
     const btCollisionObjectWrapper* cylinderSide = cylinderFirst_ ? a : b;
@@ -117,9 +118,9 @@ void SphereCylinderContacts::Register(btCollisionDispatcher& dispatcher) {
   dispatcher.registerCollisionCreateFunc(CYLINDER_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &cylinderFirst_);
 }
 
-btCollisionAlgorithm* SphereCylinderContacts::Create::CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& info,
-                                                                             const btCollisionObjectWrapper* a,
-                                                                             const btCollisionObjectWrapper* b) {
+btCollisionAlgorithm* SphereCylinderContacts::Create::CreateCollisionAlgorithm(
+    btCollisionAlgorithmConstructionInfo& info, const btCollisionObjectWrapper* a,
+    const btCollisionObjectWrapper* b) {
   void* memory = info.m_dispatcher1->allocateCollisionAlgorithm(sizeof(SphereCylinderAlgorithm));
   return new (memory) SphereCylinderAlgorithm(info, a, b, m_swapped);
 }

@@ -40,9 +40,9 @@ class ParticleSystem : public Component {
     float age = 0.0f;
     float lifetime = 1.0f;
     Micros lifeMicros = 1000000;  // `lifetime` on the game clock, kept so a frame need not convert it
-    float size = 1.0f;      // metres across
-    float rotation = 0.0f;  // degrees in the picture's plane
-    float spin = 0.0f;      // degrees per second
+    float size = 1.0f;            // metres across
+    float rotation = 0.0f;        // degrees in the picture's plane
+    float spin = 0.0f;            // degrees per second
   };
 
   /// Size of the pool, fixed when the system wakes (and again at a Play after it changed).
@@ -121,7 +121,7 @@ class ParticleSystem : public Component {
   std::vector<Particle> pool_;
   int alive_ = 0;
   bool playing_ = false;
-  bool played_ = false;  // Play was called since the system woke
+  bool played_ = false;           // Play was called since the system woke
   RenderWorld* world_ = nullptr;  // its scene's, once enabled
   bool started_ = false;
   bool seeded_ = false;

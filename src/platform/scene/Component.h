@@ -105,8 +105,8 @@ class Component {
   bool awoken_ = false;
   bool started_ = false;
   bool startQueued_ = false;
-  bool live_ = false;      // between OnEnable and OnDisable
-  bool destroyed_ = false; // OnDestroy has run; the scene drops it from its lists
+  bool live_ = false;       // between OnEnable and OnDisable
+  bool destroyed_ = false;  // OnDestroy has run; the scene drops it from its lists
 };
 
 }  // namespace whirl

@@ -161,7 +161,6 @@ T* Component::GetComponent() const {
 }
 
 template <class T>
-Ref<T>::Ref(T* component)
-    : object_(component ? &component->gameObject() : nullptr), component_(component) {}
+Ref<T>::Ref(T* component) : object_(component ? &component->gameObject() : nullptr), component_(component) {}
 
 }  // namespace whirl

@@ -28,7 +28,9 @@ class ObjectRef {
   GameObject* operator->() const { return Get(); }
   explicit operator bool() const { return Get() != nullptr; }
   ObjectId id() const { return id_; }
-  friend bool operator==(const ObjectRef& a, const ObjectRef& b) { return a.id_ == b.id_ && a.scene_ == b.scene_; }
+  friend bool operator==(const ObjectRef& a, const ObjectRef& b) {
+    return a.id_ == b.id_ && a.scene_ == b.scene_;
+  }
 
  private:
   Scene* scene_ = nullptr;
@@ -41,7 +43,7 @@ template <class T>
 class Ref {
  public:
   Ref() = default;
-  Ref(T* component);  // NOLINT: a component converts to its reference
+  Ref(T* component);                      // NOLINT: a component converts to its reference
   Ref(T& component) : Ref(&component) {}  // NOLINT
 
   T* Get() const { return object_.Get() ? component_ : nullptr; }

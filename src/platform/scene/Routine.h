@@ -25,7 +25,7 @@ class Routine {
  public:
   struct promise_type {
     RoutineRunner* runner = nullptr;
-    Micros wakeAt = 0;            // game time at which a timed wait ends
+    Micros wakeAt = 0;                // game time at which a timed wait ends
     std::int64_t suspendedFrame = 0;  // a routine never resumes in the frame it suspended in
 
     Routine get_return_object() { return Routine{std::coroutine_handle<promise_type>::from_promise(*this)}; }

@@ -51,9 +51,13 @@ void Scene::Advance(double seconds, double frameSeconds, const std::function<boo
     Frame(ToSeconds(std::min(frame, total - done)));
 }
 
-GameObject& Scene::CreateObject(std::string name, Transform* parent) { return NewObject(std::move(name), parent); }
+GameObject& Scene::CreateObject(std::string name, Transform* parent) {
+  return NewObject(std::move(name), parent);
+}
 
-GameObject& Scene::Instantiate(const Prefab& prefab, Transform* parent) { return Build(prefab, parent, nullptr); }
+GameObject& Scene::Instantiate(const Prefab& prefab, Transform* parent) {
+  return Build(prefab, parent, nullptr);
+}
 
 GameObject& Scene::Instantiate(const Prefab& prefab, const glm::vec3& position, const glm::quat& rotation,
                                Transform* parent) {
@@ -106,7 +110,8 @@ GameObject* Scene::Find(std::string_view name) const {
 
 GameObject* Scene::FindActive(std::string_view name) const {
   for (const auto& slot : slots_)
-    if (slot.object && !slot.object->destroyPending_ && slot.object->activeInHierarchy() && slot.object->name == name)
+    if (slot.object && !slot.object->destroyPending_ && slot.object->activeInHierarchy() &&
+        slot.object->name == name)
       return slot.object.get();
   return nullptr;
 }
@@ -223,8 +228,9 @@ void Scene::JoinPhases(Component& component) {
     const unsigned char bit = PhaseBit(phase);
     if ((component.withoutPhases_ | component.inPhases_) & bit) continue;
     std::vector<Component*>& list = phases_[phase];
-    const auto at = std::upper_bound(list.begin(), list.end(), component.order_,
-                                     [](std::uint64_t order, const Component* c) { return order < c->order_; });
+    const auto at =
+        std::upper_bound(list.begin(), list.end(), component.order_,
+                         [](std::uint64_t order, const Component* c) { return order < c->order_; });
     list.insert(at, &component);
     component.inPhases_ |= bit;
   }

@@ -116,7 +116,7 @@ class Scene {
   std::vector<Slot> slots_;
   std::vector<std::uint32_t> freeSlots_;
   std::size_t liveObjects_ = 0;
-  std::vector<Component*> components_;   // every component, in the order added
+  std::vector<Component*> components_;  // every component, in the order added
   // For each per-frame callback (FixedUpdate, Update, LateUpdate), the live components that may
   // override it, in the order they were added: the frame walks these rather than every
   // component. Components that come alive during a walk join after it.

@@ -72,7 +72,9 @@ glm::quat Transform::rotation() const {
   return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
 }
 
-glm::vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
+glm::vec3 Transform::lossyScale() const {
+  return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+}
 
 void Transform::SetPosition(const glm::vec3& position) {
   SetLocalPosition(parent_ ? parent_->InverseTransformPoint(position) : position);
@@ -104,7 +106,9 @@ glm::vec3 Transform::InverseTransformPoint(const glm::vec3& point) const {
   return glm::vec3(worldToLocal() * glm::vec4(point, 1.0f));
 }
 
-void Transform::Rotate(const glm::vec3& degrees) { SetLocalRotation(localRotation_ * QuatFromEuler(degrees)); }
+void Transform::Rotate(const glm::vec3& degrees) {
+  SetLocalRotation(localRotation_ * QuatFromEuler(degrees));
+}
 
 void Transform::LookAt(const glm::vec3& target, const glm::vec3& worldUp) {
   const glm::vec3 direction = target - position();
@@ -132,7 +136,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
   if (worldPositionStays) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(worldPosition) : worldPosition;
-    localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * worldRotation) : worldRotation;
+    localRotation_ =
+        parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * worldRotation) : worldRotation;
     localScale_ = parent_ ? worldScale / parent_->lossyScale() : worldScale;
   }
   MarkDirty();

@@ -18,9 +18,9 @@ void GridLayout::Arrange() {
     const int row = placed / across, column = placed % across;
     rect->anchorMin = rect->anchorMax = rect->pivot = {0.5f, 1.0f};
     rect->sizeDelta = cellSize;
-    rect->anchoredPosition = {(static_cast<float>(column) - static_cast<float>(across - 1) * 0.5f) *
-                                  (cellSize.x + spacing.x),
-                              -padding - static_cast<float>(row) * (cellSize.y + spacing.y)};
+    rect->anchoredPosition = {
+        (static_cast<float>(column) - static_cast<float>(across - 1) * 0.5f) * (cellSize.x + spacing.x),
+        -padding - static_cast<float>(row) * (cellSize.y + spacing.y)};
     ++placed;
   }
   if (RectTransform* own = gameObject().GetComponent<RectTransform>()) {

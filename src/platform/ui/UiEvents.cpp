@@ -173,8 +173,9 @@ void UiEvents::BeforeUpdate() {
 void UiEvents::KeyNavigation(const Input& input) {
   // Typing into a field keeps its keys.
   if (InputField* field = focused_.Get(); field && field->focused()) return;
-  const glm::vec2 direction(static_cast<float>(input.KeyPressed(Key::Right)) - static_cast<float>(input.KeyPressed(Key::Left)),
-                            static_cast<float>(input.KeyPressed(Key::Up)) - static_cast<float>(input.KeyPressed(Key::Down)));
+  const glm::vec2 direction(
+      static_cast<float>(input.KeyPressed(Key::Right)) - static_cast<float>(input.KeyPressed(Key::Left)),
+      static_cast<float>(input.KeyPressed(Key::Up)) - static_cast<float>(input.KeyPressed(Key::Down)));
   if (direction != glm::vec2(0.0f)) MoveKeyFocus(direction);
   if (input.KeyPressed(Key::Enter))
     if (Button* focus = keyFocus_.Get(); focus && Reachable(*focus)) focus->Click();

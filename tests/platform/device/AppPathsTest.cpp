@@ -59,7 +59,8 @@ TEST(AppPaths, AssetsAreLookedForBesideTheProgramThenInstalledThenInTheSourceTre
   std::filesystem::create_directories(source);
   EXPECT_EQ(AppPaths::FindAssets(exeDir, source), source);
   std::filesystem::create_directories((exeDir / AppPaths::InstalledAssetsFromExe()).lexically_normal());
-  EXPECT_EQ(AppPaths::FindAssets(exeDir, source), (exeDir / AppPaths::InstalledAssetsFromExe()).lexically_normal());
+  EXPECT_EQ(AppPaths::FindAssets(exeDir, source),
+            (exeDir / AppPaths::InstalledAssetsFromExe()).lexically_normal());
   std::filesystem::create_directories(exeDir / "assets");
   EXPECT_EQ(AppPaths::FindAssets(exeDir, source), exeDir / "assets");
 }
@@ -151,7 +152,8 @@ TEST(AppPaths, HomeComesFromTheAccountWhenHomeIsUnsetOrRelative) {
     return AppPaths::HomeDir();
   }();
   EXPECT_EQ(fromHome, "/somewhere/else");
-  for (const std::optional<std::string>& value : {std::optional<std::string>(), std::optional<std::string>("rel")}) {
+  for (const std::optional<std::string>& value :
+       {std::optional<std::string>(), std::optional<std::string>("rel")}) {
     const ScopedEnv home("HOME", value);
     const std::filesystem::path account = AppPaths::HomeDir();
     EXPECT_TRUE(account.empty() || account.is_absolute()) << account;

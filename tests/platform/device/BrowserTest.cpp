@@ -22,9 +22,9 @@ struct RecordingBrowser {
 
 TEST(Browser, OpensWebAddresses) {
   RecordingBrowser recording;
-  const std::vector<std::string> urls = {"https://example.com", "http://example.com/privacy?lang=en#top",
+  const std::vector<std::string> urls = {"https://example.com",   "http://example.com/privacy?lang=en#top",
                                          "HTTPS://Example.com/A", "https://store.example.com:8443/app?id=1",
-                                         "http://[::1]:8080/", "https://example.com/a%20b?q=%E2%80%AE"};
+                                         "http://[::1]:8080/",    "https://example.com/a%20b?q=%E2%80%AE"};
   for (const std::string& url : urls) EXPECT_TRUE(recording.browser.OpenUrl(url)) << url;
   EXPECT_EQ(recording.opened, urls);
 }

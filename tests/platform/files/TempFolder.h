@@ -27,7 +27,8 @@ class TempFolder {
     name.resize(std::min<std::size_t>(name.size(), 80));
     std::string pattern = (std::filesystem::temp_directory_path() / ("whirl-" + name + "-XXXXXX")).string();
     if (!::mkdtemp(pattern.data()))
-      throw std::filesystem::filesystem_error("mkdtemp", pattern, std::error_code(errno, std::generic_category()));
+      throw std::filesystem::filesystem_error("mkdtemp", pattern,
+                                              std::error_code(errno, std::generic_category()));
     path_ = pattern;
   }
   TempFolder(const TempFolder&) = delete;

@@ -30,7 +30,7 @@ TEST(Log, PrintableKeepsPrintableAsciiAndCutsLongText) {
       {"https://example.com/a?b=c#d", 200, "https://example.com/a?b=c#d"},
       {"DE\n--flag\r\t", 200, "DE?--flag??"},
       {"\x1b[31mred\x7f", 200, "?[31mred?"},
-      {"caf\xc3\xa9 \xff", 200, "caf?? ?"},           // UTF-8 or not, no byte above 0x7e
+      {"caf\xc3\xa9 \xff", 200, "caf?? ?"},  // UTF-8 or not, no byte above 0x7e
       {std::string_view("a\0b", 3), 200, "a?b"},
       {"abcdef", 6, "abcdef"},
       {"abcdefg", 6, "abcdef..."},
@@ -111,7 +111,8 @@ TEST(LogFile, RotatesIntoAFixedNumberOfFiles) {
   EXPECT_EQ(folder.Names(), (std::vector<std::string>{"whirl.1.log", "whirl.2.log", "whirl.log"}));
   for (const std::string& name : folder.Names()) {
     EXPECT_LE(std::filesystem::file_size(folder.path() / name), maxBytes) << name;
-    EXPECT_EQ(folder.ReadFile(name).find("] info [Fill] 0 "), std::string::npos) << "the oldest lines are gone";
+    EXPECT_EQ(folder.ReadFile(name).find("] info [Fill] 0 "), std::string::npos)
+        << "the oldest lines are gone";
   }
   EXPECT_NE(folder.ReadFile("whirl.log").find("last line"), std::string::npos);
 }
@@ -127,7 +128,8 @@ TEST(LogFile, AFolderThatCannotBeMadeOrIsRelativeGivesOneWarningAndTheConsoleGoe
     ASSERT_EQ(capture.lines().size(), 1u) << where;
     EXPECT_EQ(capture.lines()[0].level, LogLevel::Warn);
     EXPECT_EQ(capture.lines()[0].tag, "Log");
-    EXPECT_NE(capture.lines()[0].message.find(where.string()), std::string::npos) << capture.lines()[0].message;
+    EXPECT_NE(capture.lines()[0].message.find(where.string()), std::string::npos)
+        << capture.lines()[0].message;
     Log::Info("Test", "still logging");
     EXPECT_TRUE(capture.Contains("still logging"));
   }

@@ -58,7 +58,8 @@ TEST(Sleep, ASleepingBodyIsWokenByABodyThatHitsIt) {
   ASSERT_TRUE(Asleep(debris));
   const glm::vec3 rest = debris.transform().position();
   context.world.SetGravity(glm::vec3(0.0f));
-  Rigidbody& ball = *context.CreateSphere({-3.0f, 0.25f, 0.0f}, 0.25f, 2.0f, "ball").GetComponent<Rigidbody>();
+  Rigidbody& ball =
+      *context.CreateSphere({-3.0f, 0.25f, 0.0f}, 0.25f, 2.0f, "ball").GetComponent<Rigidbody>();
   ball.SetVelocity({8.0f, 0.0f, 0.0f});
   context.Simulate(0.5);
   EXPECT_GT(debris.transform().position().x, rest.x + 0.2f) << "knocked away";

@@ -3,8 +3,8 @@
 // side, and the pair behaves the same whichever of the two the world met first.
 #include <cmath>
 
-#include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
+#include <glm/gtc/quaternion.hpp>
 
 #include "PhysicsTestContext.h"
 
@@ -38,8 +38,8 @@ TEST(SphereCylinder, ASphereSlidingPastTheRoundRimFallsAndOneInsideItDoesNot) {
     context.Simulate(0.3);
     Body(ball).SetVelocity(6.0f * c.direction);
     context.Simulate(2.0);
-    EXPECT_EQ(ball.transform().position().y < -1.0f, c.falls) << "sliding along " << c.direction.x << ", "
-                                                               << c.direction.z;
+    EXPECT_EQ(ball.transform().position().y < -1.0f, c.falls)
+        << "sliding along " << c.direction.x << ", " << c.direction.z;
   }
 }
 

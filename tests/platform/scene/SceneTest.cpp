@@ -140,7 +140,8 @@ TEST(Scene, TemplateCopiesAreFreshAndWakeOnlyWhenComplete) {
                         root.AddComponent<Recorder>(log);
                         GameObject& part = root.scene().CreateObject("part", &root.transform());
                         part.AddComponent<Recorder>(log);
-                        EXPECT_EQ(Only(log, "Awake").size() % 2, 0u);  // nothing wakes while the copy is built
+                        EXPECT_EQ(Only(log, "Awake").size() % 2,
+                                  0u);  // nothing wakes while the copy is built
                       }};
   GameObject& first = scene.Instantiate(prefab, glm::vec3(1, 2, 3), glm::quat(1, 0, 0, 0));
   GameObject& second = scene.Instantiate(prefab);

@@ -60,7 +60,8 @@ TEST(Transform, EulerAnglesRoundTrip) {
   for (const glm::vec3& degrees : cases) {
     const glm::quat q = QuatFromEuler(degrees);
     const glm::quat back = QuatFromEuler(EulerFromQuat(q));
-    EXPECT_NEAR(std::abs(glm::dot(q, back)), 1.0f, 1e-5f) << degrees.x << " " << degrees.y << " " << degrees.z;
+    EXPECT_NEAR(std::abs(glm::dot(q, back)), 1.0f, 1e-5f)
+        << degrees.x << " " << degrees.y << " " << degrees.z;
   }
   ExpectNear(EulerFromQuat(QuatFromEuler({10, 20, 30})), {10, 20, 30}, 1e-3f);
 }

@@ -29,13 +29,10 @@ TEST(Time, SpansTooLongToCountSaturateInsteadOfWrapping) {
     double seconds;
     Micros micros;
   } cases[] = {
-      {2.5, 2500000},
-      {-0.25, -250000},
+      {2.5, 2500000},    {-0.25, -250000},
       {1e308, maxSpan},  // llround made this negative: a 1e308 s run ran no time
-      {inf, maxSpan},
-      {ToSeconds(maxSpan) * 2.0, maxSpan},
-      {-1e308, 0},
-      {-inf, 0},
+      {inf, maxSpan},    {ToSeconds(maxSpan) * 2.0, maxSpan},
+      {-1e308, 0},       {-inf, 0},
       {std::nan(""), 0},
   };
   for (const auto& c : cases) EXPECT_EQ(ToMicros(c.seconds), c.micros) << c.seconds;

@@ -156,7 +156,8 @@ TEST(GridLayout, FillsRowsFromTheTopSkipsHiddenAndDyingChildrenAndGrowsToFitThem
   grid.padding = 10;
   grid.columns = 3;
   std::vector<RectTransform*> cells;
-  for (int i = 0; i < 6; ++i) cells.push_back(&ui.Widget("cell" + std::to_string(i), {0, 0}, {1, 1}, &list.gameObject()));
+  for (int i = 0; i < 6; ++i)
+    cells.push_back(&ui.Widget("cell" + std::to_string(i), {0, 0}, {1, 1}, &list.gameObject()));
   cells[1]->gameObject().SetActive(false);
   ui.scene.Destroy(cells[2]->gameObject());
   grid.Arrange();

@@ -66,8 +66,9 @@ void UiRenderer::Draw(UiEvents& events, ImDrawList& draw, int width, int height)
     if (const RectTransform* rect = focus->gameObject().GetComponent<RectTransform>()) {
       const UiRect r = rect->screenRect();
       const float pad = 0.012f * static_cast<float>(height);
-      draw.AddRect(ImVec2(r.min.x - pad, height_ - r.max.y - pad), ImVec2(r.max.x + pad, height_ - r.min.y + pad),
-                   IM_COL32(255, 214, 51, 255), 2.0f * pad, 0, 0.5f * pad);
+      draw.AddRect(ImVec2(r.min.x - pad, height_ - r.max.y - pad),
+                   ImVec2(r.max.x + pad, height_ - r.min.y + pad), IM_COL32(255, 214, 51, 255), 2.0f * pad, 0,
+                   0.5f * pad);
     }
   textures_.Collect();
 }

@@ -110,7 +110,7 @@ void WorldOverlay::DrawIndicators(const RenderWorld& world, ImDrawList& draw, in
       if (!target || !target->activeInHierarchy()) continue;
       const OffScreenIndicator::Placement place =
           OffScreenIndicator::Place(*camera, target->transform().position(), picture,
-                                                             indicator->edgeMargin * unit, indicator->topInset * unit);
+                                    indicator->edgeMargin * unit, indicator->topInset * unit);
       if (place.onScreen) continue;
       const float angle = glm::radians(place.angle);
       const glm::vec2 along(std::cos(angle), std::sin(angle)), across(-along.y, along.x);

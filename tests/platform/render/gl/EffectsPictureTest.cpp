@@ -34,7 +34,8 @@ class EffectsPictureTest : public GlPictureTest {
   void SetUp() override {
     GlPictureTest::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    camera = &LookDown(scene, width, height, {background.r / 255.0f, background.g / 255.0f, background.b / 255.0f, 1});
+    camera = &LookDown(scene, width, height,
+                       {background.r / 255.0f, background.g / 255.0f, background.b / 255.0f, 1});
     scene.AddSystem<Input>();
     events = &AddUiSystems(scene);
     scene.CreateObject("Canvas").AddComponent<Canvas>();  // labels go with the scene's UI

@@ -139,10 +139,10 @@ TEST(SdlGamepads, TheLastMovedPadsStickSteersItsButtonsAreKeysAndLosingItInterru
   input.BeforeUpdate();
   EXPECT_EQ(input.steering(), glm::vec2(0, 1)) << "the other pad's x does not leak in";
 
-  for (const auto& [button, key] : {std::pair{SDL_CONTROLLER_BUTTON_A, Key::Enter},
-                                    std::pair{SDL_CONTROLLER_BUTTON_B, Key::Escape},
-                                    std::pair{SDL_CONTROLLER_BUTTON_START, Key::Pause},
-                                    std::pair{SDL_CONTROLLER_BUTTON_DPAD_LEFT, Key::Left}}) {
+  for (const auto& [button, key] :
+       {std::pair{SDL_CONTROLLER_BUTTON_A, Key::Enter}, std::pair{SDL_CONTROLLER_BUTTON_B, Key::Escape},
+        std::pair{SDL_CONTROLLER_BUTTON_START, Key::Pause},
+        std::pair{SDL_CONTROLLER_BUTTON_DPAD_LEFT, Key::Left}}) {
     pads.Feed(input, PadButton(SDL_CONTROLLERBUTTONDOWN, 7, button));
     input.BeforeUpdate();
     EXPECT_TRUE(input.KeyPressed(key)) << static_cast<int>(button);
