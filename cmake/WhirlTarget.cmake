@@ -69,19 +69,63 @@ function(whirl_test name)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
 endfunction()
 
-# The game's folders: one library each (so that a folder builds and tests on its own), all under
-# one include root that holds only the game's folders; `game` gathers them.
-set(WHIRL_GAME_FOLDERS core spinners arena progression data store tournament ui localization)
+# The game's folders, in the only order in which they may depend on each other: a folder includes
+# and links only folders named before it, so the folders depend one way and a cycle does not
+# configure. `common` is the leaf (the manager base, the game mode and state, the interfaces through
+# which the lower folders reach the match controller and the screens); `ui` is the top.
+set(WHIRL_GAME_FOLDERS common data localization store tournament progression spinners arena core ui)
 
-# whirl_game_folder(<folder> SOURCES <files>... DEPS <targets>...)
+# whirl_game_folder(<folder> [SOURCES <files>...] DEPS <targets>...): one folder of the game as a
+# library of its own (an interface library when it has no sources), with an include root that holds
+# only its own folder, so that it sees only the folders it links (and theirs):
+# `#include "<folder>/..."`. Its DEPS must name exactly the game folders its files include, and
+# only folders already defined; anything else stops the configuration with the reason.
 function(whirl_game_folder folder)
   cmake_parse_arguments(arg "" "" "SOURCES;DEPS" ${ARGN})
   set(target game_${folder})
-  add_library(${target} STATIC ${arg_SOURCES})
-  whirl_target(${target})
-  target_include_directories(${target} PUBLIC ${WHIRL_INCLUDE_ROOT}/game)
-  target_link_libraries(${target} PUBLIC ${arg_DEPS})
-  # The folders call each other as the subsystems do; repeat the cycle on the link line often
-  # enough that every reference of one folder to another resolves whatever the order.
-  set_property(TARGET ${target} PROPERTY LINK_INTERFACE_MULTIPLICITY 4)
+  set(root ${WHIRL_INCLUDE_ROOT}/${target})
+  file(MAKE_DIRECTORY ${root})
+  if(NOT EXISTS ${root}/${folder} AND NOT IS_SYMLINK ${root}/${folder})
+    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${root}/${folder} SYMBOLIC)
+  endif()
+
+  set(linked)
+  foreach(dep IN LISTS arg_DEPS)
+    if(dep MATCHES "^game_(.+)$")
+      if(NOT TARGET ${dep})
+        message(FATAL_ERROR "${target} links ${dep}, which is not defined before it: the game folders "
+                            "depend one way, in the order of WHIRL_GAME_FOLDERS (${WHIRL_GAME_FOLDERS})")
+      endif()
+      list(APPEND linked ${CMAKE_MATCH_1})
+    endif()
+  endforeach()
+  file(GLOB files ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  set(included)
+  foreach(file IN LISTS files)
+    file(STRINGS ${file} lines REGEX "^#include \"[a-z]+/")
+    foreach(line IN LISTS lines)
+      string(REGEX REPLACE "^#include \"([a-z]+)/.*" "\\1" name "${line}")
+      if(NOT name STREQUAL folder AND name IN_LIST WHIRL_GAME_FOLDERS)
+        list(APPEND included ${name})
+      endif()
+    endforeach()
+  endforeach()
+  list(REMOVE_DUPLICATES included)
+  list(SORT included)
+  list(SORT linked)
+  if(NOT "${included}" STREQUAL "${linked}")
+    message(FATAL_ERROR "${target} must link exactly the game folders its files include: it includes "
+                        "[${included}] and links [${linked}]")
+  endif()
+
+  if(arg_SOURCES)
+    add_library(${target} STATIC ${arg_SOURCES})
+    whirl_target(${target})
+    target_include_directories(${target} PUBLIC ${root})
+    target_link_libraries(${target} PUBLIC ${arg_DEPS})
+  else()
+    add_library(${target} INTERFACE)
+    target_include_directories(${target} INTERFACE ${root})
+    target_link_libraries(${target} INTERFACE ${arg_DEPS})
+  endif()
 endfunction()

@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "app/SimulateOptions.h"
-#include "core/GameMode.h"
+#include "common/GameMode.h"
 
 namespace whirl {
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <optional>
 
-#include "core/GameMode.h"
+#include "common/GameMode.h"
 
 namespace whirl {
 

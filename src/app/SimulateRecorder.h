@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GameMode.h"
+#include "common/GameMode.h"
 #include "platform/scene/ObjectRef.h"
 #include "spinners/Spinner.h"
 

@@ -1,11 +1,11 @@
 #include "arena/Crown.h"
 
-#include "core/GameManager.h"
+#include "common/GameScreens.h"
+#include "common/MatchEvents.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/GameObject.h"
 #include "spinners/PlayersManager.h"
 #include "spinners/Spinner.h"
-#include "ui/MenuManager.h"
 
 namespace whirl {
 
@@ -14,7 +14,7 @@ void Crown::OnDestroy() {
 }
 
 void Crown::ChangeKingName() {
-  if (MenuManager::Instance && king) MenuManager::Instance->ChangeKingName(king->_name);
+  if (GameScreens::current && king) GameScreens::current->ChangeKingName(king->_name);
 }
 
 void Crown::OnTriggerEnter(Collider& other) {
@@ -25,7 +25,7 @@ void Crown::OnTriggerEnter(Collider& other) {
   hasOwner = true;
   king = taker;
   ChangeKingName();
-  if (GameManager::Instance && crown) GameManager::Instance->ChangeOffScreenTarget(crown);
+  if (MatchEvents::current && crown) MatchEvents::current->CrownTaken(crown);
   taker->hasCrown = true;
   if (taker->spinner) {
     transform().SetParent(taker->spinner);

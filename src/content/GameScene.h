@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "core/GameMode.h"
+#include "common/GameMode.h"
 
 namespace whirl {
 

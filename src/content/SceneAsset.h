@@ -9,7 +9,7 @@
 
 #include <glm/glm.hpp>
 
-#include "core/GameMode.h"
+#include "common/GameMode.h"
 
 namespace whirl {
 

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "spinners/SpinnerModel.h"
+#include "store/SpinnerModel.h"
 
 namespace whirl {
 

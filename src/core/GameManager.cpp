@@ -4,7 +4,9 @@
 
 #include "arena/Arena.h"
 #include "arena/Crown.h"
-#include "core/SaturatingAdd.h"
+#include "common/GameScreens.h"
+#include "common/SaturatingAdd.h"
+#include "core/MatchRules.h"
 #include "data/DataManager.h"
 #include "platform/device/Device.h"
 #include "platform/log/Log.h"
@@ -24,7 +26,6 @@
 #include "spinners/PlayersManager.h"
 #include "store/SpinnerMarketList.h"
 #include "tournament/TournamentManager.h"
-#include "ui/MenuManager.h"
 
 namespace whirl {
 
@@ -41,7 +42,9 @@ TweenSystem& Tweens(Scene& scene) { return *scene.GetSystem<TweenSystem>(); }
 void GameManager::Init() {
   if (spinnerMarketList) spinnerMarketList->ApplyAllMarketSpinners(spinnersPrefab);
   if (TournamentManager::Instance) TournamentManager::Instance->Init();
-  if (SettingsManager::Instance) SettingsManager::Instance->Init();
+  if (SettingsManager::Instance)
+    SettingsManager::Instance->InitWith(
+        playerCount, ProgressManager::Instance ? ProgressManager::Instance->difficultyLevel : 1);
   ChangeEnvironments();
   if (DataManager::Instance) vibrateOn = DataManager::Instance->GetVibrateOn();
   playerIsBlocking = false;
@@ -50,8 +53,8 @@ void GameManager::Init() {
   SetPossibleHails();
   gameState = GameState::inMenu;
   if (gameMode == GameMode::Crown) PlaceCrown();
-  if (MenuManager* menu = MenuManager::Instance) {
-    menu->Init();
+  if (GameScreens* menu = GameScreens::current) {
+    menu->InitMenu();
     menu->SetButtons();
     menu->CloseLoader();
   }
@@ -82,7 +85,7 @@ void GameManager::ChangeEnvironments() {
 }
 
 void GameManager::CountDown() {
-  MenuManager* menu = MenuManager::Instance;
+  GameScreens* menu = GameScreens::current;
   if (!menu) return;
   menu->CountDown(3);
   Tweens(scene())
@@ -94,7 +97,7 @@ void GameManager::CountDown() {
 
 void GameManager::StartMatch() {
   Arena* arena = Arena::current;
-  MenuManager* menu = MenuManager::Instance;
+  GameScreens* menu = GameScreens::current;
   PlayersManager* registry = PlayersManager::Instance;
   if (arena) arena->PlayPart();
   if (GameObject* player = currentPlayer.Get())
@@ -116,8 +119,7 @@ void GameManager::StartMatch() {
   menu->GameTimer(gameTime);
   menu->OpenInGameCanvas();
   TweenSystem& tweens = Tweens(scene());
-  if (gameMode == GameMode::Crown || gameMode == GameMode::KingOfTheHill) {
-    // King of the Hill ends like Crown when its clock runs out.
+  if (MatchRules::EndsWhenTheClockRunsOut(gameMode)) {
     tweens
         .To([menu] { return menu->GameTimer(); }, [menu](int value) { menu->GameTimer(value); }, 0,
             static_cast<double>(gameTime))
@@ -147,25 +149,10 @@ void GameManager::StartMatch() {
   }
 }
 
-Spinner* GameManager::PickWinner() const {
-  const PlayersManager* registry = PlayersManager::Instance;
-  if (gameMode == GameMode::Crown && Crown::current)
-    if (Spinner* king = Crown::current->king.Get()) return king;
-  if (!registry) return nullptr;
-  Spinner* best = nullptr;
-  for (const ObjectRef& entry : registry->players) {
-    Spinner* spinner = PlayersManager::SpinnerOf(entry);
-    if (!spinner) continue;
-    if (gameMode != GameMode::KingOfTheHill) return spinner;              // the earliest registered
-    if (!best || spinner->experience > best->experience) best = spinner;  // ties keep the earlier
-  }
-  return best;
-}
-
 void GameManager::EndMatch() {
   if (gameState == GameState::endGame) return;  // a clock and a last break in the same frame
   Arena* arena = Arena::current;
-  MenuManager* menu = MenuManager::Instance;
+  GameScreens* menu = GameScreens::current;
   PlayersManager* registry = PlayersManager::Instance;
   if (arena) arena->StopPart();
   TweenSystem& tweens = Tweens(scene());
@@ -175,7 +162,7 @@ void GameManager::EndMatch() {
   gameState = GameState::endGame;
   if (registry) registry->StopAllPlayers();
 
-  Spinner* winner = PickWinner();
+  Spinner* winner = MatchRules::PickWinner(gameMode);
   if (winner) {
     if (winner->rb) winner->rb->SetIsKinematic(true);
     if (winner->nameHolder) winner->nameHolder->gameObject().SetActive(false);
@@ -213,8 +200,8 @@ void GameManager::EndMatch() {
 void GameManager::EvaluateMatch(bool win) {
   if (matchEvaluated) return;
   matchEvaluated = true;
-  if (ProgressManager::Instance && MenuManager::Instance)
-    ProgressManager::Instance->SetEndGameProgress(win ? 1 : 0, MenuManager::Instance->KillCount());
+  if (ProgressManager::Instance && GameScreens::current)
+    ProgressManager::Instance->SetEndGameProgress(win ? 1 : 0, GameScreens::current->KillCount());
 }
 
 void GameManager::EndMatchForPlayerOut(std::string_view killer, int rank) {
@@ -223,7 +210,7 @@ void GameManager::EndMatchForPlayerOut(std::string_view killer, int rank) {
   gameState = GameState::endGame;
   if (PlayersManager::Instance) PlayersManager::Instance->StopAllPlayers();
   EvaluateMatch(false);
-  if (MenuManager* menu = MenuManager::Instance) {
+  if (GameScreens* menu = GameScreens::current) {
     menu->CloseInGameCanvas();
     menu->OpenPlayerDiesInstantCanvas(killer, std::to_string(rank));
   }
@@ -244,7 +231,7 @@ Routine GameManager::SpawnConfetti(Ref<Spinner> winner) {
 
 void GameManager::Continue() {
   Arena* arena = Arena::current;
-  MenuManager* menu = MenuManager::Instance;
+  GameScreens* menu = GameScreens::current;
   TweenSystem& tweens = Tweens(scene());
   if (ProgressManager::Instance) ProgressManager::Instance->SaveProgress();
   ChangeEnvironments();
@@ -288,11 +275,11 @@ void GameManager::Continue() {
     if (unlocked) menu->OpenNotificationPanel(icon);
   }
   SpawnPlayer(false, 1.0f, 0);
-  if (menu) menu->Init();
+  if (menu) menu->InitMenu();
 }
 
 void GameManager::ReSpawnCountDown(RespawnDelagate onComplete) {
-  MenuManager* menu = MenuManager::Instance;
+  GameScreens* menu = GameScreens::current;
   if (!menu) return;
   menu->OpenReSpawnCanvas();
   menu->CountDown(3);

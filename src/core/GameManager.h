@@ -10,14 +10,16 @@
 
 #include <glm/glm.hpp>
 
+#include "common/GameMode.h"
+#include "common/IManager.h"
+#include "common/MatchEvents.h"
+#include "common/MatchState.h"
+#include "common/Singleton.h"
 #include "core/ColorPalette.h"
-#include "core/GameMode.h"
-#include "core/IManager.h"
-#include "core/Singleton.h"
 #include "platform/scene/ObjectRef.h"
 #include "platform/scene/Prefab.h"
 #include "spinners/Spinner.h"
-#include "spinners/SpinnerModel.h"
+#include "store/SpinnerModel.h"
 
 namespace whirl {
 
@@ -28,7 +30,7 @@ class Transform;
 
 using RespawnDelagate = std::function<void()>;
 
-class GameManager : public Singleton<GameManager>, public IManager {
+class GameManager : public Singleton<GameManager>, public IManager, public MatchState, public MatchEvents {
  public:
   /// Once, from the last step of the boot: fills the models, starts the tournament and the
   /// settings, dresses the arena, loads the names and hails, enters the menu and places the
@@ -128,16 +130,30 @@ class GameManager : public Singleton<GameManager>, public IManager {
   /// A match stands paused.
   bool paused = false;
 
+  // ---- the match as the lower folders see it (GameManagerMatch.cpp) -------------------------
+
+  GameState State() const override { return gameState; }
+  GameMode Mode() const override { return gameMode; }
+  GameObject* CrownGoal() const override;
+  GameObject* HillTop() const override;
+  GameObject* ArenaCentre() const override;
+  Transform* Debris() const override { return chunks; }
+  FollowCamera* FollowCam() const override { return vCam; }
+  /// The match's rules decide (MatchRules).
+  void SpinnerBroke(Spinner& broken) override;
+  void BackInPlay() override { gameState = GameState::inGame; }
+  void CrownTaken(const ObjectRef& crown) override { ChangeOffScreenTarget(crown); }
+
  protected:
+  /// Publishes the registered controller as the match's state and events.
+  void Awake() override;
+  void OnDestroy() override;
   /// Reads the pause keys and interruptions while a match is in play.
   void Update() override;
 
  private:
   /// Places a new crown at the arena's crown position and tracks it with the off-screen arrow.
   void PlaceCrown();
-  /// Crown: the King (or, with none, the first spinner in play); King of the Hill: the most
-  /// experience, ties to the earliest registered; Battle Royale: the first spinner in play.
-  Spinner* PickWinner() const;
 
   /// The arena-shrinking count-down's own value, which its tween moves.
   int shrinkCountDown_ = 0;

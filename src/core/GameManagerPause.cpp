@@ -1,11 +1,11 @@
 // Pausing a match: the whole game stands still at a time scale of 0 (physics, routines, tweens on
 // game time), the pause screen offers to go on or to leave, and leaving goes through the same end
 // as a knock-out so that the match is recorded once, as lost.
+#include "common/GameScreens.h"
 #include "core/GameManager.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Scene.h"
-#include "ui/MenuManager.h"
 
 namespace whirl {
 
@@ -26,7 +26,7 @@ void GameManager::Pause() {
   if (paused || gameState != GameState::inGame) return;
   paused = true;
   scene().time().SetTimeScale(0.0);
-  if (MenuManager::Instance) MenuManager::Instance->OpenPauseCanvas();
+  if (GameScreens::current) GameScreens::current->OpenPauseCanvas();
   Log::Info("Game", "Paused at {:.2f} s", scene().time().time());
 }
 
@@ -34,7 +34,7 @@ void GameManager::Resume() {
   if (!paused) return;
   paused = false;
   scene().time().SetTimeScale(1.0);
-  if (MenuManager::Instance) MenuManager::Instance->ClosePauseCanvas();
+  if (GameScreens::current) GameScreens::current->ClosePauseCanvas();
 }
 
 void GameManager::QuitToMenu() {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "arena/Arena.h"
+#include "common/GameScreens.h"
 #include "core/GameManager.h"
 #include "data/DataManager.h"
 #include "data/DisplayName.h"
@@ -17,7 +18,6 @@
 #include "progression/SettingsManager.h"
 #include "progression/Tovo.h"
 #include "spinners/PlayersManager.h"
-#include "ui/MenuManager.h"
 
 namespace whirl {
 
@@ -180,14 +180,14 @@ std::string GameManager::GetRandomHail() {
 }
 
 void GameManager::JoinedAnimation() {
-  if (MenuManager::Instance) MenuManager::Instance->JoinedDisplayCount(0);
+  if (GameScreens::current) GameScreens::current->JoinedDisplayCount(0);
   const int count = PlayersManager::Instance ? static_cast<int>(PlayersManager::Instance->players.size()) : 0;
   for (int id = 0; id <= count; ++id) StartRoutine(DisplayPlayersName(id, 0.25f * static_cast<float>(id)));
 }
 
 Routine GameManager::DisplayPlayersName(int id, float delay) {
   co_await Wait(delay);
-  if (MenuManager::Instance) MenuManager::Instance->JoinedDisplayCount(id);
+  if (GameScreens::current) GameScreens::current->JoinedDisplayCount(id);
 }
 
 void GameManager::ChangePlayerColor(int index) {

@@ -4,6 +4,7 @@
 
 #include <date/date.h>
 
+#include "common/GameScreens.h"
 #include "core/GameManager.h"
 #include "core/SocialInitHandler.h"
 #include "data/DataManager.h"
@@ -15,14 +16,13 @@
 #include "platform/scene/Scene.h"
 #include "progression/ProgressManager.h"
 #include "progression/RemoteManager.h"
-#include "ui/MenuManager.h"
 
 namespace whirl {
 
 Routine Loader::Boot() {
   if (LocalizationManager::Instance) LocalizationManager::Instance->Init();
   if (socialInit) socialInit->Init();
-  if (MenuManager::Instance) MenuManager::Instance->OpenLoader();
+  if (GameScreens::current) GameScreens::current->OpenLoader();
   scene().time().targetFrameRate = 60;
   applicationVersion = std::string(VersionInfo::Text());
   co_await Wait(0.25);

@@ -16,8 +16,8 @@
 
 #include <date/date.h>
 
-#include "core/IManager.h"
-#include "core/Singleton.h"
+#include "common/IManager.h"
+#include "common/Singleton.h"
 #include "data/PlayerData.h"
 #include "data/PlayerDataJson.h"
 #include "data/RecordWriter.h"
@@ -28,7 +28,7 @@
 
 namespace whirl {
 
-class SpinnerMarketList;
+class SkinCatalogue;
 
 class DataManager : public Singleton<DataManager>, public IManager {
  public:
@@ -248,7 +248,7 @@ class DataManager : public Singleton<DataManager>, public IManager {
 
   /// The skin catalogue, for the default skin's index and the checks at start. Not owned; must
   /// outlive the manager. Without it the catalogue counts as empty (logged).
-  const SpinnerMarketList* spinnerMarketList = nullptr;
+  const SkinCatalogue* spinnerMarketList = nullptr;
   /// The file calls the load's reads, the saves and the moves aside go through; tests put in one
   /// that fails on purpose (before the manager wakes, for the load). Not owned.
   FileSystemCalls* fileSystemCalls = &FileSystemCalls::System();

@@ -2,12 +2,12 @@
 // and the tournament window.
 #include <string>
 
-#include "core/SaturatingAdd.h"
+#include "common/SaturatingAdd.h"
 #include "data/DataManager.h"
+#include "data/SkinCatalogue.h"
 #include "platform/device/DateTimeText.h"
 #include "platform/device/Device.h"
 #include "platform/log/Log.h"
-#include "store/SpinnerMarketList.h"
 
 namespace whirl {
 
@@ -21,24 +21,22 @@ date::local_seconds NextMidnight(date::local_seconds time) {
 
 }  // namespace
 
-int DataManager::CatalogueSize() const {
-  return spinnerMarketList ? static_cast<int>(spinnerMarketList->products.size()) : 0;
-}
+int DataManager::CatalogueSize() const { return spinnerMarketList ? spinnerMarketList->SkinCount() : 0; }
 
 int DataManager::DefaultSkinIndex() const {
   if (!spinnerMarketList) {
     Log::Warn(tag, "No skin catalogue was given; skin 0 stands for the default skin");
     return 0;
   }
-  if (const auto index = spinnerMarketList->IndexOf(SpinnerMarketList::defaultStoreID)) return *index;
-  Log::Warn(tag, "The skin catalogue has no \"{}\"; skin 0 stands for it", SpinnerMarketList::defaultStoreID);
+  if (const auto index = spinnerMarketList->IndexOf(SkinCatalogue::defaultStoreID)) return *index;
+  Log::Warn(tag, "The skin catalogue has no \"{}\"; skin 0 stands for it", SkinCatalogue::defaultStoreID);
   return 0;
 }
 
 void DataManager::SetFirstOpen() {
   playerData_.openCount = SaturatingAdd(playerData_.openCount, 1);
   const int index = DefaultSkinIndex();
-  AddUnlockedSpinnerIdToList(SpinnerMarketList::defaultStoreID);
+  AddUnlockedSpinnerIdToList(SkinCatalogue::defaultStoreID);
   SetSkinID(index);
   playerData_.firstOpen = true;
   Save();
@@ -52,8 +50,8 @@ void DataManager::SetOpenCount() {
   playerData_.skinID = index;  // a stored index outside the catalogue is corrected here
 
   std::string id;
-  if (index < CatalogueSize()) id = spinnerMarketList->products[static_cast<std::size_t>(index)].storeID;
-  if (id.empty()) id = SpinnerMarketList::defaultStoreID;
+  if (index < CatalogueSize()) id = spinnerMarketList->StoreIdAt(index);
+  if (id.empty()) id = SkinCatalogue::defaultStoreID;
   Log::Info(tag, "Check SKu : " + id);
 
   if (!IsUnlocked(id)) {

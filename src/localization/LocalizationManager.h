@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/IManager.h"
-#include "core/Singleton.h"
+#include "common/IManager.h"
+#include "common/Singleton.h"
 #include "localization/DeviceLanguage.h"
 #include "localization/LanguageData.h"
 #include "localization/LocalizedStrings.h"

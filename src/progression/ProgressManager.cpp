@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/SaturatingAdd.h"
+#include "common/GameScreens.h"
+#include "common/SaturatingAdd.h"
 #include "data/DataManager.h"
 #include "platform/device/Device.h"
 #include "platform/log/Log.h"
 #include "progression/SettingsManager.h"
 #include "tournament/TournamentManager.h"
-#include "ui/MenuManager.h"
 
 namespace whirl {
 
@@ -36,7 +36,7 @@ void ProgressManager::SetProgress() {
     Log::Warn(tag, "No player record: progress starts from nothing");
     return;
   }
-  MenuManager* menu = MenuManager::Instance;
+  GameScreens* menu = GameScreens::current;
 
   playerLevel = data->GetPlayerLevel();
   if (playerLevel < 1 || playerLevel > PlayerData::maxLevel) {
@@ -74,7 +74,7 @@ void ProgressManager::SetEndGameProgress(int matchWin, int killCount) {
     Log::Warn(tag, "Kill count {} at the end of a match, using 0", killCount);
     killCount = 0;
   }
-  MenuManager* menu = MenuManager::Instance;
+  GameScreens* menu = GameScreens::current;
 
   const int points =
       (won ? progressVariables.win : progressVariables.lose) + killCount * progressVariables.kill;
@@ -93,12 +93,12 @@ void ProgressManager::SetEndGameProgress(int matchWin, int killCount) {
   // At most one level per match; what lies beyond the next requirement stays as experience (and,
   // at the highest level, all of it does).
   if (playerEXP < nextLevelEXPReq || playerLevel >= PlayerData::maxLevel) {
-    if (menu) menu->showLevelUp = false;
+    if (menu) menu->ShowLevelUpAtMenu(false);
   } else {
     playerLevel += 1;
     if (menu) {
       menu->SetRankText(static_cast<float>(playerLevel));
-      menu->showLevelUp = true;
+      menu->ShowLevelUpAtMenu(true);
     }
     playerEXP -= nextLevelEXPReq;
     nextLevelEXPReq = NextLevelRequirement(playerLevel);
@@ -141,7 +141,7 @@ void ProgressManager::SaveProgress() {
   // tournament on again.
   const bool fresh = std::exchange(unsaved_, false);
   if (fresh) {
-    MenuManager* menu = MenuManager::Instance;
+    GameScreens* menu = GameScreens::current;
     const int coins = SaturatingAdd(menu ? menu->CoinCount() : data->GetCoinCount(), coinEarnedInGame);
     if (menu) menu->CoinCount(coins);
     data->SetCoinCount(coins);

@@ -6,8 +6,8 @@
 #include <array>
 #include <vector>
 
-#include "core/IManager.h"
-#include "core/Singleton.h"
+#include "common/IManager.h"
+#include "common/Singleton.h"
 #include "progression/ProgressVariables.h"
 
 namespace whirl {

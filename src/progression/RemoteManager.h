@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/IManager.h"
-#include "core/Singleton.h"
+#include "common/IManager.h"
+#include "common/Singleton.h"
 
 namespace whirl {
 

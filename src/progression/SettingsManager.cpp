@@ -4,7 +4,6 @@
 #include <ranges>
 #include <utility>
 
-#include "core/GameManager.h"
 #include "platform/device/Device.h"
 #include "platform/log/Log.h"
 #include "progression/ProgressManager.h"
@@ -33,9 +32,8 @@ Value ValueAt(const IdMap<Value>& map, int key) {
 }  // namespace
 
 void SettingsManager::Init() {
-  int ignored = 0;
-  int& playerCount = GameManager::Instance ? GameManager::Instance->playerCount : ignored;
-  InitWith(playerCount, ProgressManager::Instance ? ProgressManager::Instance->difficultyLevel : 1);
+  int counted = 0;  // the match controller takes oponnentCount itself (InitWith)
+  InitWith(counted, ProgressManager::Instance ? ProgressManager::Instance->difficultyLevel : 1);
 }
 
 void SettingsManager::InitWith(int& playerCount, int difficultyLevel) {

@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "core/IManager.h"
-#include "core/Singleton.h"
+#include "common/IManager.h"
+#include "common/Singleton.h"
 #include "progression/IdMap.h"
 
 namespace whirl {
 
 class SettingsManager : public Singleton<SettingsManager>, public IManager {
  public:
-  /// The start-up of the match controller: InitWith the controller's opponent count and the
-  /// progression's difficulty level (1 when either manager is missing).
+  /// The mix of the progression's difficulty level (1 without one). The match controller's start-up
+  /// calls InitWith with its own opponent count instead.
   void Init() override;
   /// `playerCount` (the controller's own opponent count)
   /// becomes `oponnentCount`, then the mix of `difficultyLevel` (the progression manager's) is

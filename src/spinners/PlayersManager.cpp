@@ -1,6 +1,6 @@
 #include "spinners/PlayersManager.h"
 
-#include "core/GameManager.h"
+#include "common/MatchState.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "spinners/Spinner.h"
@@ -12,22 +12,16 @@ Spinner* PlayersManager::SpinnerOf(const ObjectRef& object) {
   return found ? found->GetComponent<Spinner>() : nullptr;
 }
 
-namespace {
-
-bool InPlay() { return GameManager::Instance && GameManager::Instance->gameState == GameState::inGame; }
-
-}  // namespace
-
 // The loops read the count once, as the driven operations never add or remove entries; they
 // also stop at the list's end, so one that someday did could not read past it.
 
 void PlayersManager::Update() {
-  if (!InPlay()) return;
+  if (!MatchState::InPlay()) return;
   if (Spinner* player = SpinnerOf(currentPlayer)) player->SpinnerUpdate();
 }
 
 void PlayersManager::FixedUpdate() {
-  if (!InPlay()) return;
+  if (!MatchState::InPlay()) return;
   const std::size_t count = players.size();
   for (std::size_t i = 0; i < count && i < players.size(); ++i)
     if (Spinner* spinner = SpinnerOf(players[i])) spinner->SpinnerFixedUpdate();

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "core/IManager.h"
-#include "core/Singleton.h"
+#include "common/IManager.h"
+#include "common/Singleton.h"
 #include "platform/scene/ObjectRef.h"
 #include "platform/scene/Prefab.h"
 

@@ -1,8 +1,7 @@
 #include "spinners/Spinner.h"
 
-#include "arena/Crown.h"
-#include "arena/Hill.h"
-#include "core/GameManager.h"
+#include "common/MatchEvents.h"
+#include "common/MatchState.h"
 #include "platform/device/Device.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
@@ -39,20 +38,14 @@ void Spinner::Init(std::string_view setName, ControllerType cType, AIType aType,
 
   if (spinnerRoot && spinnerRoot->colorChange) playerColor = matColor;
 
-  const GameManager* game = GameManager::Instance;
+  const MatchState* match = MatchState::current;
   if (controllerType == ControllerType::AI) {
     threshold = speedMultipier * 29.25f;
     StartRoutine(AIStart());
-    if (game && game->gameMode == GameMode::Crown) {
-      if (const Crown* crown = Crown::current) {
-        const Spinner* king = crown->king.Get();
-        if (crown->hasOwner && king && king->spinner)
-          target = &king->spinner->gameObject();
-        else
-          target = &crown->gameObject();
-      }
-    } else if (aiType == AIType::clumpsy && Hill::current && Hill::current->top) {
-      target = &Hill::current->top->gameObject();
+    if (match && match->Mode() == GameMode::Crown) {
+      if (GameObject* goal = match->CrownGoal()) target = goal;
+    } else if (GameObject* summit = match ? match->HillTop() : nullptr; aiType == AIType::clumpsy && summit) {
+      target = summit;
     }
     switch (aiType) {
       case AIType::aggresive:
@@ -108,7 +101,7 @@ void Spinner::StartForce() {
 }
 
 void Spinner::PlaySpinner() {
-  if (GameManager::Instance) GameManager::Instance->gameState = GameState::inGame;
+  if (MatchEvents::current) MatchEvents::current->BackInPlay();
   canMove = true;
 }
 

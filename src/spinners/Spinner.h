@@ -67,18 +67,9 @@ class Spinner final : public Component {
   void ChangeAIType();
 
   /// Breaks this spinner apart (`s` is this spinner): effects off, body frozen, pieces thrown
-  /// from `exPos` by `expForce`, then the mode's bookkeeping. Ignored outside a match in play
-  /// and for a spinner already broken.
+  /// from `exPos` by `expForce`; then the match's rules decide what follows (MatchRules in core).
+  /// Ignored outside a match in play and for a spinner already broken.
   void Break(const glm::vec3& exPos, float expForce, Spinner& s);
-  /// Crown mode: brings a broken spinner back (the player after the respawn count-down, an
-  /// opponent after 1 s).
-  Routine SpawnWithDelay(Ref<Spinner> s);
-  /// The player's come-back in Crown mode.
-  void OnSpawnPlayer();
-  /// The player's death in Battle Royale: the revive offer or the death screen.
-  void CheckRevive(const std::string& sentName, int placing);
-  /// Records the lost match and opens the death screen.
-  void PlayerDies(int placing);
   /// Chooses `target` by the current behaviour: the player, the crown's place, or any other
   /// spinner in play at random.
   void PickATarget();

@@ -1,11 +1,10 @@
 // What a contact does to a spinner's behaviour: rage ends, and a computer spinner draws a new
 // behaviour from the tuned mix, with a speed that keeps it near its level, and a new target.
+#include "common/GameScreens.h"
 #include "platform/render/ParticleSystem.h"
-#include "platform/ui/UiImage.h"
 #include "progression/SettingsManager.h"
 #include "spinners/RageParticle.h"
 #include "spinners/Spinner.h"
-#include "ui/MenuManager.h"
 
 namespace whirl {
 
@@ -27,9 +26,9 @@ void Spinner::ChangeAIType() {
       rageParticleSystem->mainParticle->Stop();
   }
   if (isPlayer()) {
-    if (MenuManager* menu = MenuManager::Instance) {
-      if (menu->rageFiller) menu->rageFiller->fillAmount = 0.0f;
-      menu->RageAnimationStop();
+    if (GameScreens* screens = GameScreens::current) {
+      screens->RageFill(0.0f);
+      screens->RageAnimationStop();
     }
     return;
   }

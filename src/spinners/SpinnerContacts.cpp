@@ -2,7 +2,8 @@
 // the arena and the edge zone of Battle Royale kill, bumpers throw back and ramps launch.
 #include <cmath>
 
-#include "core/GameManager.h"
+#include "common/GameScreens.h"
+#include "common/MatchState.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
@@ -10,20 +11,23 @@
 #include "platform/scene/Scene.h"
 #include "progression/SettingsManager.h"
 #include "spinners/Spinner.h"
-#include "ui/MenuManager.h"
 
 namespace whirl {
 
 namespace {
 
-bool InPlay() { return GameManager::Instance && GameManager::Instance->gameState == GameState::inGame; }
+bool InPlay() { return MatchState::InPlay(); }
 
-GameMode Mode() { return GameManager::Instance ? GameManager::Instance->gameMode : GameMode::BattleRoyale; }
+GameMode Mode() { return MatchState::CurrentMode(); }
+
+void CountKill(const Spinner& killer) {
+  GameScreens* screens = GameScreens::current;
+  if (killer.isPlayer() && screens) screens->KillCount(screens->KillCount() + 1);
+}
 
 void CreditKill(Spinner& killer) {
   killer.UpdateExp(1);
-  if (killer.isPlayer() && MenuManager::Instance)
-    MenuManager::Instance->KillCount(MenuManager::Instance->KillCount() + 1);
+  CountKill(killer);
 }
 
 float Speed(const Spinner& spinner) { return spinner.rb ? glm::length(spinner.rb->velocity()) : 0.0f; }
@@ -91,8 +95,7 @@ void Spinner::OnCollisionEnter(const Collision& collision) {
         if (m_speed > e_speed) {
           s.UpdateExp(1);
           e->Break(contact.point, e_speed / 1.7f, *e);
-          if (s.isPlayer() && MenuManager::Instance)
-            MenuManager::Instance->KillCount(MenuManager::Instance->KillCount() + 1);
+          CountKill(s);
         }
       }
     }

@@ -3,28 +3,26 @@
 // behaviour change (SpinnerBehaviour.cpp).
 #include <glm/gtc/quaternion.hpp>
 
+#include "common/GameScreens.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/Time.h"
-#include "platform/ui/UiImage.h"
 #include "progression/SettingsManager.h"
 #include "spinners/PlayersManager.h"
 #include "spinners/RageParticle.h"
 #include "spinners/Spinner.h"
-#include "ui/MenuManager.h"
 
 namespace whirl {
 
 void Spinner::RageTimerStep() {
   const SettingsManager* settings = SettingsManager::Instance;
   if (!settings || !settings->rageOn || inRageMode) return;
-  MenuManager* menu = isPlayer() ? MenuManager::Instance : nullptr;
-  UiImage* filler = menu ? menu->rageFiller : nullptr;
+  GameScreens* screens = isPlayer() ? GameScreens::current : nullptr;
 
   if (rageTimer <= rageSec) {
     rageTimer += static_cast<float>(Time::fixedDeltaTime());
-    if (filler) filler->fillAmount = rageSec > 0.0f ? rageTimer / rageSec : 1.0f;
+    if (screens) screens->RageFill(rageSec > 0.0f ? rageTimer / rageSec : 1.0f);
     return;
   }
 
@@ -34,9 +32,9 @@ void Spinner::RageTimerStep() {
     aiType = AIType::aggresive;  // the target stays
     // The slow behaviours start from a low base speed; doubling it matches the aggressive ones.
     if (baseType == AIType::offansive || baseType == AIType::center) speed = 2.0f * baseSpeed;
-  } else if (menu) {
-    if (filler) filler->fillAmount = 1.0f;
-    menu->RageAnimationPlay();
+  } else if (screens) {
+    screens->RageFill(1.0f);
+    screens->RageAnimationPlay();
   }
   StartRageEffects();
 }

@@ -1,7 +1,7 @@
 // The pieces of a broken spinner's model thrown by the break's explosion.
 #include <string>
 
-#include "core/GameManager.h"
+#include "common/MatchState.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
@@ -21,7 +21,7 @@ void SpinnerRoot::BreakParts(const glm::vec3& explosionPoint, float forceM) {
     if (TweenSystem* tweens = scene().GetSystem<TweenSystem>())
       tweens->Kill(owner->gameObject().name + "_ID_Tween");
 
-  Transform* debris = GameManager::Instance ? GameManager::Instance->chunks : nullptr;
+  Transform* debris = MatchState::current ? MatchState::current->Debris() : nullptr;
   const glm::vec3 centre(explosionPoint.x, explosionPoint.y - 1.0f, explosionPoint.z);
   // The intact model is drawn as one mesh on this object; from now on each piece draws itself.
   if (MeshRenderer* whole = gameObject().GetComponent<MeshRenderer>()) whole->SetEnabled(false);

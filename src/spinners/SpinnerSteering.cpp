@@ -9,7 +9,8 @@
 // width: full speed), so every speed rule is the finger's.
 #include <cmath>
 
-#include "core/GameManager.h"
+#include "common/GameScreens.h"
+#include "common/MatchState.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
@@ -17,10 +18,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/Time.h"
-#include "platform/ui/RectTransform.h"
 #include "progression/SettingsManager.h"
 #include "spinners/Spinner.h"
-#include "ui/MenuManager.h"
 
 namespace whirl {
 
@@ -28,8 +27,6 @@ namespace {
 
 /// Pixels of the knob's swing from the joystick's centre.
 constexpr float knobReach = 55.0f;
-
-bool InPlay() { return GameManager::Instance && GameManager::Instance->gameState == GameState::inGame; }
 
 bool JoystickOn() { return SettingsManager::Instance && SettingsManager::Instance->joystickOn; }
 
@@ -62,22 +59,17 @@ glm::vec2 ClampLength(const glm::vec2& v) {
   return length > 1.0f ? v / length : v;
 }
 
-void PlaceOnScreen(GameObject* widget, const glm::vec2& screen) {
-  if (!widget) return;
-  if (RectTransform* rect = widget->GetComponent<RectTransform>()) rect->SetScreenPosition(screen);
-}
-
 }  // namespace
 
 void Spinner::SpinnerUpdate() {
-  if (!InPlay() || !isPlayer()) return;
+  if (!MatchState::InPlay() || !isPlayer()) return;
   const Input* input = scene().GetSystem<Input>();
   const Camera* camera = RenderWorld::Of(scene()).mainCamera();
-  MenuManager* menu = MenuManager::Instance;
+  GameScreens* screens = GameScreens::current;
   if (!input || !camera) return;
   if (!input->pointerHeld()) {
     beginDragging = false;
-    if (menu && menu->showJoy) menu->ShowJoyInGame(false);
+    if (screens && screens->JoyShown()) screens->ShowJoyInGame(false);
     const glm::vec2 stick = input->steering();
     touchBegan = stick != glm::vec2(0.0f);
     if (touchBegan) {
@@ -98,14 +90,14 @@ void Spinner::SpinnerUpdate() {
   const glm::vec3 viewport = camera->ScreenToViewportPoint(glm::vec3(screen, 0.0f));
   if (glm::distance(glm::vec2(viewport), glm::vec2(mouseDelta)) > 0.05f) touchBegan = true;
   endVector = DragPoint(*camera, screen);
-  if (JoystickOn() && menu && !menu->showJoy) {
-    menu->ShowJoyInGame(true);
-    PlaceOnScreen(menu->joyHolder, glm::vec2(camera->ViewportToScreenPoint(mouseDelta)));
+  if (JoystickOn() && screens && !screens->JoyShown()) {
+    screens->ShowJoyInGame(true);
+    screens->PlaceJoy(glm::vec2(camera->ViewportToScreenPoint(mouseDelta)));
   }
 }
 
 void Spinner::SpinnerFixedUpdate() {
-  if (!InPlay()) return;
+  if (!MatchState::InPlay()) return;
   RageTimerStep();  // first, so that a rage starting now drives this very step
   if (controllerType == ControllerType::AI) {
     if (canMove) AI3();
@@ -115,12 +107,12 @@ void Spinner::SpinnerFixedUpdate() {
   if (touchBegan) {
     offset = endVector - beginVector;
     direction = ClampLength(offset);
-    if (JoystickOn() && MenuManager::Instance) {
+    if (GameScreens* screens = GameScreens::current; JoystickOn() && screens) {
       if (const Camera* camera = RenderWorld::Of(scene()).mainCamera()) {
         joyEndPos = glm::vec2(camera->ViewportToScreenPoint(mouseDelta));
         // The knob follows the finger: the drive turned back into screen axes. Seen by a camera
         // without yaw this is the (-55 x direction) of the drive itself.
-        PlaceOnScreen(MenuManager::Instance->joyMid, joyEndPos + knobReach * ScreenAxes(*camera, -direction));
+        screens->PlaceJoyKnob(joyEndPos + knobReach * ScreenAxes(*camera, -direction));
       }
     }
     MoveSpinner(glm::vec3(direction.x, 0.0f, direction.y) * -1.0f * (speed * 1.2f));

@@ -1,5 +1,5 @@
 // The target pick of computer spinners.
-#include "arena/Arena.h"
+#include "common/MatchState.h"
 #include "platform/device/Device.h"
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
@@ -19,8 +19,8 @@ void Spinner::PickATarget() {
       return;
     }
   } else if (aiType == AIType::center) {
-    if (Arena::current && Arena::current->crownPosition)
-      target = &Arena::current->crownPosition->gameObject();
+    if (GameObject* centre = MatchState::current ? MatchState::current->ArenaCentre() : nullptr)
+      target = centre;
     return;
   }
   const std::vector<ObjectRef>& players = registry->players;

@@ -4,25 +4,24 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <map>
-#include "spinners/SpinnerModel.h"
+#include "data/SkinCatalogue.h"
+#include "store/SpinnerModel.h"
 #include "store/SpinnerProduct.h"
 
 namespace whirl {
 
 struct SpinnerMarketListResult;
 
-class SpinnerMarketList {
+class SpinnerMarketList : public SkinCatalogue {
  public:
   /// The catalogue file inside the shipped assets folder.
   static constexpr const char* fileName = "catalogue.json";
-  /// The default skin, unlocked and equipped at the first start.
-  static constexpr const char* defaultStoreID = "sku_Spinner_0";
 
   /// Reads `fileName` from `assetsDir`.
   static SpinnerMarketListResult Load(const std::filesystem::path& assetsDir);
@@ -31,7 +30,11 @@ class SpinnerMarketList {
   static SpinnerMarketListResult Parse(std::string_view text);
 
   /// Position of the first product with this store id; nothing when no product has it.
-  std::optional<int> IndexOf(std::string_view storeID) const;
+  std::optional<int> IndexOf(std::string_view storeID) const override;
+  int SkinCount() const override { return static_cast<int>(products.size()); }
+  const std::string& StoreIdAt(int index) const override {
+    return products[static_cast<std::size_t>(index)].storeID;
+  }
 
   /// `spinnersList` becomes the model of every skin in catalogue order, and the player record
   /// gets an entry for every skin that lacks one. A model id without a model is logged and shows

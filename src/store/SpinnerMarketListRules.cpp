@@ -1,9 +1,9 @@
 // The catalogue applied to the game: the list of models the spawner uses, and the unlock check
 // after every match.
+#include "common/GameScreens.h"
 #include "data/DataManager.h"
 #include "platform/log/Log.h"
 #include "store/SpinnerMarketList.h"
-#include "ui/MenuManager.h"
 
 namespace whirl {
 
@@ -57,11 +57,11 @@ bool SpinnerMarketList::BuyProduct(std::string_view storeID) {
   // One save: a kill between the price and the unlock would keep the coins and the skin locked.
   const DataManager::SaveBatch batch(*data);
   const int coins = data->GetCoinCount() - product.need;
-  if (MenuManager::Instance) MenuManager::Instance->CoinCount(coins);
+  if (GameScreens* screens = GameScreens::current) screens->CoinCount(coins);
   data->SetCoinCount(coins);
   data->AddUnlockedSpinnerIdToList(product.storeID);
   data->SetSpinnerSKUDataRealTime(product.storeID, product.need, false);
-  if (MenuManager::Instance) MenuManager::Instance->UpdateSkinSlider();
+  if (GameScreens* screens = GameScreens::current) screens->UpdateSkinSlider();
   return true;
 }
 

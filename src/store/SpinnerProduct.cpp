@@ -2,11 +2,11 @@
 
 #include <optional>
 
+#include "common/GameScreens.h"
 #include "data/DataManager.h"
 #include "localization/LocalizationManager.h"
 #include "localization/TextFormat.h"
 #include "platform/scene/GameObject.h"
-#include "ui/MenuManager.h"
 
 namespace whirl {
 
@@ -95,10 +95,9 @@ std::string SpinnerProduct::GetUIDisplay(float& sliderAmount, std::string& slide
                                          std::string& spinnerIcon, bool& openPanel, bool& isRewarded,
                                          bool& isCoin, bool& isPremium) {
   DataManager* data = DataManager::Instance;
-  MenuManager* menu = MenuManager::Instance;
-  if (data && menu && menu->notifyBubble && menu->notifyBubble->activeSelf()) {
+  if (GameScreens* screens = GameScreens::current; data && screens) {
     const std::vector<std::string>& unlocked = data->GetAllUnlockedSpinners();
-    if (!unlocked.empty() && unlocked.back() == storeID) menu->notifyBubble->SetActive(false);
+    if (!unlocked.empty() && unlocked.back() == storeID) screens->HideNewSkinBubble();
   }
   isLocked = data ? data->GetSpinnerSKULockedData(storeID) : true;
   sliderTextUI = " ";

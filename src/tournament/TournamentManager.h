@@ -10,8 +10,8 @@
 #include <date/date.h>
 #include <glm/glm.hpp>
 
-#include "core/IManager.h"
-#include "core/Singleton.h"
+#include "common/IManager.h"
+#include "common/Singleton.h"
 #include "data/CurrentTournamentData.h"
 #include "platform/device/Clock.h"
 #include "tournament/Round.h"

@@ -13,8 +13,9 @@
 
 #include <glm/glm.hpp>
 
-#include "core/IManager.h"
-#include "core/Singleton.h"
+#include "common/GameScreens.h"
+#include "common/IManager.h"
+#include "common/Singleton.h"
 #include "platform/scene/ObjectRef.h"
 #include "platform/scene/Prefab.h"
 
@@ -29,67 +30,78 @@ class Text;
 class Transform;
 class UiImage;
 
-class MenuManager : public Singleton<MenuManager>, public IManager {
+class MenuManager : public Singleton<MenuManager>, public IManager, public GameScreens {
  public:
   // ---- displayed counters: each setter stores the value and refreshes its display -----------
 
-  int CountDown() const { return countDown; }
+  int CountDown() const override { return countDown; }
   /// 3, 2, 1 pop to 1.35; 0 (or less) shows "Go!" and pops to 1.05.
-  void CountDown(int value);
-  int GameTimer() const { return gameTimer; }
+  void CountDown(int value) override;
+  int GameTimer() const override { return gameTimer; }
   /// "01:00" for 60, "00:v" above 9 in white, "00:0v" in red with a pop at 9 and below.
-  void GameTimer(int value);
-  int KillCount() const { return killCount; }
-  void KillCount(int value);
-  int CrownCount() const { return crownCount; }
+  void GameTimer(int value) override;
+  int KillCount() const override { return killCount; }
+  void KillCount(int value) override;
+  int CrownCount() const override { return crownCount; }
   /// From 1000 on, thousands with two decimals and "K".
-  void CrownCount(int value);
+  void CrownCount(int value) override;
   int JoinedDisplayCount() const { return joinedDisplayCount; }
   /// Announces the spinner at that index of the players registry; 10 is the full lobby.
-  void JoinedDisplayCount(int value);
-  int CoinCount() const { return coinCount; }
+  void JoinedDisplayCount(int value) override;
+  int CoinCount() const override { return coinCount; }
   /// From 10000 on, thousands with one decimal and "K".
-  void CoinCount(int value);
+  void CoinCount(int value) override;
   int ArenaShrinkingTimer() const { return arenaShrinkingTimer; }
   /// 10 or more brings the notice up, the first 0 after that takes it down.
-  void ArenaShrinkingTimer(int value);
+  void ArenaShrinkingTimer(int value) override;
+
+  // ---- what the lower folders drive (MenuManagerGameScreens.cpp) ---------------------------
+
+  void InitMenu() override { Init(); }
+  void ShowLevelUpAtMenu(bool show) override { showLevelUp = show; }
+  void HideNewSkinBubble() override;
+  void RageFill(float fill) override;
+  bool JoyShown() const override { return showJoy; }
+  void PlaceJoy(const glm::vec2& screen) override;
+  void PlaceJoyKnob(const glm::vec2& screen) override;
+  bool ShowPlusOne(const glm::vec2& screen, int exp) override;
 
   // ---- match displays -----------------------------------------------------------------------
 
-  void OpenInGameCanvas();
+  void OpenInGameCanvas() override;
   void OpenInGameCanvasAfterRevive();
-  void CloseInGameCanvas();
-  void OpenPlayerDiesInstantCanvas(std::string_view killer, std::string_view rank);
-  void ClosePlayerDiesInstantCanvas();
-  void OpenEndGameCanvas();
+  void CloseInGameCanvas() override;
+  void OpenPlayerDiesInstantCanvas(std::string_view killer, std::string_view rank) override;
+  void ClosePlayerDiesInstantCanvas() override;
+  void OpenEndGameCanvas() override;
   void CloseEndGameCanvas();
-  void ShowJoyInGame(bool setBool);
-  void RageAnimationPlay();
-  void RageAnimationStop();
+  void ShowJoyInGame(bool setBool) override;
+  void RageAnimationPlay() override;
+  void RageAnimationStop() override;
   /// The King's name, with a short shake of its display.
-  void ChangeKingName(std::string_view name);
+  void ChangeKingName(std::string_view name) override;
   /// A random hail and "#1" with the winner's name; the crown icon when `winner` is the player.
-  void SetEndGameHeader(std::string_view setName, const GameObject* winner);
-  void ChangeEndGameCoinEarnedTexts(int coins, int rewardedMulti);
-  void SetRankText(float playerLevel);
-  void SetRankFiller(float fill, float total);
+  void SetEndGameHeader(std::string_view setName, const GameObject* winner) override;
+  void ChangeEndGameCoinEarnedTexts(int coins, int rewardedMulti) override;
+  void SetRankText(float playerLevel) override;
+  void SetRankFiller(float fill, float total) override;
 
   // ---- menu and pre-game screens ------------------------------------------------------------
 
   /// Rebuilds the main menu from the player record and closes every other screen.
   void Init() override;
   /// Gives every button of `buttons` the press animation. Once, at start-up.
-  void SetButtons();
-  void OpenLoader();
-  void CloseLoader();
+  void SetButtons() override;
+  void OpenLoader() override;
+  void CloseLoader() override;
   void OpenMainMenu();
   void CloseMainMenu();
   /// Leaves the menu for an ordinary match: spawns the opponents and opens the pre-game screen.
   void OnPlayButtonPressed();
   void OpenPreGameCanvas();
-  void ClosePreGameCanvas();
-  void OpenReSpawnCanvas();
-  void CloseReSpawnCanvas();
+  void ClosePreGameCanvas() override;
+  void OpenReSpawnCanvas() override;
+  void CloseReSpawnCanvas() override;
   void OnVibratebuttonPressed();
   void SetVibrateButtonImage(bool checkBool);
   void OnColorChange();
@@ -103,25 +115,25 @@ class MenuManager : public Singleton<MenuManager>, public IManager {
 
   // ---- popups -------------------------------------------------------------------------------
 
-  void OpenRateUsPanel();
+  void OpenRateUsPanel() override;
   void CloseRateUsPanel();
-  void OpenNotificationPanel(std::string_view icon);
+  void OpenNotificationPanel(std::string_view icon) override;
   void CloseNotificationPanel();
   void OpenTournamentCanvas();
   void CloseTournamentCanvas();
   void CloseLevelUpPanel();
   void CloseDailyBonusPanel();
-  void CloseReviveCanvas();
+  void CloseReviveCanvas() override;
   /// The player is out of a Battle Royale: a 3 s offer to come back, else the death screen.
-  void OpenReviveCanvas(std::string_view sentString, int rank, bool noads);
+  void OpenReviveCanvas(std::string_view sentString, int rank, bool noads) override;
   void OnReviveButtonPressed();
   void OnReviveButtonPressedNoAds();
   void OnCloseReviveButtonPressed();
   void CloseTournamentRewardPopUp();
   void CloseQozSettings();
   /// The pause screen over a paused match.
-  void OpenPauseCanvas();
-  void ClosePauseCanvas();
+  void OpenPauseCanvas() override;
+  void ClosePauseCanvas() override;
   /// Escape (a pad's east button) outside a match: closes the panel on top (the skin popup, the
   /// store, the tournament screen, rate-us, level-up, the tuning panel); false when none was open.
   bool OnBackPressed();
@@ -167,7 +179,7 @@ class MenuManager : public Singleton<MenuManager>, public IManager {
   /// Slides the store away and puts its list back at the top.
   void CloseAlternateStorePanel();
   /// The store's count of unlocked skins.
-  void UpdateSkinSlider();
+  void UpdateSkinSlider() override;
   /// The popup of a locked skin, opened by its cell.
   void OpenStore2Panel(std::string_view icon, std::string_view displayString, float sliderAmount,
                        std::string_view sliderDisplay, bool isRewarded, std::string_view skuID, Cell* cell,
@@ -394,6 +406,9 @@ class MenuManager : public Singleton<MenuManager>, public IManager {
   Ref<Cell> store2ButtonParamCell;
 
  protected:
+  /// Publishes the registered controller as the game's screens.
+  void Awake() override;
+  void OnDestroy() override;
   /// Escape outside a match goes back (OnBackPressed).
   void Update() override;
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "core/SaturatingAdd.h"
+#include "common/SaturatingAdd.h"
 #include "data/DataManager.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"

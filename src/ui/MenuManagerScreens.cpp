@@ -2,8 +2,8 @@
 // switches, the skin arrows and the press animation of buttons.
 #include <string>
 
+#include "common/SaturatingAdd.h"
 #include "core/GameManager.h"
-#include "core/SaturatingAdd.h"
 #include "data/DataManager.h"
 #include "localization/LocalizationManager.h"
 #include "platform/device/Device.h"

@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "core/SaturatingAdd.h"
+#include "common/SaturatingAdd.h"
 #include "data/DataManager.h"
 #include "platform/device/Device.h"
 #include "platform/log/Log.h"
@@ -29,8 +29,8 @@ void MenuManager::OnTournamentCollectButtonPressed() {
   TournamentManager* tournament = TournamentManager::Instance;
   const DataManager* data = DataManager::Instance;
   if (!tournament || !data) return;
-  const CurrentTournamentData& current = data->GetCurrentTournamentData();
-  if (!current.ended || current.bonusCollected) {
+  const CurrentTournamentData& window = data->GetCurrentTournamentData();
+  if (!window.ended || window.bonusCollected) {
     Log::Warn(tag, "No bonus to collect: the Final is not won, or its bonus was taken");
     return;
   }
@@ -70,8 +70,8 @@ void MenuManager::OnTournamentPopUpOkButtonPressed() {
 
 void MenuManager::OnTournamentNoAdsRewardButton() {
   if (DataManager* data = DataManager::Instance) {
-    const CurrentTournamentData& current = data->GetCurrentTournamentData();
-    if (current.played && current.hasSecondChance && !current.ended) {
+    const CurrentTournamentData& window = data->GetCurrentTournamentData();
+    if (window.played && window.hasSecondChance && !window.ended) {
       // The second chance: back to Round 1, once per tournament.
       data->SetTournamentData({.currentPlayed = false, .currentHasSecondChance = false, .currentRound = 4});
     } else {

@@ -1,4 +1,4 @@
-#include "core/SaturatingAdd.h"
+#include "common/SaturatingAdd.h"
 
 #include <climits>
 

@@ -1,4 +1,4 @@
-#include "spinners/MagneticField.h"
+#include "arena/MagneticField.h"
 
 #include <glm/gtc/quaternion.hpp>
 

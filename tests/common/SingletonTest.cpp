@@ -1,8 +1,8 @@
-#include "core/Singleton.h"
+#include "common/Singleton.h"
 
 #include <gtest/gtest.h>
 
-#include "core/IManager.h"
+#include "common/IManager.h"
 
 namespace whirl {
 namespace {
