@@ -1,7 +1,9 @@
 #include "platform/device/Device.h"
 
 #include <cassert>
+#include <cstdlib>
 
+#include "platform/log/Log.h"
 #include "platform/scene/Scene.h"
 
 namespace whirl {
@@ -17,6 +19,11 @@ Device::Device(AppPaths resolved, std::uint32_t seed)
 Device& Device::Of(const Scene& scene) {
   Device* device = scene.GetSystem<Device>();
   assert(device && "the scene was built without its device services");
+  if (!device) {
+    // A scene is built with its device first; anything else is a wiring mistake of the build.
+    Log::Error("Device", "The scene was built without its device services");
+    std::abort();
+  }
   return *device;
 }
 

@@ -6,6 +6,7 @@
 
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 
+#include "platform/log/Log.h"
 #include "platform/physics/BulletConvert.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/PhysicsWorldBullet.h"
@@ -47,6 +48,12 @@ std::uint64_t PairKey(std::uint32_t a, std::uint32_t b) {
 
 void PhysicsWorld::FixedStep() {
   assert(!dispatching_ && "the physics step must not run from inside its own callbacks");
+  // Without the assert (a release build) such a step is refused: Bullet's world is still handing
+  // out this step's contacts, and stepping it now would pull them from under the dispatch.
+  if (dispatching_) {
+    Log::Error("Physics", "A physics step was asked for from inside a contact or trigger callback; refused");
+    return;
+  }
   EnterStatics();
   FollowTransforms();
   bullet_->world.stepSimulation(static_cast<btScalar>(Time::fixedDeltaTime()), 0);

@@ -17,6 +17,7 @@ Bounds Mesh::bounds() const {
 SubMesh Mesh::submesh(std::size_t i) const {
   if (submeshes.empty()) return {0, static_cast<std::uint32_t>(indices.size())};
   assert(i < submeshes.size());
+  if (i >= submeshes.size()) return {0, 0};  // a material without a part of the mesh draws nothing
   return submeshes[i];
 }
 

@@ -102,6 +102,25 @@ TEST(Collision, AHandlerThatDestroysTheOtherSideKeepsItFromBeingCalled) {
   EXPECT_EQ(h.log.size(), 1u);  // whichever side heard first destroyed the other
 }
 
+// A step asked for from inside a contact callback: a debug build stops at the assert, a release
+// build refuses it, and the world is where the step that called left it.
+TEST(CollisionDeathTest, AStepFromInsideACallbackIsStoppedOrRefused) {
+  HeadOn h;
+  glm::vec3 before(0.0f), after(0.0f);
+  h.leftEvents.onCollision = [&](const Collision&) {
+    before = h.left.GetComponent<Rigidbody>()->position();
+    h.context.world.FixedStep();
+    after = h.left.GetComponent<Rigidbody>()->position();
+  };
+#ifdef NDEBUG
+  h.context.Simulate(1.0);
+  EXPECT_EQ(h.log.size(), 2u);  // each side heard the contact once
+  EXPECT_EQ(before, after);
+#else
+  EXPECT_DEATH(h.context.Simulate(1.0), "must not run from inside its own callbacks");
+#endif
+}
+
 TEST(Collision, AnObjectDestroyedBeforeTheImpactHearsNothing) {
   HeadOn h;
   h.context.scene.Destroy(h.right, 0.4);  // gone just before they would meet
