@@ -4,6 +4,8 @@
 // run, or a test) starts with no managers.
 #pragma once
 
+#include <cassert>
+
 #include "platform/scene/Scene.h"
 
 namespace whirl {
@@ -13,6 +15,15 @@ class Singleton : public Component {
  public:
   /// The registered manager of type T, or nullptr.
   static inline T* Instance = nullptr;
+
+  /// The registered manager, for code that runs only in the whole game, where the boot's scene
+  /// check has found every manager: a debug build stops here when it is missing, where a silent
+  /// `if (Instance)` would hide the wiring mistake. Code that also runs in a partial scene (a
+  /// folder's tests) reads Instance.
+  static T& Get() {
+    assert(Instance && "a manager the game needs is not in the scene");
+    return *Instance;
+  }
 
  protected:
   /// Managers that wake with work of their own call this first.

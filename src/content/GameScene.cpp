@@ -9,6 +9,7 @@
 #include "content/RageEffects.h"
 #include "content/SceneAsset.h"
 #include "content/SceneCatalogue.h"
+#include "content/SceneCheck.h"
 #include "content/ScreenWiring.h"
 #include "content/SkinIcons.h"
 #include "content/SpinnerTemplates.h"
@@ -139,7 +140,7 @@ std::string BuildGameScene(Scene& scene, const GameSceneOptions& options) {
   boot.AddComponent<removeprefabs>();
   SocialInitHandler& social = boot.AddComponent<SocialInitHandler>();
   boot.AddComponent<Loader>().socialInit = &social;
-  return {};
+  return CheckSceneWiring();
 }
 
 }  // namespace whirl

@@ -20,7 +20,8 @@ struct GameSceneOptions {
 };
 
 /// Builds the game into `scene`, which must already have its Device. Returns one sentence naming
-/// the shipped file that is missing or damaged (the scene is then unusable), or "" on success.
+/// the shipped file that is missing or damaged, or the references the build failed to wire (the
+/// scene is then unusable), or "" on success.
 /// The boot starts on the first frame.
 std::string BuildGameScene(Scene& scene, const GameSceneOptions& options);
 

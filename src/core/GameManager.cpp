@@ -41,12 +41,10 @@ TweenSystem& Tweens(Scene& scene) { return *scene.GetSystem<TweenSystem>(); }
 
 void GameManager::Init() {
   if (spinnerMarketList) spinnerMarketList->ApplyAllMarketSpinners(spinnersPrefab);
-  if (TournamentManager::Instance) TournamentManager::Instance->Init();
-  if (SettingsManager::Instance)
-    SettingsManager::Instance->InitWith(
-        playerCount, ProgressManager::Instance ? ProgressManager::Instance->difficultyLevel : 1);
+  TournamentManager::Get().Init();
+  SettingsManager::Get().InitWith(playerCount, ProgressManager::Get().difficultyLevel);
   ChangeEnvironments();
-  if (DataManager::Instance) vibrateOn = DataManager::Instance->GetVibrateOn();
+  vibrateOn = DataManager::Get().GetVibrateOn();
   playerIsBlocking = false;
   if (Arena::current && Arena::current->start_cam) Arena::current->start_cam->SetActive(true);
   SetPossibleNamesList();
@@ -126,7 +124,7 @@ void GameManager::StartMatch() {
         .SetId("start_game")
         .OnComplete([this] { EndMatch(); });
   } else if (gameMode == GameMode::BattleRoyale) {
-    if (SettingsManager::Instance && SettingsManager::Instance->shrinkArena && arena) {
+    if (SettingsManager::Get().shrinkArena && arena) {
       Transform& floor = arena->transform();
       const glm::vec3 target = floor.localScale() * 0.35f;
       menu->ArenaShrinkingTimer(10);
@@ -191,7 +189,7 @@ void GameManager::EndMatch() {
     StartRoutine(SpawnConfetti(winner));
     if (menu) {
       menu->CrownCount(SaturatingAdd(menu->CrownCount(), 1));
-      if (DataManager::Instance) DataManager::Instance->SetGold(menu->CrownCount());
+      DataManager::Get().SetGold(menu->CrownCount());
     }
   }
   EvaluateMatch(playerWon);
@@ -208,7 +206,7 @@ void GameManager::EndMatchForPlayerOut(std::string_view killer, int rank) {
   TweenSystem& tweens = Tweens(scene());
   tweens.Kill("start_game");
   gameState = GameState::endGame;
-  if (PlayersManager::Instance) PlayersManager::Instance->StopAllPlayers();
+  PlayersManager::Get().StopAllPlayers();
   EvaluateMatch(false);
   if (GameScreens* menu = GameScreens::current) {
     menu->CloseInGameCanvas();
@@ -233,7 +231,7 @@ void GameManager::Continue() {
   Arena* arena = Arena::current;
   GameScreens* menu = GameScreens::current;
   TweenSystem& tweens = Tweens(scene());
-  if (ProgressManager::Instance) ProgressManager::Instance->SaveProgress();
+  ProgressManager::Get().SaveProgress();
   ChangeEnvironments();
   tweens.Kill("shrink_display");
   if (menu) menu->ArenaShrinkingTimer(0);
@@ -267,7 +265,7 @@ void GameManager::Continue() {
   if (chunks)
     for (Transform* child : chunks->children()) scene().Destroy(child->gameObject());
   gameState = GameState::inMenu;
-  if (PlayersManager::Instance) PlayersManager::Instance->Reset();
+  PlayersManager::Get().Reset();
   if (spinnerMarketList && menu) {
     std::string icon;
     bool unlocked = false;

@@ -93,7 +93,7 @@ GameObject& GameManager::SpawnAI(const glm::vec3& position, std::string_view nam
       scene().Instantiate(spinnersPrefab[static_cast<std::size_t>(model)].prefab, position, noRotation);
   if (Spinner* spinner = object.GetComponent<Spinner>())
     spinner->Init(name, controllerType, aiType, position, colour, move);
-  if (PlayersManager::Instance) PlayersManager::Instance->players.emplace_back(&object);
+  PlayersManager::Get().players.emplace_back(&object);
   return object;
 }
 
@@ -106,7 +106,7 @@ void GameManager::Spawn() {
   }
   float angle = 120.0f;
   for (int i = 0; i < oCount; ++i) {
-    const int id = SettingsManager::Instance ? SettingsManager::Instance->GetRandomAITYPE() : 0;
+    const int id = SettingsManager::Get().GetRandomAITYPE();
     const Spinner::AIType type = id == 1   ? Spinner::AIType::aggresive
                                  : id == 2 ? Spinner::AIType::aggresive2
                                  : id == 3 ? Spinner::AIType::center
@@ -181,7 +181,7 @@ std::string GameManager::GetRandomHail() {
 
 void GameManager::JoinedAnimation() {
   if (GameScreens::current) GameScreens::current->JoinedDisplayCount(0);
-  const int count = PlayersManager::Instance ? static_cast<int>(PlayersManager::Instance->players.size()) : 0;
+  const int count = static_cast<int>(PlayersManager::Get().players.size());
   for (int id = 0; id <= count; ++id) StartRoutine(DisplayPlayersName(id, 0.25f * static_cast<float>(id)));
 }
 

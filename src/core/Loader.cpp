@@ -20,7 +20,7 @@
 namespace whirl {
 
 Routine Loader::Boot() {
-  if (LocalizationManager::Instance) LocalizationManager::Instance->Init();
+  LocalizationManager::Get().Init();
   if (socialInit) socialInit->Init();
   if (GameScreens::current) GameScreens::current->OpenLoader();
   scene().time().targetFrameRate = 60;
@@ -53,13 +53,13 @@ Routine Loader::Boot() {
 
   co_await Wait(0.35);
 
-  if (RemoteManager::Instance) RemoteManager::Instance->Init();
-  if (ProgressManager::Instance) ProgressManager::Instance->Init();
+  RemoteManager::Get().Init();
+  ProgressManager::Get().Init();
   co_await Wait(0.45);
 
   co_await Wait(0.2);
 
-  if (GameManager::Instance) GameManager::Instance->Init();
+  GameManager::Get().Init();
 }
 
 }  // namespace whirl

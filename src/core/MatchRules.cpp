@@ -134,7 +134,8 @@ void MatchRules::OnSpawnPlayer() {
   game->SpawnPlayer(false, 1.0f, 0);
   if (!PlayersManager::Instance) return;
   // The spawn hides the trail for the menu stage; back in the match it shows, as at the start.
-  if (Spinner* player = PlayersManager::SpinnerOf(PlayersManager::Instance->currentPlayer)) PushOffAgain(*player);
+  if (Spinner* player = PlayersManager::SpinnerOf(PlayersManager::Instance->currentPlayer))
+    PushOffAgain(*player);
 }
 
 void MatchRules::CheckRevive(const std::string& sentName, int placing) {
@@ -144,8 +145,8 @@ void MatchRules::CheckRevive(const std::string& sentName, int placing) {
     PlayerDies(sentName, placing);
     return;
   }
-  const bool reviveLeft = ProgressManager::Instance && ProgressManager::Instance->canReviveInGame;
-  const bool tournamentMatch = TournamentManager::Instance && TournamentManager::Instance->isTournamentMatch;
+  const bool reviveLeft = ProgressManager::Get().canReviveInGame;
+  const bool tournamentMatch = TournamentManager::Get().isTournamentMatch;
   if (!reviveLeft || (!tournamentMatch && !settings->normalModeRevive)) {
     PlayerDies(sentName, placing);
     return;
@@ -154,7 +155,7 @@ void MatchRules::CheckRevive(const std::string& sentName, int placing) {
 }
 
 void MatchRules::PlayerDies(std::string_view killer, int placing) {
-  if (GameManager::Instance) GameManager::Instance->EvaluateMatch(false);
+  GameManager::Get().EvaluateMatch(false);
   GameScreens* screens = GameScreens::current;
   if (!screens) return;
   screens->CloseInGameCanvas();
@@ -162,7 +163,7 @@ void MatchRules::PlayerDies(std::string_view killer, int placing) {
 }
 
 void MatchRules::ReviveLost(std::string_view killer, int rank) {
-  if (GameManager::Instance) GameManager::Instance->EvaluateMatch(false);
+  GameManager::Get().EvaluateMatch(false);
   GameScreens* screens = GameScreens::current;
   if (!screens) return;
   screens->CloseReviveCanvas();
