@@ -43,11 +43,14 @@ void Arena::ChangeParts() {
   if (!SettingsManager::Instance) return;
   const int v = SettingsManager::Instance->GetRandomArenaPartsOnOff();
   if (v < 0) return;
-  for (Transform* part : arenaParts) part->gameObject().SetActive(false);
+  for (const Ref<Transform>& part : arenaParts)
+    if (part) part->gameObject().SetActive(false);
   currentArenaPart = nullptr;
   if (v == 0 || arenaParts.empty()) return;  // the draw asks for an obstacle the arena does not have
   Transform* chosen = arenaParts[static_cast<std::size_t>(
-      Device::Of(scene()).random.Index(static_cast<int>(arenaParts.size())))];
+                                     Device::Of(scene()).random.Index(static_cast<int>(arenaParts.size())))]
+                          .Get();
+  if (!chosen) return;
   chosen->gameObject().SetActive(true);
   currentArenaPart = chosen->gameObject().GetComponent<ArenaPart>();
 }

@@ -9,6 +9,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/ObjectRef.h"
 
 namespace whirl {
 
@@ -33,10 +34,10 @@ class Arena : public Component {
 
   /// Only the first is used: the player's start point, whose distance from the centre sets the
   /// opponents' circle.
-  std::vector<Transform*> spawnPositions;
-  Transform* crownPosition = nullptr;
+  std::vector<Ref<Transform>> spawnPositions;
+  Ref<Transform> crownPosition;
   /// The menu's view of the arena.
-  GameObject* start_cam = nullptr;
+  ObjectRef start_cam;
   /// The local scale when the arena became active: the size restored after a match.
   glm::vec3 defaultScale{1.0f};
   std::vector<std::shared_ptr<const Texture>> textures;
@@ -45,10 +46,10 @@ class Arena : public Component {
   MeshRenderer* mesh = nullptr;
   /// The rim: material 0 carries a colour.
   MeshRenderer* outMesh = nullptr;
-  Transform* PartsHolder = nullptr;
-  ArenaPart* currentArenaPart = nullptr;
+  Ref<Transform> PartsHolder;
+  Ref<ArenaPart> currentArenaPart;
   /// The direct children of PartsHolder, in child order.
-  std::vector<Transform*> arenaParts;
+  std::vector<Ref<Transform>> arenaParts;
 
  protected:
   void OnEnable() override;

@@ -21,7 +21,7 @@ class Hill : public Component {
   void UpdateSpinnersExp();
 
   /// The summit: what clumsy computer spinners steer toward (set with the scene).
-  Transform* top = nullptr;
+  Ref<Transform> top;
   /// Spinners inside the zone in order of entry; one that entered twice without leaving is here
   /// twice.
   std::vector<Ref<Spinner>> onTopSpinners;

@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/ObjectRef.h"
 
 namespace whirl {
 
@@ -15,7 +16,7 @@ class MagneticField : public Component {
   /// The piece: the field's own parent node, recorded when the field becomes active.
   Transform* parent = nullptr;
   /// The ball's body node the piece stuck to. The piece is its child, so it cannot outlive it.
-  Transform* parentedObject = nullptr;
+  Ref<Transform> parentedObject;
   bool parented = false;
   /// Axis of the orbit: world up, right or forward, drawn when the field becomes active.
   glm::vec3 randomSpin{0.0f};

@@ -22,8 +22,9 @@ namespace {
 
 class Missing {
  public:
-  /// Notes `name` unless `present`.
-  void Need(bool present, const char* name) {
+  /// Notes `name` unless `present` (a pointer, a reference or a flag) is set.
+  template <class Present>
+  void Need(const Present& present, const char* name) {
     if (!present) names_.push_back(name);
   }
   const std::vector<const char*>& names() const { return names_; }

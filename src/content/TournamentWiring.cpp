@@ -3,6 +3,7 @@
 #include "content/ScreenWiring.h"
 #include "content/ui/TournamentScreenParts.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "tournament/TournamentManager.h"
 #include "ui/MenuManager.h"
 

@@ -90,7 +90,7 @@ class GameManager : public Singleton<GameManager>, public IManager, public Match
   // ---- fields -------------------------------------------------------------------------------
 
   /// Parent of the interchangeable background decorations; one child is shown at a time.
-  Transform* environments = nullptr;
+  Ref<Transform> environments;
   bool vibrateOn = false;
   bool useHaptic = false;
   bool playerIsBlocking = false;
@@ -106,15 +106,15 @@ class GameManager : public Singleton<GameManager>, public IManager, public Match
   /// The plus-one popup spinners show when they gain experience.
   Prefab plusOne;
   /// The camera rig that follows a spinner.
-  FollowCamera* vCam = nullptr;
+  Ref<FollowCamera> vCam;
   float defaultDistance = 0.0f;
   /// Where the remains of broken spinners are collected.
-  Transform* chunks = nullptr;
+  Ref<Transform> chunks;
   Prefab crownPrefab;
   ColorPalette palet;
   SpinnerMarketList* spinnerMarketList = nullptr;
   Prefab confetti;
-  OffScreenIndicator* offScreenIndicator = nullptr;
+  Ref<OffScreenIndicator> offScreenIndicator;
   /// Text of the names file, one name per line.
   std::string namesAsset;
   std::vector<std::string> possibleNames;
@@ -137,8 +137,8 @@ class GameManager : public Singleton<GameManager>, public IManager, public Match
   GameObject* CrownGoal() const override;
   GameObject* HillTop() const override;
   GameObject* ArenaCentre() const override;
-  Transform* Debris() const override { return chunks; }
-  FollowCamera* FollowCam() const override { return vCam; }
+  Transform* Debris() const override { return chunks.Get(); }
+  FollowCamera* FollowCam() const override { return vCam.Get(); }
   /// The match's rules decide (MatchRules).
   void SpinnerBroke(Spinner& broken) override;
   void BackInPlay() override { gameState = GameState::inGame; }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "platform/scene/ObjectRef.h"
 
 namespace whirl {
 
@@ -12,15 +13,15 @@ class RectTransform;
 class IPhoneXScaler : public Component {
  public:
   /// The menu's header (set with the scene).
-  RectTransform* headerHolder = nullptr;
+  Ref<RectTransform> headerHolder;
   /// A screen glow effect on this object, switched off at start when there is one (set with the
   /// scene; the renderer has none so far).
   Component* glowEffect = nullptr;
   /// Not used.
-  RectTransform* vibrateHolder = nullptr;
+  Ref<RectTransform> vibrateHolder;
 
   // Read at start from the main camera.
-  Camera* currentCamera = nullptr;
+  Ref<Camera> currentCamera;
   float cameraHeight = 0.0f;
   float cameraWidth = 0.0f;
   float cameraRatio = 0.0f;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/ObjectRef.h"
 
 namespace whirl {
 
@@ -15,7 +16,7 @@ class Loader : public Component {
   /// The application's version text, taken at the first step.
   std::string applicationVersion;
   /// The scene's social layer (set with the scene).
-  SocialInitHandler* socialInit = nullptr;
+  Ref<SocialInitHandler> socialInit;
 
  protected:
   void Start() override { StartRoutine(Boot()); }

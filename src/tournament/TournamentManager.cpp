@@ -79,16 +79,16 @@ void TournamentManager::Init() {
 void TournamentManager::ShowButtons() {
   const bool p = current->played, s = current->hasSecondChance, e = current->ended,
              b = current->bonusCollected;
-  Show(tournamentCanvasStatusText, (p && !b) || (b && !e && !s) || (p && e && b));
-  Show(tournamentPlayButton, !p && !e);
-  Show(tournamentNoAdsRewardButton, p && s && !e);
-  Show(tournamentCollectBonusButton, e && !b);
+  Show(tournamentCanvasStatusText.Get(), (p && !b) || (b && !e && !s) || (p && e && b));
+  Show(tournamentPlayButton.Get(), !p && !e);
+  Show(tournamentNoAdsRewardButton.Get(), p && s && !e);
+  Show(tournamentCollectBonusButton.Get(), e && !b);
 }
 
 void TournamentManager::ShowRoundCells() {
   const int r = current->round;
   for (int i = static_cast<int>(roundCells.size()) - 1; i >= 0; --i) {
-    RoundCell* cell = roundCells[static_cast<std::size_t>(i)];
+    RoundCell* cell = roundCells[static_cast<std::size_t>(i)].Get();
     if (!cell) continue;
     const std::string& label = RoundLabel(i);
     cell->Init(label);
@@ -102,7 +102,7 @@ void TournamentManager::ShowRoundCells() {
       Show(cell->currentIndicator, true);
       if (cell->currentIndicator && !currentIndicators.empty())
         cell->currentIndicator->sprite = currentIndicators[0];
-      SetText(buttonText, label);
+      SetText(buttonText.Get(), label);
       cell->SetColor(currentColor);
     } else {  // won
       Show(cell->currentIndicator, true);
@@ -137,16 +137,17 @@ void TournamentManager::ShowCountdown(Clock::Utc now) {
   display.clear();
   fmt::format_to(std::back_inserter(display), "{:02}:{:02}:{:02}", _h, _m, _s);
 
-  SetText(tournamentCountDownText, display);
-  SetText(tournamentCanvasTimerText, current->played ? LocalizationManager::Localized("ended") : display);
+  SetText(tournamentCountDownText.Get(), display);
+  SetText(tournamentCanvasTimerText.Get(),
+          current->played ? LocalizationManager::Localized("ended") : display);
   if (tournamentCanvasStatusText && tournamentCanvasStatusText->gameObject().activeSelf()) {
     statusLine_ = LocalizationManager::Localized("next_tournamanet_in");
     statusLine_ += " : ";
     statusLine_ += display;
-    SetText(tournamentCanvasStatusText, statusLine_);
+    SetText(tournamentCanvasStatusText.Get(), statusLine_);
   }
   const bool ends = current->hasSecondChance && !current->ended;
-  SetText(statusText, LocalizationManager::Localized(ends ? "ends" : "next"));
+  SetText(statusText.Get(), LocalizationManager::Localized(ends ? "ends" : "next"));
 }
 
 void TournamentManager::PullEndBack(Clock::Utc now) {
@@ -173,7 +174,7 @@ Routine TournamentManager::ChangeEndTime() {
   rollOverRunning_ = true;
   if (tournamentEnterButton) tournamentEnterButton->interactable = false;
   check = TournamentCheck::wait;
-  SetText(tournamentCountDownText, LocalizationManager::Localized("waiting"));
+  SetText(tournamentCountDownText.Get(), LocalizationManager::Localized("waiting"));
   co_await Wait(0.5);
 
   if (DataManager* data = DataManager::Instance) {

@@ -14,6 +14,7 @@
 #include "common/Singleton.h"
 #include "data/CurrentTournamentData.h"
 #include "platform/device/Clock.h"
+#include "platform/scene/ObjectRef.h"
 #include "tournament/Round.h"
 #include "tournament/RoundCell.h"
 #include "tournament/TournamentCheck.h"
@@ -44,7 +45,7 @@ class TournamentManager : public Singleton<TournamentManager>, public IManager {
   std::array<int, 50> possibleCoinsArrray = PossibleCoins();
   /// The five round indicators; index i shows the round with that many rounds left after it
   /// (0 the Final, 4 Round 1). Null entries are skipped.
-  std::vector<RoundCell*> roundCells;
+  std::vector<Ref<RoundCell>> roundCells;
   /// Sprite names: element 0 marks the current round, element 1 a won round.
   std::vector<std::string> currentIndicators;
   /// The record's current tournament itself (not a copy), so that it always reads what is
@@ -56,20 +57,20 @@ class TournamentManager : public Singleton<TournamentManager>, public IManager {
   date::sys_seconds endTimeTick{};
 
   // Scene references, set with the scene; each is skipped when null.
-  Button* tournamentEnterButton = nullptr;
-  Button* tournamentPlayButton = nullptr;
-  Button* tournamentCollectBonusButton = nullptr;
+  Ref<Button> tournamentEnterButton;
+  Ref<Button> tournamentPlayButton;
+  Ref<Button> tournamentCollectBonusButton;
   /// Takes the second chance.
-  Button* tournamentNoAdsRewardButton = nullptr;
+  Ref<Button> tournamentNoAdsRewardButton;
   /// The current round's name.
-  Text* buttonText = nullptr;
+  Ref<Text> buttonText;
   /// The countdown on the menu.
-  Text* tournamentCountDownText = nullptr;
+  Ref<Text> tournamentCountDownText;
   /// The countdown on the tournament screen.
-  Text* tournamentCanvasTimerText = nullptr;
-  Text* statusText = nullptr;
-  Text* tournamentCanvasStatusText = nullptr;
-  Text* tournamentRewardText = nullptr;
+  Ref<Text> tournamentCanvasTimerText;
+  Ref<Text> statusText;
+  Ref<Text> tournamentCanvasStatusText;
+  Ref<Text> tournamentRewardText;
 
   /// Hours, minutes and seconds left, as of the last frame.
   int _h = 0;

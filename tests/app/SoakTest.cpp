@@ -143,7 +143,8 @@ struct Look {
 };
 
 /// The index of the one active child, or -1.
-int ActiveChild(const std::vector<Transform*>& children) {
+template <class Children>
+int ActiveChild(const Children& children) {
   for (std::size_t i = 0; i < children.size(); ++i)
     if (children[i]->gameObject().activeSelf()) return static_cast<int>(i);
   return -1;

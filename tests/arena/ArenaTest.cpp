@@ -25,7 +25,8 @@ class ArenaTest : public ArenaRun {
   }
   static std::vector<bool> Shown() {
     std::vector<bool> shown;
-    for (const Transform* part : Arena::current->arenaParts) shown.push_back(part->gameObject().activeSelf());
+    for (const Ref<Transform>& part : Arena::current->arenaParts)
+      shown.push_back(part->gameObject().activeSelf());
     return shown;
   }
 };
@@ -42,7 +43,7 @@ TEST_F(ArenaTest, ALevelOnePlayerKeepsTheObstaclesAndFromLevelTwoTheDrawDecides)
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "level " << c.level << ", draw " << c.draw);
     // A known start: every obstacle shown, none current.
-    for (Transform* part : arena.arenaParts) part->gameObject().SetActive(true);
+    for (const Ref<Transform>& part : arena.arenaParts) part->gameObject().SetActive(true);
     arena.currentArenaPart = nullptr;
     DataManager::Instance->SetPlayerLevel(c.level);
     TuneDraw(c.draw);
@@ -74,7 +75,7 @@ TEST_F(ArenaTest, AfterADrawOfNoObstacleTheMatchStartsWithNoneAndNothingMoves) {
   Arena& arena = *Arena::current;
   arena.ChangeParts();
   std::vector<glm::vec3> poses;
-  for (const Transform* part : arena.arenaParts) poses.push_back(part->position());
+  for (const Ref<Transform>& part : arena.arenaParts) poses.push_back(part->position());
   Start(2);  // the match start calls PlayPart
   run().Advance(2.0);
   EXPECT_EQ(arena.currentArenaPart, nullptr);

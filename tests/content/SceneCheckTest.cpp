@@ -23,9 +23,9 @@ TEST(SceneCheck, NamesEveryReferenceTheBuildLeftOutInOneSentence) {
   TempFolder folder;
   GameRun run(folder.path());
   ASSERT_EQ(run.error(), "");
-  run.game().vCam = nullptr;
+  run.game().vCam = {};
   run.players().rageNuke = {};
-  Arena::current->crownPosition = nullptr;
+  Arena::current->crownPosition = {};
   EXPECT_EQ(
       CheckSceneWiring(),
       "The game scene was built without PlayersManager.rageNuke, GameManager.vCam, Arena.crownPosition: a "

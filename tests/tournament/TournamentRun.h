@@ -99,6 +99,10 @@ class TournamentRun {
 
   const CurrentTournamentData& current() const { return data->GetCurrentTournamentData(); }
   static bool Shown(const Component* widget) { return widget->gameObject().activeSelf(); }
+  template <class T>
+  static bool Shown(const Ref<T>& widget) {
+    return Shown(widget.Get());
+  }
 
   /// One tournament match as the game plays it: started from the tournament screen, evaluated,
   /// and left through the end screen.

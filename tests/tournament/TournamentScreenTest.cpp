@@ -27,6 +27,10 @@ bool Open(const CanvasGroup* canvas) {
 
 bool Shown(const Component* widget) { return widget && widget->gameObject().activeInHierarchy(); }
 bool Shown(const GameObject* object) { return object && object->activeInHierarchy(); }
+template <class T>
+bool Shown(const Ref<T>& widget) {
+  return Shown(widget.Get());
+}
 
 /// What a player sees of the screen's foot: which of its controls show.
 struct Foot {
