@@ -6,6 +6,7 @@
 #include "arena/Crown.h"
 #include "common/GameScreens.h"
 #include "common/SaturatingAdd.h"
+#include "common/TweenIds.h"
 #include "core/MatchRules.h"
 #include "data/DataManager.h"
 #include "platform/device/Device.h"
@@ -32,8 +33,8 @@ namespace whirl {
 namespace {
 
 /// The tweens that a match's end stops where they are.
-constexpr const char* shrinkTweens[] = {"shrink_display", "arena_shrinks", "texture_offset",
-                                        "texture_tiling"};
+constexpr const char* shrinkTweens[] = {tween_id::shrinkDisplay, tween_id::arenaShrinks,
+                                        tween_id::textureOffset, tween_id::textureTiling};
 
 TweenSystem& Tweens(Scene& scene) { return *scene.GetSystem<TweenSystem>(); }
 
@@ -89,7 +90,7 @@ void GameManager::CountDown() {
   Tweens(scene())
       .To([menu] { return menu->CountDown(); }, [menu](int value) { menu->CountDown(value); }, 0, 3.0)
       .SetDelay(0.6)
-      .SetId("count_down")
+      .SetId(tween_id::countDown)
       .OnComplete([this] { StartMatch(); });
 }
 
@@ -121,7 +122,7 @@ void GameManager::StartMatch() {
     tweens
         .To([menu] { return menu->GameTimer(); }, [menu](int value) { menu->GameTimer(value); }, 0,
             static_cast<double>(gameTime))
-        .SetId("start_game")
+        .SetId(tween_id::startGame)
         .OnComplete([this] { EndMatch(); });
   } else if (gameMode == GameMode::BattleRoyale) {
     if (SettingsManager::Get().shrinkArena && arena) {
@@ -130,16 +131,16 @@ void GameManager::StartMatch() {
       menu->ArenaShrinkingTimer(10);
       shrinkCountDown_ = 10;
       tweens.To([this] { return shrinkCountDown_; }, [this](int value) { shrinkCountDown_ = value; }, 0, 10.0)
-          .SetId("shrink_display")
+          .SetId(tween_id::shrinkDisplay)
           .OnUpdate([this, menu] { menu->ArenaShrinkingTimer(shrinkCountDown_); });
-      tweens.Scale(floor, target, 40.0).SetDelay(10.0).SetId("arena_shrinks");
+      tweens.Scale(floor, target, 40.0).SetDelay(10.0).SetId(tween_id::arenaShrinks);
       if (arena->mesh) {
         TweenTextureOffset(tweens, *arena->mesh, glm::vec2(0.35f), 60.0)
             .SetDelay(10.0)
-            .SetId("texture_offset");
+            .SetId(tween_id::textureOffset);
         TweenTextureTiling(tweens, *arena->mesh, glm::vec2(0.325f), 60.0)
             .SetDelay(10.0)
-            .SetId("texture_tiling");
+            .SetId(tween_id::textureTiling);
       }
     } else {
       menu->ArenaShrinkingTimer(0);
@@ -155,8 +156,8 @@ void GameManager::EndMatch() {
   if (arena) arena->StopPart();
   TweenSystem& tweens = Tweens(scene());
   for (const char* id : shrinkTweens) tweens.Kill(id);
-  tweens.Kill("re_spawn");
-  tweens.Kill("start_game");
+  tweens.Kill(tween_id::reSpawn);
+  tweens.Kill(tween_id::startGame);
   gameState = GameState::endGame;
   if (registry) registry->StopAllPlayers();
 
@@ -204,7 +205,7 @@ void GameManager::EvaluateMatch(bool win) {
 
 void GameManager::EndMatchForPlayerOut(std::string_view killer, int rank) {
   TweenSystem& tweens = Tweens(scene());
-  tweens.Kill("start_game");
+  tweens.Kill(tween_id::startGame);
   gameState = GameState::endGame;
   PlayersManager::Get().StopAllPlayers();
   EvaluateMatch(false);
@@ -233,11 +234,11 @@ void GameManager::Continue() {
   TweenSystem& tweens = Tweens(scene());
   ProgressManager::Get().SaveProgress();
   ChangeEnvironments();
-  tweens.Kill("shrink_display");
+  tweens.Kill(tween_id::shrinkDisplay);
   if (menu) menu->ArenaShrinkingTimer(0);
-  tweens.Kill("arena_shrinks");
-  tweens.Kill("texture_offset");
-  tweens.Kill("texture_tiling");
+  tweens.Kill(tween_id::arenaShrinks);
+  tweens.Kill(tween_id::textureOffset);
+  tweens.Kill(tween_id::textureTiling);
   if (arena) {
     if (arena->start_cam) arena->start_cam->SetActive(true);
     arena->transform().SetLocalScale(arena->defaultScale);
@@ -246,9 +247,9 @@ void GameManager::Continue() {
       arena->mesh->materials[0].mainTextureOffset = glm::vec2(0.0f);
     }
   }
-  tweens.Kill("start_game");
-  tweens.Kill("count_down");
-  tweens.Kill("re_spawn");
+  tweens.Kill(tween_id::startGame);
+  tweens.Kill(tween_id::countDown);
+  tweens.Kill(tween_id::reSpawn);
   if (gameMode == GameMode::Crown) {
     if (Crown* crown = Crown::current) {
       if (Spinner* king = crown->king.Get()) {
@@ -284,7 +285,7 @@ void GameManager::ReSpawnCountDown(RespawnDelagate onComplete) {
   Tweens(scene())
       .To([menu] { return menu->CountDown(); }, [menu](int value) { menu->CountDown(value); }, 0, 3.0)
       .SetDelay(0.2)
-      .SetId("re_spawn")
+      .SetId(tween_id::reSpawn)
       .OnComplete([menu, onComplete = std::move(onComplete)] {
         menu->ClosePreGameCanvas();
         if (onComplete) onComplete();

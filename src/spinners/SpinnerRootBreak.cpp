@@ -2,6 +2,7 @@
 #include <string>
 
 #include "common/MatchState.h"
+#include "common/TweenIds.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
@@ -19,7 +20,7 @@ void SpinnerRoot::BreakParts(const glm::vec3& explosionPoint, float forceM) {
   // Animations that came with the model move its pieces; they must not drag them back mid-flight.
   if (const Transform* owner = transform().parent())
     if (TweenSystem* tweens = scene().GetSystem<TweenSystem>())
-      tweens->Kill(owner->gameObject().name + "_ID_Tween");
+      tweens->Kill(owner->gameObject().name + tween_id::modelSuffix);
 
   Transform* debris = MatchState::current ? MatchState::current->Debris() : nullptr;
   const glm::vec3 centre(explosionPoint.x, explosionPoint.y - 1.0f, explosionPoint.z);
