@@ -1,4 +1,5 @@
-// Removes its object when an animation or effect that it belongs to says it has finished.
+// Removes its object when an animation or effect that it belongs to says it has finished. No
+// effect of the game is wired to it at present.
 #pragma once
 
 #include "platform/scene/Component.h"
@@ -7,7 +8,7 @@ namespace whirl {
 
 class DestroyOnComplete : public Component {
  public:
-  /// Called by the effect when it ends.
+  /// For the effect to call when it ends.
   void OnComplete();
 };
 

@@ -63,7 +63,7 @@ class GameManager : public Singleton<GameManager>, public IManager, public Match
   void QuitToMenu();
   /// Three confetti bursts over the winner.
   Routine SpawnConfetti(Ref<Spinner> winner);
-  /// No haptics on this platform: the calls are kept for their callers and do nothing.
+  /// No haptics on this platform, so it does nothing; nothing in the game calls it now.
   void Vibrate(int /*hapticType*/) {}
 
   // ---- spawning -----------------------------------------------------------------------------
@@ -94,7 +94,8 @@ class GameManager : public Singleton<GameManager>, public IManager, public Match
   bool vibrateOn = false;
   bool useHaptic = false;
   bool playerIsBlocking = false;
-  /// Crown match length in seconds, and the HUD timer's start value in every mode.
+  /// Match length in seconds in the modes that end on the clock (Crown, King of the Hill), and the
+  /// HUD timer's start value in every mode.
   int gameTime = 60;
   GameMode gameMode = GameMode::BattleRoyale;
   GameState gameState = GameState::inMenu;

@@ -122,7 +122,8 @@ void GameManager::Spawn() {
 }
 
 void GameManager::GetPos(glm::vec3& position, float& angle, int oCount, int& rIndex) {
-  // Radians, with the 360 and the 31 added as they stand.
+  // The step reads like degrees but is added to radians as it stands: every spawn place follows
+  // from it, so changing it would change the matches.
   angle = angle + 360.0f / static_cast<float>(oCount) + 31.0f;
   const Transform& spawnPoint = *Arena::current->spawnPositions.front();
   const glm::vec3 direction(std::cos(angle), spawnPoint.position().y, std::sin(angle));
