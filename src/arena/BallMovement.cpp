@@ -1,6 +1,6 @@
-// Touch points are taken 105 m behind the camera, as the ball always did: the mirror flips a
-// drag, and the velocity's minus sign flips it back. Keeping the x and z of the world points
-// (rather than the screen's x and y) makes the drag follow the camera's view of the arena.
+// Touch points are taken 105 m behind the camera: the mirror flips a drag, and the velocity's
+// minus sign flips it back. Keeping the x and z of the world points (rather than the screen's x
+// and y) makes the drag follow the camera's view of the arena.
 #include "arena/BallMovement.h"
 
 #include "platform/input/Input.h"

@@ -16,7 +16,7 @@ class Spinner;
 
 class PlayersManager : public Singleton<PlayersManager>, public IManager {
  public:
-  /// Does nothing.
+  /// Nothing to start: the lists fill as the spinners are spawned.
   void Init() override {}
 
   /// PlaySpinner on every spinner in play.

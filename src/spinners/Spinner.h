@@ -70,7 +70,7 @@ class Spinner final : public Component {
   /// from `exPos` by `expForce`; then the match's rules decide what follows (MatchRules in core).
   /// Ignored outside a match in play and for a spinner already broken.
   void Break(const glm::vec3& exPos, float expForce, Spinner& s);
-  /// Chooses `target` by the current behaviour: the player, the crown's place, or any other
+  /// Chooses `target` by the current behaviour: the player, the arena's centre, or any other
   /// spinner in play at random.
   void PickATarget();
   /// A computer spinner's steering toward `target` for one physics step, by its behaviour.
@@ -78,7 +78,7 @@ class Spinner final : public Component {
 
   bool isPlayer() const { return controllerType == ControllerType::player; }
 
-  // ---- fields, in the order the game's data describes them ---------------------------------
+  // ---- fields: those set with the model say so; the rest is the spinner's own state --------
 
   std::string _name;
   int rank = 0;
