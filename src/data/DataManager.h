@@ -1,9 +1,10 @@
 // The manager that owns the player record and its save file "playerData.json" in the per-user
 // data folder. It loads the record when it wakes (the saved record, else its backup, else the
 // shipped copy), runs the start-of-run bookkeeping, and offers one getter and one setter per
-// field. Every setter has the whole record on disk, written crash-safely, before it returns (in a
-// SaveBatch: when the batch ends). One run at a time writes a data folder: a second copy on the
-// same folder, or a run that cannot take the folder's lock, runs from memory.
+// field. Every setter saves the whole record, written crash-safely: on disk before it returns or,
+// with saves behind (the running game), handed to a writer thread at once; in a SaveBatch, when
+// the batch ends. One run at a time writes a data folder: a second copy on the same folder, or a
+// run that cannot take the folder's lock, runs from memory.
 #pragma once
 
 #include <filesystem>
@@ -55,8 +56,9 @@ class DataManager : public Singleton<DataManager>, public IManager {
   void LoadGameData();
   /// Writes `record` to `path` crash-safely before it returns: on any failure the file keeps its
   /// previous bytes (or, when only the folder sync failed, the complete new ones), one line is
-  /// logged and false is returned; the next save writes the whole record again. While this run
-  /// does not own the data folder nothing is written and false is returned.
+  /// logged and false is returned; the next save writes the whole record again. With saves behind
+  /// it queues the record for the writer and returns true; Update reports how the write went.
+  /// While this run does not own the data folder nothing is written and false is returned.
   bool SaveDataAsync(const std::filesystem::path& path, const PlayerData& record);
   /// The load as a routine: fills the record, sets GetIsDone(), then waits one frame.
   Routine LoadGameDataAsync();

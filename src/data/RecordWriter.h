@@ -2,7 +2,8 @@
 // the JSON text) in the middle of a frame. A newer record for a file replaces one still waiting
 // for it; Flush waits until every record asked for is written. A save wakes the writer at once:
 // the wake-up costs the step that saves 15-20 us on a virtual machine, which a match pays once or
-// twice, while a writer that only looked for work now and then left the last changes to a kill.
+// twice, while a writer that only looked for work now and then would leave the last changes to a
+// kill.
 #pragma once
 
 #include <condition_variable>

@@ -20,9 +20,10 @@ namespace whirl {
 
 class LocalizationManager : public Singleton<LocalizationManager>, public IManager {
  public:
-  /// Loads the table and then fills every text of `dynamics`, in order. Called once at boot,
-  /// before any text is shown; needs the scene's Device. A missing or damaged table never stops
-  /// the game: it logs and uses the default table, and with no usable table every id reads "N/A".
+  /// Loads the table and then fills every text of `dynamics`, in order. Called at boot, before any
+  /// text is shown, and again when the player picks another language; needs the scene's Device. A
+  /// missing or damaged table never stops the game: it logs and uses the default table, and with
+  /// no usable table every id reads "N/A".
   void Init() override;
 
   /// The value of the first entry whose id equals `id` exactly (case-sensitive); "N/A" when there
@@ -35,21 +36,22 @@ class LocalizationManager : public Singleton<LocalizationManager>, public IManag
   /// Chinese Simplified, Chinese Traditional, Unknown and any value out of range.
   static std::string_view GetISOCODE(DeviceLanguage language);
 
-  /// Configured: when true the table code is `test_lang` instead of the device's.
+  /// When true the table code is `test_lang` instead of the device's; the game leaves it off.
   bool useTestLang = false;
-  /// Configured: the code used when `useTestLang` is true.
+  /// The code used when `useTestLang` is true.
   std::string test_lang = "TR";
-  /// Configured: the code of the default table, used when the chosen one is missing or damaged.
+  /// The code of the default table, used when the chosen one is missing or damaged.
   std::string defaultLang = "EN";
-  /// Set by the app from `--lang CODE`; empty for none. It wins over `useTestLang` and the device.
-  /// Two ASCII letters in any case; anything else is ignored with a warning.
+  /// The player's choice: `--lang CODE`, else the settings' language, set with the scene and again
+  /// by the settings screen; empty for none. It wins over `useTestLang` and the device. Two ASCII
+  /// letters in any case; anything else is ignored with a warning.
   std::string forcedLang;
 
   /// The loaded table.
   LanguageData language;
   /// The loaded entries in file order: what lookups search.
   std::vector<LocalizedStrings> localizedStrings;
-  /// Configured: the scene texts filled at Init; entries whose object is gone are skipped.
+  /// Set with the scene: the texts filled at Init; entries whose object is gone are skipped.
   std::vector<Ref<StaticLocalizedText>> dynamics;
 
   /// After Init: the code that was asked for, and the code of the table in use ("" when none).

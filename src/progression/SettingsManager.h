@@ -17,9 +17,8 @@ class SettingsManager : public Singleton<SettingsManager>, public IManager {
   /// The mix of the progression's difficulty level (1 without one). The match controller's start-up
   /// calls InitWith with its own opponent count instead.
   void Init() override;
-  /// `playerCount` (the controller's own opponent count)
-  /// becomes `oponnentCount`, then the mix of `difficultyLevel` (the progression manager's) is
-  /// loaded. Needs RemoteManager::Init to have run.
+  /// `playerCount` (the controller's own opponent count) becomes `oponnentCount`, then the mix of
+  /// `difficultyLevel` (the progression manager's) is loaded. Needs RemoteManager::Init to have run.
   void InitWith(int& playerCount, int difficultyLevel);
 
   /// Loads the AI mix of difficulty `level` (1-based) from RemoteManager's stages. A level without

@@ -1,5 +1,5 @@
-// How a skin of the catalogue is unlocked. The values are those the catalogue file and the
-// store screens use.
+// How a skin of the catalogue is unlocked. The catalogue file names them ("coin"); the store
+// screens show each kind its own way.
 #pragma once
 
 namespace whirl {

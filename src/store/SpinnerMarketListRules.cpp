@@ -1,5 +1,5 @@
-// The catalogue applied to the game: the list of models the spawner uses, and the unlock check
-// after every match.
+// The catalogue applied to the game: the list of models the spawner uses, the unlock check
+// after every match and the coin purchase.
 #include "common/GameScreens.h"
 #include "data/DataManager.h"
 #include "platform/log/Log.h"
