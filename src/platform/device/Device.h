@@ -24,7 +24,8 @@ class Device : public SceneSystem {
   /// `paths` must be resolved (ok()); the preference store lives in its data folder.
   Device(AppPaths paths, std::uint32_t seed);
 
-  /// The scene's device services; the scene must have them (the content layer adds them).
+  /// The scene's device services; the scene must have them (the app adds them before it builds
+  /// the game's scene, a test before its managers).
   static Device& Of(const Scene& scene);
 
   AppPaths paths;

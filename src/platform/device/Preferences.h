@@ -1,6 +1,6 @@
-// A small key-value store of settings (sound on, last language) that outlives the run, kept as a
-// JSON object in one file of the data folder. Every change is written at once, atomically, so a
-// crash never loses or half-writes it.
+// A small key-value store that outlives the run (the settings screen's values; the device's
+// preference store), kept as a JSON object in one file. Every change is written at once,
+// atomically, so a crash never loses or half-writes it.
 #pragma once
 
 #include <filesystem>
@@ -14,7 +14,7 @@ namespace whirl {
 
 class Preferences {
  public:
-  /// The usual file name inside the data folder.
+  /// The device preference store's file name inside the data folder.
   static constexpr const char* fileName = "preferences.json";
 
   /// Reads the store kept in `file`. A missing file is an empty store; a damaged file, or an entry

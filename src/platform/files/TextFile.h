@@ -41,7 +41,7 @@ class TextFile {
   /// no text, never the part read.
   static TextFileResult Read(const std::filesystem::path& path,
                              FileSystemCalls& calls = FileSystemCalls::System());
-  /// A shipped asset: `relativePath` ("Languages/en.json") inside `assetsDir`. Paths that could
+  /// A shipped asset: `relativePath` ("Languages/EN.json") inside `assetsDir`. Paths that could
   /// leave the folder (absolute, or with a ".." part) are refused with FileError::OutsideFolder.
   static TextFileResult ReadAsset(const std::filesystem::path& assetsDir, std::string_view relativePath);
 };

@@ -1,8 +1,8 @@
 // What the player does, as every component sees it during one frame: the primary pointer (the
 // mouse, or the first finger), a few keys and a steering stick (a gamepad's left stick, else the
-// arrow and WASD keys). The app feeds raw events as they arrive (translated
-// from SDL, so this knows nothing of SDL); BeforeUpdate latches them once per frame, so every
-// Update of a frame reads the same state.
+// arrow and WASD keys). The app feeds raw events as they arrive (translated from SDL, so this
+// knows nothing of SDL); BeforeUpdate latches them once per frame, so every Update of a frame
+// reads the same state.
 //
 // Screen positions are in pixels with the origin at the bottom-left corner, y going up (window
 // systems put it at the top-left: convert with FromTopLeft).

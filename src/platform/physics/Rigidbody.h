@@ -1,7 +1,8 @@
 // A simulated body on a scene object: its first solid collider on the same object gives it its
 // shape, and its transform follows the simulation after every fixed step. Dynamic bodies never
-// sleep unless allowed to (debris), so that steering them always works. A kinematic body is moved only by
-// code (its transform, or MovePosition / MoveRotation) and pushes dynamic bodies out of its way.
+// sleep unless allowed to (debris), so that steering them always works. A kinematic body is moved
+// only by code (its transform, or MovePosition / MoveRotation) and pushes dynamic bodies out of
+// its way.
 //
 // Values may be set before the object has a world or while it is inactive; they are kept. A body
 // that is deactivated and activated again starts at rest.

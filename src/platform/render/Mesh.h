@@ -1,6 +1,6 @@
 // CPU vertex data of one shape: positions, normals, uvs, optional vertex colours and tint weights,
-// triangle indices and the submeshes that split the indices between materials. Renderers share a mesh through
-// a shared_ptr; the GL layer uploads it once and again only when its version moves.
+// triangle indices and the submeshes that split the indices between materials. Renderers share a
+// mesh through a shared_ptr; the GL layer uploads it once and again only when its version moves.
 #pragma once
 
 #include <cstdint>
@@ -57,8 +57,9 @@ class Mesh {
   std::size_t submeshCount() const { return submeshes.empty() ? 1 : submeshes.size(); }
   /// Submesh `i` (below submeshCount()).
   SubMesh submesh(std::size_t i) const;
-  /// Attribute arrays of one length (the optional ones empty or of that length too), whole triangles, every
-  /// index inside the vertex range, every submesh whole triangles inside the index list.
+  /// Attribute arrays of one length (the optional ones empty or of that length too), whole
+  /// triangles, every index inside the vertex range, every submesh whole triangles inside the
+  /// index list.
   bool IsValid() const;
 
  private:

@@ -22,7 +22,8 @@ void Component::SetEnabled(bool enabled) {
 bool Component::isActiveAndEnabled() const { return live_; }
 
 RoutineId Component::StartRoutine(Routine routine) {
-  // As in the engines this mirrors, an inactive object cannot start routines.
+  // Deactivation and destruction stop an object's routines; one started on an inactive or dying
+  // object would escape that.
   if (!owner_->activeInHierarchy() || owner_->destroyPending()) return 0;
   return scene().routines_.Start(this, std::move(routine));
 }

@@ -54,7 +54,7 @@ class Scene {
   GameObject* Find(std::string_view name) const;
   /// The first such object that is also active in the hierarchy (an effect kept idle is not).
   GameObject* FindActive(std::string_view name) const;
-  /// Live objects, in creation order of their slots.
+  /// How many objects are live (the developer's overlay shows it).
   std::size_t objectCount() const { return liveObjects_; }
 
   /// The first component of type T on an object that is active in the hierarchy and not being

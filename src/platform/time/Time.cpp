@@ -6,7 +6,7 @@
 namespace whirl {
 
 Micros ToMicros(double seconds) {
-  // Past the range, llround's result is unspecified: on x86 it is negative, so 1e308 s was no time.
+  // Past the range, llround's result is unspecified: on x86 it is negative, so 1e308 s would be none.
   const double most = ToSeconds(maxSpan);
   if (!(std::fabs(seconds) < most)) return seconds >= most ? maxSpan : 0;
   return std::llround(seconds * 1e6);

@@ -1,8 +1,8 @@
 // Where a widget sits inside its parent's rect: anchors (fractions of the parent rect), a pivot
 // (a fraction of its own rect), an offset of the pivot from the anchor point and a size beyond
 // the anchors' span, both in reference pixels. The Transform's local position adds to the offset
-// (reference pixels), so moving a widget's object moves the widget. The object's Transform local scale scales
-// the rect about its pivot (so scale tweens "pop" widgets) and everything below it.
+// (reference pixels), so moving a widget's object moves the widget. The Transform's local scale
+// scales the rect about its pivot (so scale tweens "pop" widgets) and everything below it.
 #pragma once
 
 #include <glm/glm.hpp>

@@ -109,7 +109,8 @@ SpriteLibrary::SpriteLibrary() {
   const vec2 c(64.0f);
   Add(Make("white", {{[](vec2) { return -1.0f; }, white}}));
   Add(Make("circle", {{[c](vec2 p) { return Circle(p, c, 62.0f); }, white}}));
-  // Rounded rects: a 40-pixel border keeps the corners round however the image stretches.
+  // Rounded rects: a border wider than the corner radius keeps the corners round however the
+  // image stretches.
   Add(Make("panel", {{[c](vec2 p) { return Box(p, c, {62, 62}, 32); }, white}}, vec4(40.0f)));
   Add(Make("button", {{[c](vec2 p) { return Box(p, c, {62, 62}, 24); }, white}}, vec4(32.0f)));
   Add(Make("badge", {{[c](vec2 p) { return Circle(p, c, 60.0f); }, white},

@@ -1,7 +1,7 @@
 // Every sprite the game names, drawn in code (nothing is loaded from disk; each is painted the
-// first time it is asked for): "crown", "sword", "vibrate_on", "vibrate_off", "coin", "lock", "arrow_left",
-// "arrow_right", "bulb", "star", "circle", "panel" and "button" (9-sliced rounded rects),
-// "badge", "white". An unknown name logs once and gets a magenta checker so it shows.
+// first time it is asked for): "crown", "sword", "vibrate_on", "vibrate_off", "coin", "lock",
+// "arrow_left", "arrow_right", "bulb", "star", "circle", "panel" and "button" (9-sliced rounded
+// rects), "badge", "white". An unknown name logs once and gets a magenta checker so it shows.
 #pragma once
 
 #include <memory>

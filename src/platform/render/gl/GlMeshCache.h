@@ -1,6 +1,6 @@
 // GPU copies of meshes: one vertex array, vertex buffer and index buffer per mesh, and its
-// submesh ranges, made on first draw and remade when the mesh's version moves. Buffers of meshes no one holds
-// any more are freed by Collect.
+// submesh ranges, made on first draw and remade when the mesh's version moves. Buffers of meshes
+// no one holds any more are freed by Collect.
 #pragma once
 
 #include <cstddef>
