@@ -12,9 +12,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const whirl::TuningAssetResult result = whirl::TuningAsset::Parse(text);
   if (result.ok()) {
     const whirl::TuningAsset& tuning = result.tuning;
-    WHIRL_FUZZ_CHECK(tuning.oponnentCount >= 0 &&
-                     tuning.oponnentCount <= whirl::TuningAsset::maxOpponentCount);
-    WHIRL_FUZZ_CHECK(!tuning.difficultyRaw.empty() && !tuning.arenaPartsRaw.empty());
+    WHIRL_FUZZ_CHECK(tuning.settings.oponnentCount >= 0 &&
+                     tuning.settings.oponnentCount <= whirl::TuningAsset::maxOpponentCount);
+    WHIRL_FUZZ_CHECK(!tuning.remote.difficultyRaw.empty() && !tuning.remote.arenaPartsRaw.empty());
   }
   return 0;
 }

@@ -88,43 +88,32 @@ TuningAssetResult TuningAsset::Parse(std::string_view text) {
   TuningAssetResult result;
   TuningAsset& tuning = result.tuning;
   JsonSection remote(json, "RemoteManager", "tuning");
-  Stages(remote, "difficultyRaw", tuning.difficultyRaw);
-  Weights(remote, "arenaPartsRaw", tuning.arenaPartsRaw);
-  remote.Flag("arenaShrink", tuning.arenaShrink);
-  remote.Flag("rageOn", tuning.rageOn);
-  remote.Flag("physicsChange", tuning.physicsChange);
-  remote.Multiplier("rageSpeed", tuning.rageSpeed);
-  remote.Multiplier("rageForce", tuning.rageForce);
+  Stages(remote, "difficultyRaw", tuning.remote.difficultyRaw);
+  Weights(remote, "arenaPartsRaw", tuning.remote.arenaPartsRaw);
+  remote.Flag("arenaShrink", tuning.remote.arenaShrink);
+  remote.Flag("rageOn", tuning.remote.rageOn);
+  remote.Flag("physicsChange", tuning.remote.physicsChange);
+  remote.Multiplier("rageSpeed", tuning.remote.rageSpeed);
+  remote.Multiplier("rageForce", tuning.remote.rageForce);
   remote.Whole("rageHapticHash", std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
-               tuning.rageHapticHash);
-  remote.Flag("normalModeReviveOn", tuning.normalModeReviveOn);
-  remote.Flag("joystickOn", tuning.joystickOn);
+               tuning.remote.rageHapticHash);
+  remote.Flag("normalModeReviveOn", tuning.remote.normalModeReviveOn);
+  remote.Flag("joystickOn", tuning.remote.joystickOn);
   remote.Finish();
   if (!remote.error.empty()) return Failure(std::move(remote.error));
 
   JsonSection settings(json, "SettingsManager", "tuning");
-  settings.Flag("use", tuning.use);
-  settings.Flag("useRevive", tuning.useRevive);
-  settings.Whole("oponnentCount", 0, maxOpponentCount, tuning.oponnentCount);
+  settings.Flag("use", tuning.settings.use);
+  settings.Flag("useRevive", tuning.settings.useRevive);
+  settings.Whole("oponnentCount", 0, maxOpponentCount, tuning.settings.oponnentCount);
   settings.Finish();
   if (!settings.error.empty()) return Failure(std::move(settings.error));
   return result;
 }
 
-void TuningAsset::ApplyTo(RemoteManager& remote, SettingsManager& settings) const {
-  remote.difficultyRaw = difficultyRaw;
-  remote.arenaPartsRaw = arenaPartsRaw;
-  remote.arenaShrink = arenaShrink;
-  remote.rageOn = rageOn;
-  remote.physicsChange = physicsChange;
-  remote.rageSpeed = rageSpeed;
-  remote.rageForce = rageForce;
-  remote.rageHapticHash = rageHapticHash;
-  remote.normalModeReviveOn = normalModeReviveOn;
-  remote.joystickOn = joystickOn;
-  settings.use = use;
-  settings.useRevive = useRevive;
-  settings.oponnentCount = oponnentCount;
+void TuningAsset::ApplyTo(RemoteManager& remoteManager, SettingsManager& settingsManager) const {
+  static_cast<RemoteTuning&>(remoteManager) = remote;
+  static_cast<SettingsTuning&>(settingsManager) = settings;
 }
 
 }  // namespace whirl

@@ -1,11 +1,15 @@
-// The shipped tuning (assets/tuning.json): the configured fields of RemoteManager (difficulty
-// stages, arena-parts weights, feature switches, rage values) and of SettingsManager (opponent
-// count, revive switch, whether the opponent count is read at every spawn).
+// The shipped tuning (assets/tuning.json), read straight into the configured values of
+// RemoteManager (difficulty stages, arena-parts weights, feature switches, rage values) and of
+// SettingsManager (opponent count, revive switch, whether the opponent count is read at every
+// spawn).
 #pragma once
 
 #include <filesystem>
 #include <string>
 #include <string_view>
+
+#include "progression/RemoteTuning.h"
+#include "progression/SettingsTuning.h"
 
 namespace whirl {
 
@@ -31,26 +35,12 @@ class TuningAsset {
   /// arena-parts text need a positive weight.
   static TuningAssetResult Parse(std::string_view text);
 
-  /// Writes the configured fields of both managers. Call it before RemoteManager::Init, which
+  /// Hands both managers their configured values. Call it before RemoteManager::Init, which
   /// derives the rest from them.
   void ApplyTo(RemoteManager& remote, SettingsManager& settings) const;
 
-  // RemoteManager's fields.
-  std::string difficultyRaw;
-  std::string arenaPartsRaw;
-  bool arenaShrink = false;
-  bool rageOn = false;
-  bool physicsChange = false;
-  float rageSpeed = 1.0f;
-  float rageForce = 1.0f;
-  int rageHapticHash = 0;
-  bool normalModeReviveOn = false;
-  bool joystickOn = false;
-
-  // SettingsManager's fields.
-  bool use = false;
-  bool useRevive = false;
-  int oponnentCount = 0;
+  RemoteTuning remote;
+  SettingsTuning settings;
 };
 
 /// The tuning, or the reason there is none.

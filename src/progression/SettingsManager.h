@@ -9,10 +9,12 @@
 #include "common/IManager.h"
 #include "common/Singleton.h"
 #include "progression/IdMap.h"
+#include "progression/SettingsTuning.h"
 
 namespace whirl {
 
-class SettingsManager : public Singleton<SettingsManager>, public IManager {
+// The configured values are the SettingsTuning part, which the tuning file fills.
+class SettingsManager : public Singleton<SettingsManager>, public IManager, public SettingsTuning {
  public:
   /// The mix of the progression's difficulty level (1 without one). The match controller's start-up
   /// calls InitWith with its own opponent count instead.
@@ -52,13 +54,6 @@ class SettingsManager : public Singleton<SettingsManager>, public IManager {
   void SetRemoteParameters(bool arenaBool, bool rageBool, bool physicsBool, float rSpeed, float rForce,
                            int rageHaptic, bool nmRevive, bool jyOn);
 
-  // Configured (assets/tuning.json, through the content layer).
-
-  /// When true the spawner takes `oponnentCount` at every spawn, so tuning-panel edits apply.
-  bool use = false;
-  /// Whether a revive after death exists at all.
-  bool useRevive = false;
-
   // From RemoteManager::Init.
 
   bool shrinkArena = false;
@@ -70,9 +65,6 @@ class SettingsManager : public Singleton<SettingsManager>, public IManager {
   /// A revive is offered outside tournament matches too.
   bool normalModeRevive = false;
   bool joystickOn = false;
-
-  /// Configured opponents per match; the tuning panel writes it too.
-  int oponnentCount = 0;
 
   /// The current mix weights of positions 0 to 3, and the same divided by 100.
   int defaultCount = 0;

@@ -37,7 +37,7 @@ TEST(TuningAsset, TheShippedTuningMakesOpponentsHarderFromLevelOneToSeven) {
   SettingsManager& settings = *run.settings;
 
   std::vector<std::string> stages;
-  Tovo::SplitRawRemoteSettingsStringWithChar('/', loaded.tuning.difficultyRaw, stages);
+  Tovo::SplitRawRemoteSettingsStringWithChar('/', loaded.tuning.remote.difficultyRaw, stages);
   EXPECT_EQ(stages.size(), std::size_t{difficultyLevelCount});  // one stage per level, none padded
 
   double lastDefault = 1.0;
