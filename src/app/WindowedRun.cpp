@@ -10,6 +10,7 @@
 
 #include "app/GameRun.h"
 #include "app/ScriptPlayer.h"
+#include "app/WindowSettings.h"
 #include "content/SkinIcons.h"
 #include "data/UserSettings.h"
 #include "platform/device/AppPaths.h"
@@ -140,16 +141,11 @@ WindowOptions RememberedWindow(const Options& options, const AppPaths& paths) {
   return window;
 }
 
-/// Keeps the window's size for the next start.
-void KeepWindowSize(const Window& window, Scene& scene, const SDL_Event& event) {
-  if (event.type != SDL_WINDOWEVENT || event.window.event != SDL_WINDOWEVENT_SIZE_CHANGED ||
-      window.fullscreen())
-    return;
-  Preferences& store = Device::Of(scene).settings;
-  UserSettings settings = UserSettings::Load(store);
-  settings.windowWidth = event.window.data1;
-  settings.windowHeight = event.window.data2;
-  settings.Save(store);
+/// Notes the window's size for the next start.
+void NoteWindowSize(const Window& window, WindowSettings& settings, const SDL_Event& event) {
+  if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED &&
+      !window.fullscreen())
+    settings.Resized({event.window.data1, event.window.data2});
 }
 
 }  // namespace
@@ -174,12 +170,15 @@ int RunWindowed(const Options& options, const AppPaths& paths) {
   DrawSkinIcons(graphics, scene);
   const RenderWorld& world = RenderWorld::Of(scene);
   Input& input = *scene.GetSystem<Input>();
+  // The settings screen's switch takes effect as soon as it is turned.
+  WindowSettings windowSettings(Device::Of(scene).settings, [&window = *graphics.window](bool fullscreen) {
+    window.SetFullscreen(fullscreen);
+  });
 
   const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
   Uint64 last = SDL_GetPerformanceCounter();
   float framesPerSecond = 0.0f;
   double workMs = 0.0;  // the last frame's game and drawing work, before the swap and the sleep
-  bool fullscreenSetting = Device::Of(scene).settings.GetInt(UserSettings::fullscreenKey) == 1;
   bool running = true;
   bool overlay = false;
   while (running) {
@@ -192,16 +191,10 @@ int RunWindowed(const Options& options, const AppPaths& paths) {
       if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F3 && !event.key.repeat)
         overlay = !overlay;
       if (graphics.pads->Feed(input, event)) continue;
-      KeepWindowSize(*graphics.window, scene, event);
+      NoteWindowSize(*graphics.window, windowSettings, event);
       const bool captured = graphics.imgui->ProcessEvent(event);
       SdlInput::Feed(input, event, windowSize, pixelSize, captured);
       if (!captured) FeedText(scene, event);
-    }
-    // The settings screen's switch takes effect as soon as it is turned.
-    if (const bool wanted = Device::Of(scene).settings.GetInt(UserSettings::fullscreenKey) == 1;
-        wanted != fullscreenSetting) {
-      fullscreenSetting = wanted;
-      graphics.window->SetFullscreen(wanted);
     }
     const double realSeconds = static_cast<double>(frameStart - last) / static_cast<double>(ticksPerSecond);
     last = frameStart;
@@ -235,6 +228,7 @@ int RunWindowed(const Options& options, const AppPaths& paths) {
     if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
   }
   // The window closed, or SDL turned SIGTERM or SIGINT into a quit.
+  windowSettings.KeepSize();
   FinishGame();
   return 0;
 }

@@ -101,11 +101,19 @@ T Preferences::Get(std::string_view key, T fallback) const {
 
 void Preferences::Put(std::string_view key, Value value) {
   const auto found = values_.find(key);
+  const bool changed = found == values_.end() || found->second != value;
+  // A write that failed is tried again, even for the same value: the file may not hold it.
+  if (!changed && lastWriteOk_) return;
   if (found != values_.end())
     found->second = std::move(value);
   else
     values_.emplace(std::string(key), std::move(value));
   Save();
+  if (changed) Changed(key);
+}
+
+void Preferences::Changed(std::string_view key) const {
+  if (onChange_) onChange_(key);
 }
 
 int Preferences::GetInt(std::string_view key, int fallback) const { return Get(key, fallback); }
@@ -135,11 +143,14 @@ void Preferences::DeleteKey(std::string_view key) {
   if (found == values_.end()) return;
   values_.erase(found);
   Save();
+  Changed(key);
 }
 
 void Preferences::DeleteAll() {
+  const auto removed = std::move(values_);
   values_.clear();
   Save();
+  for (const auto& entry : removed) Changed(entry.first);
 }
 
 }  // namespace whirl

@@ -1,6 +1,7 @@
 // A small key-value store that outlives the run (the settings screen's values; the device's
 // preference store), kept as a JSON object in one file. Every change is written at once,
-// atomically, so a crash never loses or half-writes it.
+// atomically, so a crash never loses or half-writes it, and told to a listener, so that whatever
+// follows a value hears of a change instead of reading the value every frame.
 #pragma once
 
 #include <filesystem>
@@ -28,8 +29,9 @@ class Preferences {
   float GetFloat(std::string_view key, float fallback = 0.0f) const;
   std::string GetString(std::string_view key, std::string_view fallback = {}) const;
 
-  /// Stores a value (replacing any value of any kind under `key`) and writes the file. A float
-  /// that is not finite cannot be stored: it is logged and nothing changes.
+  /// Stores a value (replacing any value of any kind under `key`) and writes the file. The value
+  /// the key already holds is not written again (unless the last write failed). A float that is
+  /// not finite cannot be stored: it is logged and nothing changes.
   void SetInt(std::string_view key, int value);
   void SetFloat(std::string_view key, float value);
   void SetString(std::string_view key, std::string_view value);
@@ -39,6 +41,10 @@ class Preferences {
   void DeleteKey(std::string_view key);
   /// Removes every key and writes the file.
   void DeleteAll();
+
+  /// Called with the key of each value a Set or a delete changed, after the write; one listener at
+  /// a time (an empty one for none).
+  void OnChange(std::function<void(std::string_view key)> listener) { onChange_ = std::move(listener); }
 
   /// Removes the temporaries that writes of the file left beside it when they were cut off (a
   /// kill); returns how many. Only for the run that owns the folder, at its start: another run's
@@ -57,11 +63,13 @@ class Preferences {
   template <class T>
   T Get(std::string_view key, T fallback) const;
   void Put(std::string_view key, Value value);
+  void Changed(std::string_view key) const;
 
   std::filesystem::path file_;
   std::map<std::string, Value, std::less<>> values_;
   bool createFolder_ = false;
   bool lastWriteOk_ = true;
+  std::function<void(std::string_view key)> onChange_;
 };
 
 }  // namespace whirl

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "../files/TempFolder.h"
 #include "platform/log/Log.h"
@@ -101,6 +105,58 @@ TEST(Preferences, NonFiniteFloatsAndFailedWritesAreLogged) {
   EXPECT_EQ(homeless.GetInt("a"), 1) << "the value is kept for this run";
   ASSERT_EQ(capture.lines().size(), 1u);
   EXPECT_EQ(capture.lines()[0].level, LogLevel::Error);
+}
+
+TEST(Preferences, TellsItsListenerOfEachChangeOnceItIsWritten) {
+  TempFolder folder;
+  const auto file = folder.path() / Preferences::fileName;
+  Preferences prefs(file);
+  std::vector<std::string> told;
+  prefs.OnChange([&](std::string_view key) {
+    told.emplace_back(key);
+    EXPECT_EQ(Preferences(file).HasKey(key), prefs.HasKey(key)) << "the file holds the change";
+  });
+  prefs.SetInt("a", 1);
+  prefs.SetFloat("b", 0.5f);
+  prefs.SetString("c", "x");
+  prefs.SetInt("a", 2);
+  prefs.SetFloat("a", 2.0f);  // another kind is another value
+  EXPECT_EQ(told, (std::vector<std::string>{"a", "b", "c", "a", "a"}));
+
+  told.clear();
+  std::filesystem::remove(file);
+  prefs.SetFloat("a", 2.0f);
+  prefs.SetString("c", "x");
+  prefs.SetFloat("b", std::nanf(""));
+  prefs.DeleteKey("absent");
+  EXPECT_TRUE(told.empty()) << "nothing changed";
+  EXPECT_FALSE(std::filesystem::exists(file)) << "so nothing was written";
+
+  prefs.DeleteKey("c");
+  prefs.DeleteAll();
+  EXPECT_EQ(told, (std::vector<std::string>{"c", "a", "b"}));
+  EXPECT_TRUE(Preferences(file).GetString("c").empty());
+
+  told.clear();
+  prefs.OnChange({});
+  prefs.SetInt("a", 3);
+  EXPECT_TRUE(told.empty()) << "the listener was taken away";
+}
+
+TEST(Preferences, TheSameValueIsWrittenAgainAfterAFailedWrite) {
+  TempFolder folder;
+  const auto file = folder.path() / "not yet" / Preferences::fileName;
+  Preferences prefs(file);
+  int told = 0;
+  prefs.OnChange([&](std::string_view) { ++told; });
+  LogCapture capture;
+  prefs.SetInt("a", 1);
+  EXPECT_FALSE(prefs.lastWriteOk());
+  std::filesystem::create_directories(file.parent_path());
+  prefs.SetInt("a", 1);
+  EXPECT_TRUE(prefs.lastWriteOk());
+  EXPECT_EQ(Preferences(file).GetInt("a"), 1) << "the value reached the file at last";
+  EXPECT_EQ(told, 1) << "it changed once";
 }
 
 }  // namespace whirl
