@@ -23,7 +23,7 @@ void BM_BootToMenu(benchmark::State& state) {
         break;
       }
       frames = 0;
-      while (!GameInMenu() && frames < 1000) {
+      while (!GameHarness::AtMenu() && frames < 1000) {
         game->Frame();
         ++frames;
       }

@@ -334,7 +334,7 @@ struct Stretch {
     }
     spinners = SpinnersInPlay();
     if (side == Side::game) return;
-    btDiscreteDynamicsWorld& world = game->scene.GetSystem<PhysicsWorld>()->bulletWorld();
+    btDiscreteDynamicsWorld& world = game->scene().GetSystem<PhysicsWorld>()->bulletWorld();
     trace = std::make_unique<Trace>();
     world.setInternalTickCallback(&CaptureTick, trace.get(), true);
     for (int i = 0; i < stretchSteps; ++i) game->Play();
@@ -469,7 +469,7 @@ void WorstStep(int matches, int runs) {
 
     HeadlessGame recorded(GameMode::BattleRoyale, seed);  // outlives the replays: they use its arena's shapes
     if (!recorded.StartMatch(0.0)) continue;
-    btDiscreteDynamicsWorld& world = recorded.scene.GetSystem<PhysicsWorld>()->bulletWorld();
+    btDiscreteDynamicsWorld& world = recorded.scene().GetSystem<PhysicsWorld>()->bulletWorld();
     Trace trace;
     world.setInternalTickCallback(&CaptureTick, &trace, true);
     while (GameInPlay()) recorded.Play();
@@ -502,7 +502,7 @@ void WorstStep(int matches, int runs) {
 void AllocationsPerStep() {
   HeadlessGame game(GameMode::BattleRoyale, 3000);
   if (!game.StartMatch(0.0)) return;
-  game.PlayUntil(GameInMenu, 300.0);
+  game.PlayUntil(GameHarness::AtMenu, 300.0);
   game.PlayUntil(GameInPlay, 30.0);
   game.PlayFor(intoPlay);
   struct Count {

@@ -3,7 +3,6 @@
 // of each, the draw calls of the main and the shadow pass and the heap allocations per frame. Needs a
 // display: run it under `xvfb-run -a`, in a release build.
 #include <time.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -14,11 +13,10 @@
 #include <imgui.h>
 
 #include "AllocationCounter.h"
-#include "content/GameScene.h"
+#include "TemporaryFolder.h"
+#include "content/GameHarness.h"
 #include "core/GameManager.h"
 #include "platform/device/AppPaths.h"
-#include "platform/device/Device.h"
-#include "platform/render/Camera.h"
 #include "platform/render/RenderWorld.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/render/gl/ImGuiLayer.h"
@@ -46,23 +44,22 @@ double ThreadSeconds() {
 /// The game in a hidden window, booted and played into a match. Torn down in reverse order while
 /// the context is still there.
 struct Match {
-  std::filesystem::path dataDir;
+  whirl::bench::TemporaryFolder dataDir;  // outlives the game, whose record lives in it
   std::unique_ptr<Window> window;
   std::unique_ptr<GlRenderer> renderer;
   std::unique_ptr<ImGuiLayer> imgui;
   std::unique_ptr<UiRenderer> ui;
   std::unique_ptr<RenderTarget> target;
-  std::unique_ptr<Scene> scene;
+  std::unique_ptr<GameHarness> game;
+  Scene* scene = nullptr;
 
   ~Match() {
-    scene.reset();
+    game.reset();
     target.reset();
     ui.reset();
     imgui.reset();
     renderer.reset();
     window.reset();
-    std::error_code ignored;
-    if (!dataDir.empty()) std::filesystem::remove_all(dataDir, ignored);
   }
 
   bool Open(GameMode mode, std::string& error) {
@@ -80,17 +77,15 @@ struct Match {
     target = RenderTarget::Create(width, height, error, 4);
     if (!target) return false;
 
-    dataDir = std::filesystem::temp_directory_path() / ("whirl-render-bench-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dataDir);
     // Built as the app builds it, with a fixed seed: every run plays the same match.
-    scene = std::make_unique<Scene>();
-    scene->AddSystem<Device>(AppPaths::Resolve(dataDir, assets), 7u);
-    GameSceneOptions options;
-    options.mode = mode;
-    error = BuildGameScene(*scene, options);
+    GameHarnessOptions options;
+    options.game.mode = mode;
+    options.seed = 7;
+    options.picture = glm::ivec2(width, height);
+    game = std::make_unique<GameHarness>(AppPaths::Resolve(dataDir.path(), assets), std::move(options));
+    scene = &game->scene();
+    error = game->Build();
     if (!error.empty()) return false;
-    for (Camera* camera : RenderWorld::Of(*scene).cameras()) camera->SetPixelSize(width, height);
-    if (UiEvents* events = scene->GetSystem<UiEvents>()) events->SetScreenSize({width, height});
 
     if (!RunUntil([] { return PlayersManager::Instance && PlayersManager::Instance->currentPlayer; }, 10.0)) {
       error = "the game did not reach the menu";

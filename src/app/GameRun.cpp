@@ -1,31 +1,25 @@
 #include "app/GameRun.h"
 
-#include <random>
-
 #include <fmt/format.h>
 
-#include "content/GameScene.h"
 #include "data/DataManager.h"
-#include "platform/device/AppPaths.h"
-#include "platform/device/Device.h"
 #include "platform/log/Log.h"
-#include "platform/scene/Scene.h"
 
 namespace whirl {
 
-std::string StartGame(Scene& scene, const Options& options, const AppPaths& paths) {
+std::string StartGame(std::optional<GameHarness>& game, const Options& options, const AppPaths& paths,
+                      std::optional<glm::ivec2> picture) {
+  GameHarnessOptions start;
   // Without --seed every run differs; with it the same seed gives the same game.
-  const auto seed = options.seed ? static_cast<std::uint32_t>(*options.seed ^ (*options.seed >> 32))
-                                 : std::random_device{}();
-  scene.AddSystem<Device>(paths, seed);
-  if (options.seed) Log::Info("App", "Seed {}", *options.seed);
-  GameSceneOptions game;
-  game.mode = options.mode;
-  game.lang = options.lang.value_or("");
-  std::string problem = BuildGameScene(scene, game);
+  start.seed = options.seed;
+  start.game.mode = options.mode;
+  start.game.lang = options.lang.value_or("");
+  start.picture = picture;
   // No frame of play waits for the disk; the last saves are written as the game closes.
-  if (DataManager::Instance) DataManager::Instance->SetSavesBehind(true);
-  return problem;
+  start.savesBehind = true;
+  game.emplace(paths, std::move(start));
+  if (options.seed) Log::Info("App", "Seed {}", *options.seed);
+  return game->Build();
 }
 
 void FinishGame() {

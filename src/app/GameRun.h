@@ -1,20 +1,26 @@
-// Starts the game in a scene: the device services from the command line (folders, seed), then
-// the whole game from the shipped assets, booting on the first frame; and ends it with its saves
-// on disk.
+// Starts the game of a run from the command line: the device services of its folders and seed,
+// then the whole game from the shipped assets, booting on the first frame; and ends it with its
+// saves on disk.
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include <glm/glm.hpp>
+
 #include "app/CommandLine.h"
+#include "content/GameHarness.h"
 
 namespace whirl {
 
 class AppPaths;
-class Scene;
 
-/// Builds the game into the empty `scene`. Returns one sentence when a shipped file is missing or
-/// damaged ("" on success); the caller reports it and exits.
-std::string StartGame(Scene& scene, const Options& options, const AppPaths& paths);
+/// Makes `game` the game the options ask for: the --seed (logged; a fresh one without it), the
+/// mode and the language, its saves behind its frames, fitted to `picture` when one is given.
+/// Returns one sentence when a shipped file is missing or damaged ("" on success); the caller
+/// reports it and exits.
+std::string StartGame(std::optional<GameHarness>& game, const Options& options, const AppPaths& paths,
+                      std::optional<glm::ivec2> picture = {});
 /// Writes every save still behind the game: a run calls it as it stops, however it was asked to
 /// (its time or script at an end, a signal, the window closed), so that nothing it saved is lost
 /// to what comes after (the scene's end would write them too, after the window's teardown).

@@ -8,7 +8,6 @@
 #include "platform/device/AppPaths.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Scene.h"
-#include "platform/ui/UiEvents.h"
 
 namespace whirl {
 
@@ -31,8 +30,9 @@ const char* StateName(GameState state) {
 constexpr double frame = 1.0 / 60.0;
 
 /// Starts the game: true, or false with the problem logged.
-bool Start(Scene& scene, const Options& options, const AppPaths& paths) {
-  const std::string problem = StartGame(scene, options, paths);
+bool Start(std::optional<GameHarness>& game, const Options& options, const AppPaths& paths,
+           std::optional<glm::ivec2> picture = {}) {
+  const std::string problem = StartGame(game, options, paths, picture);
   if (!problem.empty()) Log::Error("App", "{}", problem);
   return problem.empty();
 }
@@ -61,8 +61,9 @@ int Finish(int code) {
 
 int RunHeadless(const Options& options, const AppPaths& paths) {
   const StopSignals signals;
-  Scene scene;
-  if (!Start(scene, options, paths)) return 2;
+  std::optional<GameHarness> game;
+  if (!Start(game, options, paths)) return 2;
+  Scene& scene = game->scene();
   Log::Info("App", "Headless run for {}", options.runFor ? std::to_string(*options.runFor) + " s" : "ever");
   if (options.runFor) {
     scene.Advance(*options.runFor, frame, [&] { return signals.requested() != 0; });
@@ -81,10 +82,10 @@ int RunHeadless(const Options& options, const AppPaths& paths, std::vector<Scrip
       return 2;
     }
   const StopSignals signals;
-  Scene scene;
-  if (!Start(scene, options, paths)) return 2;
   const glm::vec2 screen(540.0f, 960.0f);
-  if (UiEvents* ui = scene.GetSystem<UiEvents>()) ui->SetScreenSize(screen);
+  std::optional<GameHarness> game;
+  if (!Start(game, options, paths, glm::ivec2(screen))) return 2;
+  Scene& scene = game->scene();
   ScriptPlayer player(std::move(steps));
   while (!player.done() && !signals.requested() &&
          (!options.runFor || scene.time().time() < *options.runFor)) {

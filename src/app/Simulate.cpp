@@ -7,32 +7,19 @@
 
 #include "app/Autopilot.h"
 #include "app/GameRun.h"
-#include "content/GameScene.h"
+#include "content/GameHarness.h"
 #include "content/SceneAsset.h"
 #include "core/GameManager.h"
 #include "data/DataManager.h"
 #include "platform/device/AppPaths.h"
-#include "platform/device/Device.h"
-#include "platform/files/FileSystemCalls.h"
 #include "platform/log/Log.h"
-#include "platform/render/Camera.h"
-#include "platform/render/RenderWorld.h"
 #include "platform/scene/Scene.h"
-#include "platform/ui/UiEvents.h"
 #include "progression/ProgressManager.h"
 #include "progression/SettingsManager.h"
-#include "spinners/PlayersManager.h"
 
 namespace whirl {
 
 namespace {
-
-/// Every run starts on the same morning, so the daily bonus and the tournament do not change
-/// the matches with the day the run happens on.
-Clock::Utc StartOfEveryRun() {
-  using namespace std::chrono;
-  return Clock::Utc{date::sys_days{date::year{2026} / 3 / 2} + hours{10}};
-}
 
 /// Game seconds without a recorded match after which the run gives up: a stuck flow, not a
 /// long match (the longest mode runs 60 s of clock).
@@ -54,11 +41,6 @@ void PrepareMatch(const SimulateOptions& options) {
   }
 }
 
-bool InMenu() {
-  return GameManager::Instance && GameManager::Instance->gameState == GameState::inMenu &&
-         PlayersManager::Instance && PlayersManager::Instance->currentPlayer;
-}
-
 /// A fresh folder under the system's temporary folder, made with mkdtemp so that no other
 /// process can have it; empty on failure.
 std::filesystem::path MakeTemporaryFolder() {
@@ -77,27 +59,14 @@ SimulateReport Simulate(const SimulateOptions& options, const AppPaths& paths) {
   report.seed = options.seed;
   const auto wallStart = std::chrono::steady_clock::now();
 
-  Scene scene;
-  Device& device =
-      scene.AddSystem<Device>(paths, static_cast<std::uint32_t>(options.seed ^ (options.seed >> 32)));
-  device.clock.SetNow(StartOfEveryRun());
-  device.clock.SetZone("Etc/UTC");
-  GameSceneOptions game;
-  game.mode = options.mode;
-  // One language whatever the machine's locale says: the texts and names stay the same.
-  game.lang = "EN";
-  if (std::string problem = BuildGameScene(scene, game); !problem.empty()) {
+  GameHarnessOptions start = GameHarness::Repeatable(options.seed, options.mode);
+  start.throwawayRecord = !options.durableRecord;
+  GameHarness game(paths, std::move(start));
+  if (std::string problem = game.Build(); !problem.empty()) {
     report.error = problem;
     return report;
   }
-  // A phone-shaped picture: the steering measures drags in tenths of the screen's width.
-  for (Camera* camera : RenderWorld::Of(scene).cameras()) camera->SetPixelSize(540, 960);
-  RenderWorld::Of(scene).effectsShown = false;  // nothing draws them, and play never reads them
-  if (DataManager::Instance) {
-    if (!options.durableRecord) DataManager::Instance->fileSystemCalls = &FileSystemCalls::WithoutSync();
-    DataManager::Instance->SetSavesBehind(true);  // as in the game
-  }
-  if (UiEvents* ui = scene.GetSystem<UiEvents>()) ui->SetScreenSize({540.0f, 960.0f});
+  Scene& scene = game.scene();
 
   AutopilotOptions pilot;
   pilot.level = options.autopilot;
@@ -109,16 +78,14 @@ SimulateReport Simulate(const SimulateOptions& options, const AppPaths& paths) {
   Autopilot autopilot(pilot);
   SimulateRecorder recorder;
 
-  const auto step = std::chrono::microseconds(Time::fixedStep);
   bool prepared = false;
   std::size_t continued = 0;
   double lastProgress = 0.0;
   const auto frame = [&] {
     autopilot.BeforeFrame(scene, simulateFrame);
-    scene.Frame(simulateFrame);
-    device.clock.Advance(step);
+    game.Frame(simulateFrame);
   };
-  while (!InMenu() && scene.time().time() < stuckAfter) frame();
+  while (!GameHarness::AtMenu() && scene.time().time() < stuckAfter) frame();
   if (GameManager::Instance) report.mode = GameManager::Instance->gameMode;
 
   // The matches are timed from the frame that presses play the first time.
@@ -127,24 +94,24 @@ SimulateReport Simulate(const SimulateOptions& options, const AppPaths& paths) {
   double playStartGame = 0.0;
   std::int64_t playStartTick = 0;
   // The last match is over once its Continue has taken the game back to the menu and saved.
-  while (static_cast<int>(report.matches.size()) < options.matches || !InMenu()) {
+  while (static_cast<int>(report.matches.size()) < options.matches || !GameHarness::AtMenu()) {
     if (!played) {
       playStart = std::chrono::steady_clock::now();
       playStartGame = scene.time().time();
       playStartTick = scene.time().tick();
     }
-    if (InMenu() && !prepared) {
+    if (GameHarness::AtMenu() && !prepared) {
       PrepareMatch(options);
       prepared = true;
     }
-    if (!InMenu()) prepared = false;
+    if (!GameHarness::AtMenu()) prepared = false;
     frame();
-    played = played || !InMenu();
+    played = played || !GameHarness::AtMenu();
     if (recorder.AfterFrame(scene)) {
       report.matches.push_back(recorder.result());
       lastProgress = scene.time().time();
     }
-    if (InMenu() && continued < report.matches.size()) {
+    if (GameHarness::AtMenu() && continued < report.matches.size()) {
       continued = report.matches.size();
       if (options.afterContinue) {
         if (DataManager::Instance) DataManager::Instance->FlushSaves();  // the hook reads the file

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 
@@ -162,11 +163,12 @@ int RunWindowed(const Options& options, const AppPaths& paths) {
     Log::Error("App", "{}", error);
     return 1;
   }
-  Scene scene;
-  if (const std::string problem = StartGame(scene, options, paths); !problem.empty()) {
+  std::optional<GameHarness> game;
+  if (const std::string problem = StartGame(game, options, paths); !problem.empty()) {
     Log::Error("App", "{}", problem);
     return 2;
   }
+  Scene& scene = game->scene();
   DrawSkinIcons(graphics, scene);
   const RenderWorld& world = RenderWorld::Of(scene);
   Input& input = *scene.GetSystem<Input>();
@@ -239,6 +241,7 @@ namespace {
 struct PictureRun {
   Graphics graphics;
   std::unique_ptr<RenderTarget> target;
+  std::optional<GameHarness> game;
   int width = 0, height = 0;
 
   bool Open(const Options& options, const std::filesystem::path& assets) {
@@ -254,23 +257,17 @@ struct PictureRun {
     return target != nullptr;
   }
 
-  /// Opens the picture and starts the game in `scene`, fitted to the picture: 0, or the exit code
-  /// of what failed (one line logged).
-  int Begin(const Options& options, const AppPaths& paths, Scene& scene) {
+  /// Opens the picture and starts the game, fitted to the picture: 0, or the exit code of what
+  /// failed (one line logged).
+  int Begin(const Options& options, const AppPaths& paths) {
     if (!Open(options, paths.assetsDir())) return 1;
-    if (const std::string problem = StartGame(scene, options, paths); !problem.empty()) {
+    if (const std::string problem = StartGame(game, options, paths, glm::ivec2(width, height));
+        !problem.empty()) {
       Log::Error("App", "{}", problem);
       return 2;
     }
-    DrawSkinIcons(graphics, scene);
-    Fit(scene);
+    DrawSkinIcons(graphics, game->scene());
     return 0;
-  }
-
-  /// The cameras and the screens take the picture's size.
-  void Fit(Scene& scene) const {
-    for (Camera* camera : RenderWorld::Of(scene).cameras()) camera->SetPixelSize(width, height);
-    if (UiEvents* ui = scene.GetSystem<UiEvents>()) ui->SetScreenSize({width, height});
   }
 
   bool Save(Scene& scene, const std::filesystem::path& file) {
@@ -296,8 +293,8 @@ struct PictureRun {
 
 int RunScreenshot(const Options& options, const AppPaths& paths) {
   PictureRun picture;
-  Scene scene;
-  if (const int failed = picture.Begin(options, paths, scene)) return failed;
+  if (const int failed = picture.Begin(options, paths)) return failed;
+  Scene& scene = picture.game->scene();
   scene.Advance(options.at, 1.0 / 60.0);
   const bool saved = picture.Save(scene, *options.screenshot);
   FinishGame();
@@ -306,8 +303,8 @@ int RunScreenshot(const Options& options, const AppPaths& paths) {
 
 int RunScript(const Options& options, const AppPaths& paths, std::vector<ScriptStep> steps) {
   PictureRun picture;
-  Scene scene;
-  if (const int failed = picture.Begin(options, paths, scene)) return failed;
+  if (const int failed = picture.Begin(options, paths)) return failed;
+  Scene& scene = picture.game->scene();
   ScriptPlayer player(std::move(steps));
   constexpr double frame = 1.0 / 60.0;
   while (!player.done()) {

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -18,7 +19,6 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
-#include "platform/ui/UiEvents.h"
 #include "spinners/PlayersManager.h"
 #include "spinners/Spinner.h"
 #include "ui/MenuManager.h"
@@ -67,12 +67,13 @@ TEST(Screenshot, TheMenuShowsThePlayersSpinnerOnItsStageAndThePlayButton) {
   EXPECT_GT(colours.size(), 50u) << "the picture is nearly uniform";
 
   // Where things are, from the same game booted to the same time (a second start, same seed).
-  Scene scene;
+  std::optional<GameHarness> game;
   Options options;
   options.seed = 3;
-  ASSERT_EQ(StartGame(scene, options, AppPaths::Resolve(data, AppPaths::SourceAssetsDir())), "");
-  for (Camera* camera : RenderWorld::Of(scene).cameras()) camera->SetPixelSize(picture.width, picture.height);
-  if (UiEvents* ui = scene.GetSystem<UiEvents>()) ui->SetScreenSize({picture.width, picture.height});
+  ASSERT_EQ(StartGame(game, options, AppPaths::Resolve(data, AppPaths::SourceAssetsDir()),
+                      glm::ivec2(picture.width, picture.height)),
+            "");
+  Scene& scene = game->scene();
   scene.Advance(3.5);
   DataManager::Instance->FlushSaves();  // the boot's saves are written behind the frames
   std::filesystem::remove_all(data);

@@ -1,5 +1,7 @@
-// The whole game, headless, on a temporary data folder with a fixed seed and clock: built as the
-// app builds it, then driven by game time. Several runs on one folder are several starts.
+// The whole game, headless, on a temporary data folder with a fixed seed and clock: built by the
+// GameHarness, then driven by game time (the clock stays where it was set). Each save is
+// written before it returns, so a test can read the file at once. Several runs on one folder are
+// several starts.
 #pragma once
 
 #include <filesystem>
@@ -7,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "../data/DataRun.h"
+#include "content/GameHarness.h"
 #include "content/GameScene.h"
 #include "core/GameManager.h"
 #include "platform/device/AppPaths.h"
@@ -26,19 +29,14 @@ class GameRun {
   static constexpr double frame = 0.02;
 
   explicit GameRun(const std::filesystem::path& dataDir, GameSceneOptions options = {},
-                   std::uint32_t seed = 7, Clock::Utc now = MorningOfTheTenth()) {
-    device_ = &scene_.AddSystem<Device>(AppPaths::Resolve(dataDir, AppPaths::SourceAssetsDir()), seed);
-    device_->clock.SetNow(now);
-    device_->clock.SetZone("Etc/UTC");
-    error_ = BuildGameScene(scene_, options);
-    // A phone-shaped picture, the same for the cameras and the screens, as the app keeps them.
-    for (Camera* camera : RenderWorld::Of(scene_).cameras()) camera->SetPixelSize(540, 960);
-    if (UiEvents* ui = scene_.GetSystem<UiEvents>()) ui->SetScreenSize({540, 960});
-  }
+                   std::uint32_t seed = 7, Clock::Utc now = MorningOfTheTenth())
+      : game_(AppPaths::Resolve(dataDir, AppPaths::SourceAssetsDir()), Start(std::move(options), seed, now)),
+        scene_(game_.scene()),
+        error_(game_.Build()) {}
 
   const std::string& error() const { return error_; }
   Scene& scene() { return scene_; }
-  Device& device() { return *device_; }
+  Device& device() { return game_.device(); }
   GameManager& game() { return *GameManager::Instance; }
   MenuManager& menu() { return *MenuManager::Instance; }
   PlayersManager& players() { return *PlayersManager::Instance; }
@@ -75,8 +73,18 @@ class GameRun {
   }
 
  private:
-  Scene scene_;
-  Device* device_ = nullptr;
+  static GameHarnessOptions Start(GameSceneOptions options, std::uint32_t seed, Clock::Utc now) {
+    GameHarnessOptions start;
+    start.game = std::move(options);
+    start.seed = seed;
+    start.startAt = now;
+    start.picture = glm::ivec2(540, 960);  // phone-shaped, the same for the cameras and the screens
+    start.savesBehind = false;
+    return start;
+  }
+
+  GameHarness game_;
+  Scene& scene_;
   std::string error_;
 };
 
