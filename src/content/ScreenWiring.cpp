@@ -13,6 +13,37 @@
 
 namespace whirl {
 
+namespace {
+
+void WireSettings(const SettingsWidgets& settings, MenuManager* m) {
+  OnClick(settings.settingsOpen, [m] { m->OpenSettingsPanel(); });
+  OnClick(settings.settingsClose, [m] { m->CloseSettingsPanel(); });
+  OnClick(settings.settingsFullscreen, [m] { m->OnSettingsFullscreen(); });
+  OnClick(settings.settingsVibration, [m] { m->OnSettingsVibration(); });
+  OnClick(settings.settingsSensitivityDown, [m] { m->OnSettingsSensitivity(-1); });
+  OnClick(settings.settingsSensitivityUp, [m] { m->OnSettingsSensitivity(1); });
+  OnClick(settings.settingsDeadZoneDown, [m] { m->OnSettingsDeadZone(-1); });
+  OnClick(settings.settingsDeadZoneUp, [m] { m->OnSettingsDeadZone(1); });
+  OnClick(settings.settingsLanguagePrevious, [m] { m->OnSettingsLanguage(-1); });
+  OnClick(settings.settingsLanguageNext, [m] { m->OnSettingsLanguage(1); });
+  OnClick(settings.settingsEffects, [m] { m->OnSettingsReducedEffects(); });
+}
+
+/// The hidden tuning panel: its toggle, and each input's edit when editing ends.
+void WireTuning(const TuningWidgets& tuning, MenuManager* m) {
+  OnClick(tuning.qozToggle, [m] { m->OnQozButtonPressed(); });
+  const auto onEdit = [m](InputField* input, void (MenuManager::*change)(std::string_view)) {
+    if (input) input->onEndEdit.AddListener([m, change](std::string_view text) { (m->*change)(text); });
+  };
+  onEdit(tuning.qozOpponentInput, &MenuManager::ChangeOpponentsCount);
+  onEdit(tuning.qozDefaultInput, &MenuManager::ChangeDefaultAICount);
+  onEdit(tuning.qozAggressiveInput, &MenuManager::ChangeAggressiveAICount);
+  onEdit(tuning.qozAggresive2Input, &MenuManager::ChangeAggresive2Count);
+  onEdit(tuning.qozjCenterInput, &MenuManager::ChangeCenterCount);
+}
+
+}  // namespace
+
 void OnClick(Button* button, std::function<void()> handler) {
   if (button) button->onClick.AddListener(std::move(handler));
 }
@@ -50,21 +81,7 @@ void WireScreenButtons(const ScreenButtons& buttons, MenuManager& menu, GameMana
   menu.levelUpText = buttons.levelUpText;
   menu.dailyBonusPopUp = buttons.dailyBonusPopUp;
 
-  // The hidden tuning panel: its toggle, and each input's edit when editing ends.
-  OnClick(buttons.qozToggle, [m] { m->OnQozButtonPressed(); });
-  menu.qozOpponentInput = buttons.qozOpponentInput;
-  menu.qozDefaultInput = buttons.qozDefaultInput;
-  menu.qozAggressiveInput = buttons.qozAggressiveInput;
-  menu.qozAggresive2Input = buttons.qozAggresive2Input;
-  menu.qozjCenterInput = buttons.qozjCenterInput;
-  const auto onEdit = [m](InputField* input, void (MenuManager::*change)(std::string_view)) {
-    if (input) input->onEndEdit.AddListener([m, change](std::string_view text) { (m->*change)(text); });
-  };
-  onEdit(buttons.qozOpponentInput, &MenuManager::ChangeOpponentsCount);
-  onEdit(buttons.qozDefaultInput, &MenuManager::ChangeDefaultAICount);
-  onEdit(buttons.qozAggressiveInput, &MenuManager::ChangeAggressiveAICount);
-  onEdit(buttons.qozAggresive2Input, &MenuManager::ChangeAggresive2Count);
-  onEdit(buttons.qozjCenterInput, &MenuManager::ChangeCenterCount);
+  WireTuning(menu.Screens().tuning.widgets, m);
 
   // Editing the name stores it without the spaces around it; a name the record refuses (an empty
   // one among them) puts the stored one back.
@@ -87,17 +104,7 @@ void WireScreenButtons(const ScreenButtons& buttons, MenuManager& menu, GameMana
   OnClick(buttons.reviveNoAds, [m] { m->OnReviveButtonPressedNoAds(); });
   OnClick(buttons.reviveClose, [m] { m->OnCloseReviveButtonPressed(); });
   OnClick(buttons.tournamentRewardOk, [m] { m->OnTournamentPopUpOkButtonPressed(); });
-  OnClick(buttons.settingsOpen, [m] { m->OpenSettingsPanel(); });
-  OnClick(buttons.settingsClose, [m] { m->CloseSettingsPanel(); });
-  OnClick(buttons.settingsFullscreen, [m] { m->OnSettingsFullscreen(); });
-  OnClick(buttons.settingsVibration, [m] { m->OnSettingsVibration(); });
-  OnClick(buttons.settingsSensitivityDown, [m] { m->OnSettingsSensitivity(-1); });
-  OnClick(buttons.settingsSensitivityUp, [m] { m->OnSettingsSensitivity(1); });
-  OnClick(buttons.settingsDeadZoneDown, [m] { m->OnSettingsDeadZone(-1); });
-  OnClick(buttons.settingsDeadZoneUp, [m] { m->OnSettingsDeadZone(1); });
-  OnClick(buttons.settingsLanguagePrevious, [m] { m->OnSettingsLanguage(-1); });
-  OnClick(buttons.settingsLanguageNext, [m] { m->OnSettingsLanguage(1); });
-  OnClick(buttons.settingsEffects, [m] { m->OnSettingsReducedEffects(); });
+  WireSettings(menu.Screens().settings.widgets, m);
   OnClick(buttons.pauseResume, [g] { g->Resume(); });
   OnClick(buttons.pauseQuit, [g] { g->QuitToMenu(); });
 

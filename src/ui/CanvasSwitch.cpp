@@ -21,4 +21,10 @@ void SetActive(GameObject* object, bool active) {
   if (object) object->SetActive(active);
 }
 
+bool IsOpen(const GameObject* object) { return object && object->activeInHierarchy(); }
+
+bool IsOpen(const CanvasGroup* canvas) {
+  return canvas && IsOpen(&canvas->gameObject()) && canvas->alpha > 0.0f;
+}
+
 }  // namespace whirl

@@ -11,5 +11,8 @@ class GameObject;
 void OpenCanvas(CanvasGroup* canvas);
 void CloseCanvas(CanvasGroup* canvas);
 void SetActive(GameObject* object, bool active);
+/// Whether a panel is active in the hierarchy; a canvas also has to be visible (opacity above 0).
+bool IsOpen(const GameObject* object);
+bool IsOpen(const CanvasGroup* canvas);
 
 }  // namespace whirl

@@ -3,8 +3,8 @@
 // open and close operations the rest of the game calls. Its work is split over several source
 // files: the match displays (MenuManagerHud.cpp), the menu and pre-game screens
 // (MenuManagerScreens.cpp), the popups (MenuManagerPopups.cpp) and the level-up, daily bonus,
-// rate-us and tuning panels (MenuManagerPanels.cpp), the skin store (MenuManagerStore.cpp) and the
-// settings screen (MenuManagerSettings.cpp).
+// rate-us panels (MenuManagerPanels.cpp) and the skin store (MenuManagerStore.cpp). The screens
+// that are components of their own (ScreenSet) get their operations forwarded (MenuManager.cpp).
 #pragma once
 
 #include <string>
@@ -18,6 +18,7 @@
 #include "common/Singleton.h"
 #include "platform/scene/ObjectRef.h"
 #include "platform/scene/Prefab.h"
+#include "ui/ScreenSet.h"
 
 namespace whirl {
 
@@ -155,13 +156,9 @@ class MenuManager : public Singleton<MenuManager>, public IManager, public GameS
   void OnRateUsButtonPressed();
   /// The end screen's double-coin button: no reward is offered, so nothing changes.
   void OnDoubleCoinRewardedButtonPressed();
-  /// The tuning panel's toggle.
+  // The tuning panel (TuningPanel).
   void OnQozButtonPressed();
-  /// Opens the tuning panel with the current settings written into its inputs.
   void OpenQozSettings();
-  // The tuning panel's edits, each from its input's text when editing ends. A text that is not a
-  // whole number counts as 0; the opponent count is kept within 0..100, a weight within
-  // 0..Tovo::maxWeight. They change the current run only; nothing is saved.
   void ChangeOpponentsCount(std::string_view value);
   void ChangeDefaultAICount(std::string_view value);
   void ChangeAggressiveAICount(std::string_view value);
@@ -202,25 +199,18 @@ class MenuManager : public Singleton<MenuManager>, public IManager, public GameS
   void RewardedButtonOffState();
   void RewardedButtonOnState();
 
-  // ---- settings (MenuManagerSettings.cpp) --------------------------------------------------
+  // ---- settings (SettingsScreen) -------------------------------------------------------------
 
-  /// Opens the settings screen with the stored values.
   void OpenSettingsPanel();
   void CloseSettingsPanel();
   void OnSettingsFullscreen();
-  /// The vibration switch of the record, as the menu's own button keeps it.
   void OnSettingsVibration();
-  /// One step up (+1) or down (-1) of the steering's sensitivity or dead zone, or through the
-  /// languages (the system's first, then every shipped table).
   void OnSettingsSensitivity(int step);
   void OnSettingsDeadZone(int step);
   void OnSettingsLanguage(int step);
   void OnSettingsReducedEffects();
-  /// Hands the stored settings to what uses them during play: the steering's stick and, with
-  /// reduced effects, no shadows. At every menu Init.
   void ApplySettings();
-  /// The language choices in order: "" (the system's) and the shipped table codes.
-  static const std::vector<std::string>& SettingsLanguages();
+  static const std::vector<std::string>& SettingsLanguages() { return SettingsScreen::SettingsLanguages(); }
 
   // ---- tournament screen --------------------------------------------------------------------
 
@@ -344,22 +334,6 @@ class MenuManager : public Singleton<MenuManager>, public IManager, public GameS
   int rankRef = 0;
   CanvasGroup* tournamentRewardPopUp = nullptr;
   CanvasGroup* pauseCanvas = nullptr;
-  // The settings screen and the value shown on each of its rows.
-  CanvasGroup* settingsCanvas = nullptr;
-  Text* settingsFullscreenText = nullptr;
-  Text* settingsVibrationText = nullptr;
-  Text* settingsSensitivityText = nullptr;
-  Text* settingsDeadZoneText = nullptr;
-  Text* settingsLanguageText = nullptr;
-  Text* settingsEffectsText = nullptr;
-  GameObject* qozSettingsPanel = nullptr;
-  bool isQozSettingsOpen = false;
-  /// The tuning panel's inputs: the opponent count and the weights of mix positions 0 to 3.
-  InputField* qozOpponentInput = nullptr;
-  InputField* qozDefaultInput = nullptr;
-  InputField* qozAggressiveInput = nullptr;
-  InputField* qozAggresive2Input = nullptr;
-  InputField* qozjCenterInput = nullptr;
   GameObject* store2NotifyBubble = nullptr;
   GameObject* notifyBubble = nullptr;
   Text* tournamentRewardCoinText = nullptr;
@@ -405,6 +379,9 @@ class MenuManager : public Singleton<MenuManager>, public IManager, public GameS
   std::string store2ButtonParamSku;
   Ref<Cell> store2ButtonParamCell;
 
+  /// The screens that are components of their own, with their widgets and their own state.
+  ScreenSet& Screens() { return screens_; }
+
  protected:
   /// Publishes the registered controller as the game's screens.
   void Awake() override;
@@ -413,8 +390,6 @@ class MenuManager : public Singleton<MenuManager>, public IManager, public GameS
   void Update() override;
 
  private:
-  /// Shows `settings` on the settings screen's rows.
-  void ShowSettings(const struct UserSettings& settings);
   /// The dimmed look of an unavailable control: the colour of the image two levels above it.
   static glm::vec4 DimmedColor(const GameObject& control);
   /// Pops `transform` to 1 over 0.05 s, then to `peak` over 0.5 s (ease out-expo).
@@ -423,6 +398,7 @@ class MenuManager : public Singleton<MenuManager>, public IManager, public GameS
   /// The arena-shrinking notice is rebuilt here on every write of its tween (each frame), so
   /// that showing the same second again, or the next one, allocates nothing.
   std::string arenaShrinkingScratch_;
+  ScreenSet screens_{*this};
 };
 
 }  // namespace whirl

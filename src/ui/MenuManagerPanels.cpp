@@ -1,6 +1,5 @@
-// The menu's panels: level-up, the daily bonus, the rate-us button, the end screen's double-coin
-// button and the hidden tuning panel.
-#include <algorithm>
+// The menu's panels: level-up, the daily bonus, the rate-us button and the end screen's double-coin
+// button.
 #include <string>
 
 #include "common/SaturatingAdd.h"
@@ -9,10 +8,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
-#include "progression/SettingsManager.h"
-#include "progression/Tovo.h"
 #include "ui/CanvasSwitch.h"
 #include "ui/MenuManager.h"
 
@@ -23,8 +19,6 @@ namespace {
 constexpr int dailyBonusCoins = 1000;
 /// How far the daily bonus card travels, in the popup's local units.
 constexpr float dailyBonusTravel = 1500.0f;
-/// More opponents than this would only stall the spawner; a typing slip should not.
-constexpr int maxOpponents = 100;
 
 Routine CloseLevelUpLater(MenuManager& menu) {
   co_await Wait(1.0);
@@ -34,20 +28,6 @@ Routine CloseLevelUpLater(MenuManager& menu) {
 Routine OpenDailyBonusLater(MenuManager& menu, double seconds) {
   co_await Wait(seconds);
   menu.OpenDailyBonusPanel();
-}
-
-/// A tuning input's text as a count within [0, most]; not a whole number counts as 0.
-int CountFromText(std::string_view text, int most) {
-  return std::clamp(Tovo::ParseDecimal(text).value_or(0), 0, most);
-}
-
-void SetWeight(int& field, int id, std::string_view text) {
-  field = CountFromText(text, Tovo::maxWeight);
-  if (SettingsManager* settings = SettingsManager::Instance) settings->SetDictionaryValueWithID(id, field);
-}
-
-void Show(InputField* input, int value) {
-  if (input) input->SetText(std::to_string(value));
 }
 
 }  // namespace
@@ -110,45 +90,5 @@ void MenuManager::OnRateUsButtonPressed() {
 }
 
 void MenuManager::OnDoubleCoinRewardedButtonPressed() {}
-
-void MenuManager::OnQozButtonPressed() {
-  if (isQozSettingsOpen)
-    CloseQozSettings();
-  else
-    OpenQozSettings();
-}
-
-void MenuManager::OpenQozSettings() {
-  SetActive(qozSettingsPanel, true);
-  isQozSettingsOpen = true;
-  const SettingsManager* settings = SettingsManager::Instance;
-  if (!settings) return;
-  Show(qozOpponentInput, settings->oponnentCount);
-  Show(qozAggressiveInput, settings->aggresiveCount);
-  Show(qozDefaultInput, settings->defaultCount);
-  Show(qozAggresive2Input, settings->aggresive2Count);
-  Show(qozjCenterInput, settings->centerCount);
-}
-
-void MenuManager::ChangeOpponentsCount(std::string_view value) {
-  if (SettingsManager* settings = SettingsManager::Instance)
-    settings->oponnentCount = CountFromText(value, maxOpponents);
-}
-
-void MenuManager::ChangeDefaultAICount(std::string_view value) {
-  if (SettingsManager* settings = SettingsManager::Instance) SetWeight(settings->defaultCount, 0, value);
-}
-
-void MenuManager::ChangeAggressiveAICount(std::string_view value) {
-  if (SettingsManager* settings = SettingsManager::Instance) SetWeight(settings->aggresiveCount, 1, value);
-}
-
-void MenuManager::ChangeAggresive2Count(std::string_view value) {
-  if (SettingsManager* settings = SettingsManager::Instance) SetWeight(settings->aggresive2Count, 2, value);
-}
-
-void MenuManager::ChangeCenterCount(std::string_view value) {
-  if (SettingsManager* settings = SettingsManager::Instance) SetWeight(settings->centerCount, 3, value);
-}
 
 }  // namespace whirl

@@ -58,13 +58,6 @@ void MenuManager::CloseLevelUpPanel() { CloseCanvas(levelUpHolder); }
 void MenuManager::OpenPauseCanvas() { OpenCanvas(pauseCanvas); }
 void MenuManager::ClosePauseCanvas() { CloseCanvas(pauseCanvas); }
 
-namespace {
-
-bool Open(const GameObject* object) { return object && object->activeInHierarchy(); }
-bool Open(const CanvasGroup* canvas) { return canvas && Open(&canvas->gameObject()) && canvas->alpha > 0.0f; }
-
-}  // namespace
-
 void MenuManager::Update() {
   const Input* input = scene().GetSystem<Input>();
   const GameManager* game = GameManager::Instance;
@@ -73,21 +66,17 @@ void MenuManager::Update() {
 }
 
 bool MenuManager::OnBackPressed() {
-  if (Open(store2InfoPanelHolder)) {
+  if (IsOpen(store2InfoPanelHolder)) {
     CloseStore2Panel();
   } else if (storePanelOpen) {
     CloseAlternateStorePanel();
-  } else if (Open(tournamentCanvas) && !Open(tournamentRewardPopUp)) {
+  } else if (IsOpen(tournamentCanvas) && !IsOpen(tournamentRewardPopUp)) {
     CloseTournamentCanvas();
-  } else if (Open(rateUsCanvas)) {
+  } else if (IsOpen(rateUsCanvas)) {
     CloseRateUsPanel();
-  } else if (Open(levelUpHolder)) {
+  } else if (IsOpen(levelUpHolder)) {
     CloseLevelUpPanel();
-  } else if (Open(settingsCanvas)) {
-    CloseSettingsPanel();
-  } else if (isQozSettingsOpen) {
-    CloseQozSettings();
-  } else {
+  } else if (!screens_.settings.Back() && !screens_.tuning.Back()) {
     return false;
   }
   return true;
@@ -110,11 +99,6 @@ void MenuManager::CloseReviveCanvas() {
   reviveCanvas->alpha = 0.0f;
   if (TweenSystem* tweens = scene().GetSystem<TweenSystem>()) tweens->Pause("revive_heart");
   reviveCanvas->gameObject().SetActive(false);
-}
-
-void MenuManager::CloseQozSettings() {
-  isQozSettingsOpen = false;
-  SetActive(qozSettingsPanel, false);
 }
 
 }  // namespace whirl

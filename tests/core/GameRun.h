@@ -39,6 +39,7 @@ class GameRun {
   Device& device() { return game_.device(); }
   GameManager& game() { return *GameManager::Instance; }
   MenuManager& menu() { return *MenuManager::Instance; }
+  ScreenSet& screens() { return MenuManager::Instance->Screens(); }
   PlayersManager& players() { return *PlayersManager::Instance; }
   double time() const { return scene_.time().time(); }
 

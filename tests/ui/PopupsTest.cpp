@@ -41,6 +41,7 @@ class Popups : public ::testing::Test {
     ASSERT_TRUE(run_->error().empty()) << run_->error();
     ASSERT_GT(run_->BootToMenu(), 0.0);
   }
+  const TuningWidgets& tuning() { return run_->screens().tuning.widgets; }
   TempFolder folder_;
   std::unique_ptr<GameRun> run_;
 };
@@ -142,17 +143,17 @@ TEST_F(Popups, TheTuningPanelShowsTheSettingsAndItsEditsReachTheMix) {
 
   Button& toggle = Named(*run_, "QozToggleButton");
   ASSERT_TRUE(toggle.Click());
-  EXPECT_TRUE(menu.qozSettingsPanel->activeSelf());
-  EXPECT_EQ(menu.qozOpponentInput->text(), "7");
-  EXPECT_EQ(menu.qozDefaultInput->text(), "40");
-  EXPECT_EQ(menu.qozAggressiveInput->text(), "30");
-  EXPECT_EQ(menu.qozAggresive2Input->text(), "20");
-  EXPECT_EQ(menu.qozjCenterInput->text(), "10");
+  EXPECT_TRUE(tuning().qozSettingsPanel->activeSelf());
+  EXPECT_EQ(tuning().qozOpponentInput->text(), "7");
+  EXPECT_EQ(tuning().qozDefaultInput->text(), "40");
+  EXPECT_EQ(tuning().qozAggressiveInput->text(), "30");
+  EXPECT_EQ(tuning().qozAggresive2Input->text(), "20");
+  EXPECT_EQ(tuning().qozjCenterInput->text(), "10");
 
   // Typing into a field reaches the settings when editing ends.
-  menu.qozOpponentInput->Focus();
-  menu.qozOpponentInput->SetText("12");
-  menu.qozOpponentInput->EndEdit();
+  tuning().qozOpponentInput->Focus();
+  tuning().qozOpponentInput->SetText("12");
+  tuning().qozOpponentInput->EndEdit();
   EXPECT_EQ(settings.oponnentCount, 12);
 
   using Change = void (MenuManager::*)(std::string_view);
@@ -183,24 +184,23 @@ TEST_F(Popups, TheTuningPanelShowsTheSettingsAndItsEditsReachTheMix) {
 
   run_->Advance(0.25);
   ASSERT_TRUE(toggle.Click());
-  EXPECT_FALSE(menu.qozSettingsPanel->activeSelf()) << "the toggle twice closes it";
-  EXPECT_FALSE(menu.isQozSettingsOpen);
+  EXPECT_FALSE(tuning().qozSettingsPanel->activeSelf()) << "the toggle twice closes it";
+  EXPECT_FALSE(run_->screens().tuning.Shown());
 }
 
 TEST_F(Popups, TheTuningPanelsOpponentCountAndMixShapeTheNextMatch) {
   Start();
-  MenuManager& menu = run_->menu();
   ASSERT_TRUE(Named(*run_, "QozToggleButton").Click());
   const auto type = [](InputField* input, const char* text) {
     input->Focus();
     input->SetText(text);
     input->EndEdit();
   };
-  type(menu.qozOpponentInput, "4");
-  type(menu.qozDefaultInput, "0");
-  type(menu.qozAggressiveInput, "0");
-  type(menu.qozAggresive2Input, "0");
-  type(menu.qozjCenterInput, "100");
+  type(tuning().qozOpponentInput, "4");
+  type(tuning().qozDefaultInput, "0");
+  type(tuning().qozAggressiveInput, "0");
+  type(tuning().qozAggresive2Input, "0");
+  type(tuning().qozjCenterInput, "100");
   ASSERT_GT(run_->PlayUntilStarted(), 0.0);
   const std::vector<ObjectRef>& players = run_->players().players;
   ASSERT_EQ(players.size(), 5u) << "the player and the four opponents typed in";

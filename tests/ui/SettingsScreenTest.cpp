@@ -43,13 +43,13 @@ class SettingsScreen : public ::testing::Test {
 TEST_F(SettingsScreen, EachControlStoresItsValueAndTakesEffect) {
   Start();
   Press("SettingsButton");
-  MenuManager& menu = run_->menu();
-  ASSERT_TRUE(menu.settingsCanvas->gameObject().activeSelf());
-  EXPECT_EQ(menu.settingsSensitivityText->text, "1.00");
+  const SettingsWidgets& settings = run_->screens().settings.widgets;
+  ASSERT_TRUE(settings.settingsCanvas->gameObject().activeSelf());
+  EXPECT_EQ(settings.settingsSensitivityText->text, "1.00");
 
   Press("SettingsFullscreenButton");
   EXPECT_TRUE(Stored().fullscreen);
-  EXPECT_EQ(menu.settingsFullscreenText->text, "On");
+  EXPECT_EQ(settings.settingsFullscreenText->text, "On");
 
   const bool vibrating = DataManager::Instance->GetVibrateOn();
   Press("SettingsVibrationButton");
@@ -67,15 +67,15 @@ TEST_F(SettingsScreen, EachControlStoresItsValueAndTakesEffect) {
   Press("SettingsLanguageUp");
   EXPECT_EQ(Stored().language, "DE");
   EXPECT_EQ(LocalizationManager::Instance->loadedCode, "DE");
-  EXPECT_EQ(menu.settingsLanguageText->text, "Deutsch");
-  EXPECT_EQ(menu.settingsFullscreenText->text, "An") << "the screen speaks the new language";
+  EXPECT_EQ(settings.settingsLanguageText->text, "Deutsch");
+  EXPECT_EQ(settings.settingsFullscreenText->text, "An") << "the screen speaks the new language";
 
   Press("SettingsEffectsButton");
   EXPECT_TRUE(Stored().reducedEffects);
   EXPECT_EQ(RenderWorld::Of(run_->scene()).shadowDistance, 0.0f) << "no shadows";
 
   Press("SettingsCloseButton");
-  EXPECT_FALSE(menu.settingsCanvas->gameObject().activeSelf());
+  EXPECT_FALSE(settings.settingsCanvas->gameObject().activeSelf());
 
   // The next start reads them back; the language comes up at boot.
   Start();

@@ -86,7 +86,7 @@ void BuildNameField(ScreenBuild& build, Transform& screen) {
                                        Place::At(topRight, {-style::sideMargin, -400.0f}, {104.0f, 104.0f}),
                                        style::grey, "circle");
   ui.Icon("Icon", *settings.content, Place::Fill(14.0f), "gear");
-  build.out.settingsOpen = settings.button;
+  build.screens.settings.widgets.settingsOpen = settings.button;
 }
 
 /// A square side button with an icon two levels under its face (the dimmed look takes the face's
@@ -204,7 +204,7 @@ void BuildTuningToggle(ScreenBuild& build, Transform& screen) {
       build.ui.MakeButton("QozToggleButton", screen, Place::At({0.0f, 0.0f}, {0.0f, 0.0f}, {110.0f, 110.0f}),
                           glm::vec4(1.0f, 1.0f, 1.0f, 0.0f), "white", false);
   toggle.button->normalTint = toggle.button->hoverTint = toggle.button->pressedTint = glm::vec4(1.0f);
-  build.out.qozToggle = toggle.button;
+  build.screens.tuning.widgets.qozToggle = toggle.button;
 }
 
 }  // namespace

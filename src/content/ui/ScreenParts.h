@@ -14,10 +14,13 @@ namespace whirl {
 class CanvasGroup;
 class MenuManager;
 class Transform;
+struct ScreenSet;
 
 struct ScreenBuild {
   UiBuilder& ui;
   MenuManager& menu;
+  /// The screens that hold their own widgets.
+  ScreenSet& screens;
   ScreenButtons& out;
   /// The root canvas's transform: every screen is a child of it, drawn in the order made.
   Transform& root;

@@ -43,7 +43,7 @@ ScreenButtons BuildScreens(Scene& scene, MenuManager& menu) {
   menu.rageOffColor = {1.0f, 1.0f, 1.0f, 1.0f};
 
   UiBuilder ui(scene, out.localizedTexts, menu.buttons);
-  ScreenBuild build{ui, menu, out, root.transform()};
+  ScreenBuild build{ui, menu, menu.Screens(), out, root.transform()};
   // Drawing order is making order: the menu at the bottom, then the match, the results, the
   // popups, and the loader over everything while the game boots.
   BuildMenuScreen(build);
@@ -60,7 +60,7 @@ ScreenButtons BuildScreens(Scene& scene, MenuManager& menu) {
        {menu.menuCanvas, menu.preGameCanvas, menu.inGameCanvas, menu.playerDiesInstantCanvas,
         menu.endGameCanvas, menu.tournamentCanvas, menu.levelUpHolder, menu.dailyBonusBackground,
         menu.reviveCanvas, menu.rateUsCanvas, menu.tournamentRewardPopUp, menu.pauseCanvas,
-        menu.settingsCanvas})
+        menu.Screens().settings.widgets.settingsCanvas})
     Hide(screen);
   menu.loaderCanvas->alpha = 1.0f;
   return out;

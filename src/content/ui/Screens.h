@@ -13,7 +13,6 @@ namespace whirl {
 
 class Button;
 class GameObject;
-class InputField;
 class MenuManager;
 class RectTransform;
 class Scene;
@@ -50,14 +49,6 @@ struct ScreenButtons {
   Button* store2Backdrop = nullptr;
   std::vector<Button*> store2Buy;
   std::vector<Button*> store2Try;
-  /// The tuning panel's toggle: an unmarked square in the menu's bottom-left corner.
-  Button* qozToggle = nullptr;
-  /// The tuning panel's inputs, in the order of the settings they edit.
-  InputField* qozOpponentInput = nullptr;
-  InputField* qozDefaultInput = nullptr;
-  InputField* qozAggressiveInput = nullptr;
-  InputField* qozAggresive2Input = nullptr;
-  InputField* qozjCenterInput = nullptr;
   /// The menu's header band, for the tall-screen scaler.
   RectTransform* menuHeader = nullptr;
 
@@ -77,18 +68,6 @@ struct ScreenButtons {
   Button* reviveClose = nullptr;
   UiImage* reviveFiller = nullptr;
   Button* tournamentRewardOk = nullptr;
-  /// The settings screen's buttons: its toggles, the steps down and up of its values, its close.
-  Button* settingsOpen = nullptr;
-  Button* settingsClose = nullptr;
-  Button* settingsFullscreen = nullptr;
-  Button* settingsVibration = nullptr;
-  Button* settingsSensitivityDown = nullptr;
-  Button* settingsSensitivityUp = nullptr;
-  Button* settingsDeadZoneDown = nullptr;
-  Button* settingsDeadZoneUp = nullptr;
-  Button* settingsLanguagePrevious = nullptr;
-  Button* settingsLanguageNext = nullptr;
-  Button* settingsEffects = nullptr;
   /// The pause screen's buttons.
   Button* pauseResume = nullptr;
   Button* pauseQuit = nullptr;

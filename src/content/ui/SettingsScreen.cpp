@@ -8,7 +8,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
-#include "ui/MenuManager.h"
+#include "ui/ScreenSet.h"
 
 namespace whirl {
 namespace {
@@ -60,36 +60,36 @@ struct Row {
 
 void BuildSettingsScreen(ScreenBuild& build) {
   UiBuilder& ui = build.ui;
-  MenuManager& menu = build.menu;
-  ScreenButtons& out = build.out;
+  SettingsWidgets& widgets = build.screens.settings.widgets;
   Popup popup = MakePopup(ui, build.root, "Settings", {960.0f, 1140.0f}, "Settings", "settings");
-  menu.settingsCanvas = popup.screen;
+  widgets.settingsCanvas = popup.screen;
   Transform& card = *popup.inner;
   const auto row = [&](int i) { return Row{ui, card, firstRow - rowHeight * static_cast<float>(i)}; };
 
   row(0).Label("Fullscreen", "Fullscreen", "fullscreen");
-  menu.settingsFullscreenText =
-      row(0).Switch("SettingsFullscreenButton", style::purple, out.settingsFullscreen);
+  widgets.settingsFullscreenText =
+      row(0).Switch("SettingsFullscreenButton", style::purple, widgets.settingsFullscreen);
   row(1).Label("Vibration", "Vibration", "vibration");
-  menu.settingsVibrationText = row(1).Switch("SettingsVibrationButton", style::orange, out.settingsVibration);
+  widgets.settingsVibrationText =
+      row(1).Switch("SettingsVibrationButton", style::orange, widgets.settingsVibration);
   row(2).Label("Sensitivity", "Sensitivity", "sensitivity");
-  menu.settingsSensitivityText =
-      row(2).Stepper("SettingsSensitivity", out.settingsSensitivityDown, out.settingsSensitivityUp);
+  widgets.settingsSensitivityText =
+      row(2).Stepper("SettingsSensitivity", widgets.settingsSensitivityDown, widgets.settingsSensitivityUp);
   row(3).Label("DeadZone", "Dead zone", "dead_zone");
-  menu.settingsDeadZoneText =
-      row(3).Stepper("SettingsDeadZone", out.settingsDeadZoneDown, out.settingsDeadZoneUp);
+  widgets.settingsDeadZoneText =
+      row(3).Stepper("SettingsDeadZone", widgets.settingsDeadZoneDown, widgets.settingsDeadZoneUp);
   row(4).Label("Language", "Language", "language");
-  menu.settingsLanguageText = row(4).Stepper("SettingsLanguage", out.settingsLanguagePrevious,
-                                             out.settingsLanguageNext, "\xE2\x80\xB9",
-                                             "\xE2\x80\xBA");  // U+2039 and U+203A, single angle quotes
+  widgets.settingsLanguageText = row(4).Stepper("SettingsLanguage", widgets.settingsLanguagePrevious,
+                                                widgets.settingsLanguageNext, "\xE2\x80\xB9",
+                                                "\xE2\x80\xBA");  // U+2039 and U+203A, single angle quotes
   row(5).Label("Effects", "Reduced effects", "reduced_effects");
-  menu.settingsEffectsText = row(5).Switch("SettingsEffectsButton", style::green, out.settingsEffects);
+  widgets.settingsEffectsText = row(5).Switch("SettingsEffectsButton", style::green, widgets.settingsEffects);
 
   ButtonParts close =
       ui.MakeButton("SettingsCloseButton", card, Place::At({1.0f, 1.0f}, {-24.0f, -24.0f}, {120.0f, 120.0f}),
                     style::pink, "circle");
   ui.Label("Cross", *close.content, Place::Fill(), "\xC3\x97", 84.0f);  // U+00D7, the multiplication sign
-  out.settingsClose = close.button;
+  widgets.settingsClose = close.button;
 }
 
 }  // namespace whirl

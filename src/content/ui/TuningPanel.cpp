@@ -9,7 +9,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
-#include "ui/MenuManager.h"
+#include "ui/ScreenSet.h"
 
 namespace whirl {
 
@@ -22,18 +22,18 @@ void BuildTuningPanel(ScreenBuild& build, Transform& menuScreen) {
   ui.Label("Title", inner, Place::At({0.5f, 1.0f}, {0.0f, -30.0f}, {700.0f, 90.0f}), "Tuning", 60.0f,
            style::gold);
 
-  ScreenButtons& out = build.out;
+  TuningWidgets& tuning = build.screens.tuning.widgets;
   struct Row {
     const char* name;
     const char* caption;
     InputField** field;
   };
   const std::array<Row, 5> rows{{
-      {"QozOpponent", "Opponents", &out.qozOpponentInput},
-      {"QozDefault", "Default AI", &out.qozDefaultInput},
-      {"QozAggressive", "Aggressive AI", &out.qozAggressiveInput},
-      {"QozAggresive2", "Aggressive AI 2", &out.qozAggresive2Input},
-      {"QozCenter", "Centre AI", &out.qozjCenterInput},
+      {"QozOpponent", "Opponents", &tuning.qozOpponentInput},
+      {"QozDefault", "Default AI", &tuning.qozDefaultInput},
+      {"QozAggressive", "Aggressive AI", &tuning.qozAggressiveInput},
+      {"QozAggresive2", "Aggressive AI 2", &tuning.qozAggresive2Input},
+      {"QozCenter", "Centre AI", &tuning.qozjCenterInput},
   }};
   float y = -160.0f;
   for (const Row& row : rows) {
@@ -52,7 +52,7 @@ void BuildTuningPanel(ScreenBuild& build, Transform& menuScreen) {
     y -= 140.0f;
   }
   card.transform().parent()->gameObject().SetActive(false);
-  build.menu.qozSettingsPanel = &card.transform().parent()->gameObject();
+  tuning.qozSettingsPanel = &card.transform().parent()->gameObject();
 }
 
 }  // namespace whirl

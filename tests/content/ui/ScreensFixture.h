@@ -25,6 +25,8 @@ struct ScreensFixture {
   TweenSystem& tweens = scene.AddSystem<TweenSystem>(scene);
   MenuManager& menu = scene.CreateObject("Managers").AddComponent<MenuManager>();
   ScreenButtons out = BuildScreens(scene, menu);
+  SettingsWidgets& settings = menu.Screens().settings.widgets;
+  TuningWidgets& tuning = menu.Screens().tuning.widgets;
 
   explicit ScreensFixture(glm::vec2 screen = {1080.0f, 1920.0f}) { events.SetScreenSize(screen); }
 

@@ -153,7 +153,7 @@ TEST_F(ScreensPicture, TheOtherScreensDraw) {
   });
   shot("screens-tuning", [](ScreensFixture& ui) {
     ui.Open(ui.menu.menuCanvas);
-    ui.menu.qozSettingsPanel->SetActive(true);
+    ui.tuning.qozSettingsPanel->SetActive(true);
   });
   for (const char* popup :
        {"LevelUpScreen", "DailyBonusScreen", "ReviveScreen", "TournamentRewardScreen", "TournamentScreen"})

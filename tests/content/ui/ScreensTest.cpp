@@ -35,6 +35,10 @@ bool AllSet(const std::vector<T*>& list) {
   std::pair<const char*, bool> { #field, ui.menu.field != nullptr }
 #define OUT(field) \
   std::pair<const char*, bool> { #field, ui.out.field != nullptr }
+#define TUNING(field) \
+  std::pair<const char*, bool> { #field, ui.tuning.field != nullptr }
+#define SETTINGS(field) \
+  std::pair<const char*, bool> { #field, ui.settings.field != nullptr }
 
 TEST(Screens, EveryReferenceTheMenuManagerHoldsIsSet) {
   ScreensFixture ui;
@@ -90,7 +94,6 @@ TEST(Screens, EveryReferenceTheMenuManagerHoldsIsSet) {
       SET(dailyBonusBackground),
       SET(reviveCanvas),
       SET(tournamentRewardPopUp),
-      SET(qozSettingsPanel),
       SET(store2NotifyBubble),
       SET(notifyBubble),
       SET(tournamentRewardCoinText),
@@ -111,12 +114,6 @@ TEST(Screens, EveryReferenceTheMenuManagerHoldsIsSet) {
       OUT(colour),
       OUT(vibrate),
       OUT(notification),
-      OUT(qozToggle),
-      OUT(qozOpponentInput),
-      OUT(qozDefaultInput),
-      OUT(qozAggressiveInput),
-      OUT(qozAggresive2Input),
-      OUT(qozjCenterInput),
       OUT(menuHeader),
       OUT(rateUsRate),
       OUT(rateUsClose),
@@ -131,6 +128,31 @@ TEST(Screens, EveryReferenceTheMenuManagerHoldsIsSet) {
       OUT(reviveFiller),
       OUT(tournamentRewardOk),
       OUT(root),
+      TUNING(qozSettingsPanel),
+      TUNING(qozToggle),
+      TUNING(qozOpponentInput),
+      TUNING(qozDefaultInput),
+      TUNING(qozAggressiveInput),
+      TUNING(qozAggresive2Input),
+      TUNING(qozjCenterInput),
+      SETTINGS(settingsCanvas),
+      SETTINGS(settingsFullscreenText),
+      SETTINGS(settingsVibrationText),
+      SETTINGS(settingsSensitivityText),
+      SETTINGS(settingsDeadZoneText),
+      SETTINGS(settingsLanguageText),
+      SETTINGS(settingsEffectsText),
+      SETTINGS(settingsOpen),
+      SETTINGS(settingsClose),
+      SETTINGS(settingsFullscreen),
+      SETTINGS(settingsVibration),
+      SETTINGS(settingsSensitivityDown),
+      SETTINGS(settingsSensitivityUp),
+      SETTINGS(settingsDeadZoneDown),
+      SETTINGS(settingsDeadZoneUp),
+      SETTINGS(settingsLanguagePrevious),
+      SETTINGS(settingsLanguageNext),
+      SETTINGS(settingsEffects),
   };
   for (const auto& [name, set] : fields) EXPECT_TRUE(set) << name;
   // The badge colours must tell the multipliers apart.
@@ -141,6 +163,8 @@ TEST(Screens, EveryReferenceTheMenuManagerHoldsIsSet) {
 
 #undef SET
 #undef OUT
+#undef TUNING
+#undef SETTINGS
 
 TEST(Screens, EveryScreenStartsClosedButTheLoaderWhichDrawsOverThemAll) {
   ScreensFixture ui;
@@ -152,7 +176,7 @@ TEST(Screens, EveryScreenStartsClosedButTheLoaderWhichDrawsOverThemAll) {
     EXPECT_EQ(screen->alpha, 0.0f) << screen->gameObject().name;
   }
   for (GameObject* panel :
-       {m.notificationPanel, m.qozSettingsPanel, m.joyHolder, m.arenaShrinkingDisplay,
+       {m.notificationPanel, ui.tuning.qozSettingsPanel, m.joyHolder, m.arenaShrinkingDisplay,
         m.playButtonLockImageObject, m.notifyBubble, m.store2NotifyBubble, &ui.out.reviveNoAds->gameObject()})
     EXPECT_FALSE(panel->activeSelf()) << panel->name;
   EXPECT_TRUE(m.playButtonTextObject->activeSelf());
@@ -231,7 +255,7 @@ TEST(Screens, EachShownScreensButtonsArePressedByNameAndByTap) {
       {m.menuCanvas, "VibrateButton", b.vibrate},
       {m.menuCanvas, "TournamentButton", b.tournamentEnter},
       {m.menuCanvas, "StoreButton", b.store},
-      {m.menuCanvas, "QozToggleButton", b.qozToggle},
+      {m.menuCanvas, "QozToggleButton", ui.tuning.qozToggle},
       {m.playerDiesInstantCanvas, "ContinueButton", b.continueDefeat},
       {m.playerDiesInstantCanvas, "RewardButton", b.defeatReward},
       {m.endGameCanvas, "ContinueButton", b.continueEndGame},

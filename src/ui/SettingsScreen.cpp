@@ -1,6 +1,5 @@
-// The settings screen: fullscreen, vibration, the stick's sensitivity and dead zone, the language
-// and reduced effects. Every change is stored at once in the settings store (vibration in the
-// record, as the menu's own switch keeps it) and takes effect at once.
+#include "ui/SettingsScreen.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -48,89 +47,90 @@ float Step(float value, int step, float by, float low, float high) {
 
 }  // namespace
 
-const std::vector<std::string>& MenuManager::SettingsLanguages() {
+const std::vector<std::string>& SettingsScreen::SettingsLanguages() {
   static const std::vector<std::string> codes{"", "EN", "DE", "ES", "FR", "IT", "PT", "RU", "TR"};
   return codes;
 }
 
-void MenuManager::ShowSettings(const UserSettings& settings) {
+void SettingsScreen::ShowSettings(const UserSettings& settings) {
   const auto set = [](Text* text, const std::string& value) {
     if (text) text->text = value;
   };
-  set(settingsFullscreenText, OnOff(settings.fullscreen));
-  set(settingsVibrationText, OnOff(DataManager::Instance && DataManager::Instance->GetVibrateOn()));
-  set(settingsSensitivityText, fmt::format("{:.2f}", settings.sensitivity));
-  set(settingsDeadZoneText, fmt::format("{:.2f}", settings.deadZone));
-  set(settingsLanguageText, LanguageName(settings.language));
-  set(settingsEffectsText, OnOff(settings.reducedEffects));
+  set(widgets.settingsFullscreenText, OnOff(settings.fullscreen));
+  set(widgets.settingsVibrationText, OnOff(DataManager::Instance && DataManager::Instance->GetVibrateOn()));
+  set(widgets.settingsSensitivityText, fmt::format("{:.2f}", settings.sensitivity));
+  set(widgets.settingsDeadZoneText, fmt::format("{:.2f}", settings.deadZone));
+  set(widgets.settingsLanguageText, LanguageName(settings.language));
+  set(widgets.settingsEffectsText, OnOff(settings.reducedEffects));
 }
 
-void MenuManager::OpenSettingsPanel() {
-  ShowSettings(Stored(scene()));
-  OpenCanvas(settingsCanvas);
+void SettingsScreen::OpenSettingsPanel() {
+  ShowSettings(Stored(menu_.scene()));
+  OpenCanvas(widgets.settingsCanvas);
 }
 
-void MenuManager::CloseSettingsPanel() { CloseCanvas(settingsCanvas); }
+void SettingsScreen::CloseSettingsPanel() { CloseCanvas(widgets.settingsCanvas); }
 
-void MenuManager::OnSettingsFullscreen() {
-  UserSettings settings = Stored(scene());
+void SettingsScreen::OnSettingsFullscreen() {
+  UserSettings settings = Stored(menu_.scene());
   settings.fullscreen = !settings.fullscreen;
-  Store(scene(), settings);
+  Store(menu_.scene(), settings);
   ShowSettings(settings);
 }
 
-void MenuManager::OnSettingsVibration() {
-  OnVibratebuttonPressed();
-  ShowSettings(Stored(scene()));
+void SettingsScreen::OnSettingsVibration() {
+  menu_.OnVibratebuttonPressed();
+  ShowSettings(Stored(menu_.scene()));
 }
 
-void MenuManager::OnSettingsSensitivity(int step) {
-  UserSettings settings = Stored(scene());
+void SettingsScreen::OnSettingsSensitivity(int step) {
+  UserSettings settings = Stored(menu_.scene());
   settings.sensitivity =
       Step(settings.sensitivity, step, 0.25f, UserSettings::minSensitivity, UserSettings::maxSensitivity);
-  Store(scene(), settings);
+  Store(menu_.scene(), settings);
   ShowSettings(settings);
   ApplySettings();
 }
 
-void MenuManager::OnSettingsDeadZone(int step) {
-  UserSettings settings = Stored(scene());
+void SettingsScreen::OnSettingsDeadZone(int step) {
+  UserSettings settings = Stored(menu_.scene());
   settings.deadZone = Step(settings.deadZone, step, 0.05f, 0.0f, UserSettings::maxDeadZone);
-  Store(scene(), settings);
+  Store(menu_.scene(), settings);
   ShowSettings(settings);
   ApplySettings();
 }
 
-void MenuManager::OnSettingsLanguage(int step) {
-  UserSettings settings = Stored(scene());
+void SettingsScreen::OnSettingsLanguage(int step) {
+  UserSettings settings = Stored(menu_.scene());
   const std::vector<std::string>& codes = SettingsLanguages();
   const auto found = std::find(codes.begin(), codes.end(), settings.language);
   const int at = found == codes.end() ? 0 : static_cast<int>(found - codes.begin());
   const int count = static_cast<int>(codes.size());
   settings.language = codes[static_cast<std::size_t>(((at + step) % count + count) % count)];
-  Store(scene(), settings);
+  Store(menu_.scene(), settings);
   if (LocalizationManager* localization = LocalizationManager::Instance) {
     // The choice wins over a language forced at start; none means the system's again.
     localization->forcedLang = settings.language;
     localization->Init();
   }
   // Texts made from the table when shown: the skin display and the store's cells.
-  ShowStorePanel(storeCurrentIndex);
-  SetSkinsStore();
+  menu_.ShowStorePanel(menu_.storeCurrentIndex);
+  menu_.SetSkinsStore();
   ShowSettings(settings);
 }
 
-void MenuManager::OnSettingsReducedEffects() {
-  UserSettings settings = Stored(scene());
+void SettingsScreen::OnSettingsReducedEffects() {
+  UserSettings settings = Stored(menu_.scene());
   settings.reducedEffects = !settings.reducedEffects;
-  Store(scene(), settings);
+  Store(menu_.scene(), settings);
   ShowSettings(settings);
   ApplySettings();
 }
 
-void MenuManager::ApplySettings() {
-  const UserSettings settings = Stored(scene());
-  if (Input* input = scene().GetSystem<Input>()) {
+void SettingsScreen::ApplySettings() {
+  Scene& scene = menu_.scene();
+  const UserSettings settings = Stored(scene);
+  if (Input* input = scene.GetSystem<Input>()) {
     input->sensitivity = settings.sensitivity;
     input->deadZone = settings.deadZone;
   }
@@ -138,8 +138,14 @@ void MenuManager::ApplySettings() {
     game->reducedEffects = settings.reducedEffects;
     // The menu's shadows follow at once; a match sets its own at its start.
     if (game->gameState == GameState::inMenu)
-      RenderWorld::Of(scene()).shadowDistance = settings.reducedEffects ? 0.0f : game->menuShadowDistance;
+      RenderWorld::Of(scene).shadowDistance = settings.reducedEffects ? 0.0f : game->menuShadowDistance;
   }
+}
+
+bool SettingsScreen::Back() {
+  if (!IsOpen(widgets.settingsCanvas)) return false;
+  CloseSettingsPanel();
+  return true;
 }
 
 }  // namespace whirl

@@ -1,0 +1,17 @@
+// The screens of the user interface, one component each, as the MenuManager holds them: every
+// screen owns its widgets and its own state, and reaches the others through the MenuManager.
+#pragma once
+
+#include "ui/SettingsScreen.h"
+#include "ui/TuningPanel.h"
+
+namespace whirl {
+
+struct ScreenSet {
+  explicit ScreenSet(MenuManager& menu) : settings(menu) {}
+
+  SettingsScreen settings;
+  TuningPanel tuning;
+};
+
+}  // namespace whirl

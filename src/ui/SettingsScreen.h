@@ -1,0 +1,75 @@
+// The settings screen: fullscreen, vibration, the stick's sensitivity and dead zone, the language
+// and reduced effects. Every change is stored at once in the settings store (vibration in the
+// record, as the menu's own switch keeps it) and takes effect at once.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace whirl {
+
+class Button;
+class CanvasGroup;
+class MenuManager;
+class Text;
+struct UserSettings;
+
+/// The settings screen's widgets, set with the scene; a missing one is skipped.
+struct SettingsWidgets {
+  CanvasGroup* settingsCanvas = nullptr;
+  /// The value shown on each row.
+  Text* settingsFullscreenText = nullptr;
+  Text* settingsVibrationText = nullptr;
+  Text* settingsSensitivityText = nullptr;
+  Text* settingsDeadZoneText = nullptr;
+  Text* settingsLanguageText = nullptr;
+  Text* settingsEffectsText = nullptr;
+  /// The menu's gear that opens the screen, and the screen's own buttons: its toggles, the steps
+  /// down and up of its values, its close cross.
+  Button* settingsOpen = nullptr;
+  Button* settingsClose = nullptr;
+  Button* settingsFullscreen = nullptr;
+  Button* settingsVibration = nullptr;
+  Button* settingsSensitivityDown = nullptr;
+  Button* settingsSensitivityUp = nullptr;
+  Button* settingsDeadZoneDown = nullptr;
+  Button* settingsDeadZoneUp = nullptr;
+  Button* settingsLanguagePrevious = nullptr;
+  Button* settingsLanguageNext = nullptr;
+  Button* settingsEffects = nullptr;
+};
+
+class SettingsScreen {
+ public:
+  explicit SettingsScreen(MenuManager& menu) : menu_(menu) {}
+
+  /// Opens the settings screen with the stored values.
+  void OpenSettingsPanel();
+  void CloseSettingsPanel();
+  void OnSettingsFullscreen();
+  /// The vibration switch of the record, as the menu's own button keeps it.
+  void OnSettingsVibration();
+  /// One step up (+1) or down (-1) of the steering's sensitivity or dead zone, or through the
+  /// languages (the system's first, then every shipped table).
+  void OnSettingsSensitivity(int step);
+  void OnSettingsDeadZone(int step);
+  void OnSettingsLanguage(int step);
+  void OnSettingsReducedEffects();
+  /// Hands the stored settings to what uses them during play: the steering's stick and, with
+  /// reduced effects, no shadows. At every menu Init.
+  void ApplySettings();
+  /// The language choices in order: "" (the system's) and the shipped table codes.
+  static const std::vector<std::string>& SettingsLanguages();
+  /// Escape: closes the screen; false when it was not open.
+  bool Back();
+
+  SettingsWidgets widgets;
+
+ private:
+  /// Shows `settings` on the rows.
+  void ShowSettings(const UserSettings& settings);
+
+  MenuManager& menu_;
+};
+
+}  // namespace whirl
