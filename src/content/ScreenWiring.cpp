@@ -59,8 +59,9 @@ void WireScreenButtons(const ScreenButtons& buttons, MenuManager& menu, GameMana
   OnClick(buttons.rightArrow, [m] { m->OnRightArrowPressed(); });
   OnClick(buttons.colour, [m] { m->OnColorChange(); });
   OnClick(buttons.vibrate, [m] { m->OnVibratebuttonPressed(); });
-  OnClick(buttons.tournamentEnter, [m] { m->OpenTournamentCanvas(); });
-  OnClick(buttons.tournamentClose, [m] { m->CloseTournamentCanvas(); });
+  const TournamentWidgets& tournament = menu.Screens().tournament.widgets;
+  OnClick(tournament.tournamentEnter, [m] { m->OpenTournamentCanvas(); });
+  OnClick(tournament.tournamentClose, [m] { m->CloseTournamentCanvas(); });
   OnClick(buttons.rateUsClose, [m] { m->CloseRateUsPanel(); });
   OnClick(buttons.levelUpClose, [m] { m->OnCloseLevelUp(); });
   OnClick(buttons.rateUsRate, [m] { m->OnRateUsButtonPressed(); });
@@ -97,12 +98,10 @@ void WireScreenButtons(const ScreenButtons& buttons, MenuManager& menu, GameMana
       field->SetText(data->GetDisplayName());
     });
 
-  menu.reviveWatchLaterButton = buttons.reviveWatchLater ? &buttons.reviveWatchLater->gameObject() : nullptr;
-  menu.reviveNoadsButton = buttons.reviveNoAds ? &buttons.reviveNoAds->gameObject() : nullptr;
-  menu.reviveFiller = buttons.reviveFiller;
-  OnClick(buttons.reviveWatchLater, [m] { m->OnReviveButtonPressed(); });
-  OnClick(buttons.reviveNoAds, [m] { m->OnReviveButtonPressedNoAds(); });
-  OnClick(buttons.reviveClose, [m] { m->OnCloseReviveButtonPressed(); });
+  const ReviveWidgets& revive = menu.Screens().revive.widgets;
+  OnClick(revive.reviveWatchLater, [m] { m->OnReviveButtonPressed(); });
+  OnClick(revive.reviveNoAds, [m] { m->OnReviveButtonPressedNoAds(); });
+  OnClick(revive.reviveClose, [m] { m->OnCloseReviveButtonPressed(); });
   OnClick(buttons.tournamentRewardOk, [m] { m->OnTournamentPopUpOkButtonPressed(); });
   WireSettings(menu.Screens().settings.widgets, m);
   OnClick(buttons.pauseResume, [g] { g->Resume(); });

@@ -1,6 +1,8 @@
 #include "ui/CanvasSwitch.h"
 
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/tween/TweenSystem.h"
 #include "platform/ui/CanvasGroup.h"
 
 namespace whirl {
@@ -14,6 +16,13 @@ void OpenCanvas(CanvasGroup* canvas) {
 void CloseCanvas(CanvasGroup* canvas) {
   if (!canvas) return;
   canvas->alpha = 0.0f;
+  canvas->gameObject().SetActive(false);
+}
+
+void CloseCanvas(CanvasGroup* canvas, std::string_view animation) {
+  if (!canvas) return;
+  canvas->alpha = 0.0f;
+  if (TweenSystem* tweens = canvas->gameObject().scene().GetSystem<TweenSystem>()) tweens->Pause(animation);
   canvas->gameObject().SetActive(false);
 }
 

@@ -2,6 +2,25 @@
 
 namespace whirl {
 
+// ---- the revive offer and the tournament screen ----------------------------------------------
+
+void MenuManager::OpenReviveCanvas(std::string_view sentString, int rank, bool noads) {
+  screens_.revive.OpenReviveCanvas(sentString, rank, noads);
+}
+void MenuManager::CloseReviveCanvas() { screens_.revive.CloseReviveCanvas(); }
+void MenuManager::OnReviveButtonPressed() { screens_.revive.OnReviveButtonPressed(); }
+void MenuManager::OnReviveButtonPressedNoAds() { screens_.revive.OnReviveButtonPressed(); }
+void MenuManager::OnCloseReviveButtonPressed() { screens_.revive.OnCloseReviveButtonPressed(); }
+void MenuManager::OpenTournamentCanvas() { screens_.tournament.OpenTournamentCanvas(); }
+void MenuManager::CloseTournamentCanvas() { screens_.tournament.CloseTournamentCanvas(); }
+void MenuManager::OnTournamentCollectButtonPressed() {
+  screens_.tournament.OnTournamentCollectButtonPressed();
+}
+void MenuManager::OnTournamentPopUpOkButtonPressed() {
+  screens_.tournament.OnTournamentPopUpOkButtonPressed();
+}
+void MenuManager::OnTournamentNoAdsRewardButton() { screens_.tournament.OnTournamentNoAdsRewardButton(); }
+
 // ---- the settings screen and the tuning panel ------------------------------------------------
 
 void MenuManager::OpenSettingsPanel() { screens_.settings.OpenSettingsPanel(); }

@@ -125,7 +125,6 @@ class MenuManager : public Singleton<MenuManager>, public IManager, public GameS
   void CloseLevelUpPanel();
   void CloseDailyBonusPanel();
   void CloseReviveCanvas() override;
-  /// The player is out of a Battle Royale: a 3 s offer to come back, else the death screen.
   void OpenReviveCanvas(std::string_view sentString, int rank, bool noads) override;
   void OnReviveButtonPressed();
   void OnReviveButtonPressedNoAds();
@@ -217,7 +216,7 @@ class MenuManager : public Singleton<MenuManager>, public IManager, public GameS
   /// Plays the current round as an ordinary match, marked as a tournament match (with the play
   /// button, in MenuManagerScreens.cpp).
   void OnTournamentPlayButtonPressed();
-  // MenuManagerTournament.cpp: the Final's bonus and the second chance.
+  // The Final's bonus and the second chance (TournamentScreen).
   void OnTournamentCollectButtonPressed();
   void OpenTournamentRewardPopUp(int rewardedCoin);
   void OnTournamentPopUpOkButtonPressed();
@@ -316,7 +315,6 @@ class MenuManager : public Singleton<MenuManager>, public IManager, public GameS
   CanvasGroup* rateUsCanvas = nullptr;
   GameObject* notificationPanel = nullptr;
   UiImage* notificationImage = nullptr;
-  CanvasGroup* tournamentCanvas = nullptr;
   CanvasGroup* levelUpHolder = nullptr;
   Text* levelUpText = nullptr;
   /// The daily bonus's backdrop; the popup itself slides in over it.
@@ -325,13 +323,6 @@ class MenuManager : public Singleton<MenuManager>, public IManager, public GameS
   GameObject* dailyBonusPopUp = nullptr;
   /// Whether the card has slid up and not back: a menu that offers the bonus again leaves it there.
   bool dailyBonusCardUp = false;
-  CanvasGroup* reviveCanvas = nullptr;
-  GameObject* reviveWatchLaterButton = nullptr;
-  GameObject* reviveNoadsButton = nullptr;
-  UiImage* reviveFiller = nullptr;
-  /// What the revive offer shows on the death screen if it is refused or runs out.
-  std::string sentStringRef;
-  int rankRef = 0;
   CanvasGroup* tournamentRewardPopUp = nullptr;
   CanvasGroup* pauseCanvas = nullptr;
   GameObject* store2NotifyBubble = nullptr;

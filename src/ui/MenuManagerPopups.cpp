@@ -1,5 +1,7 @@
 // The popups' opening and closing that the menu and the match flow need: rate-us, new-skin
-// notification, tournament screen, and the closing of the others.
+// notification, the tournament reward, and the closing of the others.
+#include <fmt/format.h>
+
 #include "core/GameManager.h"
 #include "data/DataManager.h"
 #include "platform/input/Input.h"
@@ -7,6 +9,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
 #include "ui/CanvasSwitch.h"
 #include "ui/MenuManager.h"
@@ -52,8 +55,6 @@ void MenuManager::OpenNotificationPanel(std::string_view icon) {
 
 void MenuManager::CloseNotificationPanel() { SetActive(notificationPanel, false); }
 
-void MenuManager::OpenTournamentCanvas() { OpenCanvas(tournamentCanvas); }
-void MenuManager::CloseTournamentCanvas() { CloseCanvas(tournamentCanvas); }
 void MenuManager::CloseLevelUpPanel() { CloseCanvas(levelUpHolder); }
 void MenuManager::OpenPauseCanvas() { OpenCanvas(pauseCanvas); }
 void MenuManager::ClosePauseCanvas() { CloseCanvas(pauseCanvas); }
@@ -66,21 +67,37 @@ void MenuManager::Update() {
 }
 
 bool MenuManager::OnBackPressed() {
+  // The panel on top first: the skin popup, the store, the tournament screen, rate-us, level-up,
+  // the settings, the tuning panel.
   if (IsOpen(store2InfoPanelHolder)) {
     CloseStore2Panel();
-  } else if (storePanelOpen) {
-    CloseAlternateStorePanel();
-  } else if (IsOpen(tournamentCanvas) && !IsOpen(tournamentRewardPopUp)) {
-    CloseTournamentCanvas();
-  } else if (IsOpen(rateUsCanvas)) {
-    CloseRateUsPanel();
-  } else if (IsOpen(levelUpHolder)) {
-    CloseLevelUpPanel();
-  } else if (!screens_.settings.Back() && !screens_.tuning.Back()) {
-    return false;
+    return true;
   }
-  return true;
+  if (storePanelOpen) {
+    CloseAlternateStorePanel();
+    return true;
+  }
+  if (screens_.tournament.Back()) return true;
+  if (IsOpen(rateUsCanvas)) {
+    CloseRateUsPanel();
+    return true;
+  }
+  if (IsOpen(levelUpHolder)) {
+    CloseLevelUpPanel();
+    return true;
+  }
+  return screens_.settings.Back() || screens_.tuning.Back();
 }
+
+void MenuManager::OpenTournamentRewardPopUp(int rewardedCoin) {
+  if (!tournamentRewardPopUp) return;
+  tournamentRewardPopUp->gameObject().SetActive(true);
+  if (tournamentRewardCoinText)
+    tournamentRewardCoinText->text = fmt::format("<color=yellow>+{0}</color>", rewardedCoin);
+  if (TweenSystem* tweens = scene().GetSystem<TweenSystem>()) tweens->Restart("tournament_reward_pop");
+  tournamentRewardPopUp->alpha = 1.0f;
+}
+
 void MenuManager::CloseTournamentRewardPopUp() { CloseCanvas(tournamentRewardPopUp); }
 
 void MenuManager::CloseDailyBonusPanel() {
@@ -92,13 +109,6 @@ void MenuManager::CloseDailyBonusPanel() {
         .SetTarget(backdrop->gameObject());
   }
   dailyBonusBackground->gameObject().SetActive(false);
-}
-
-void MenuManager::CloseReviveCanvas() {
-  if (!reviveCanvas) return;
-  reviveCanvas->alpha = 0.0f;
-  if (TweenSystem* tweens = scene().GetSystem<TweenSystem>()) tweens->Pause("revive_heart");
-  reviveCanvas->gameObject().SetActive(false);
 }
 
 }  // namespace whirl

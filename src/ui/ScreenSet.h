@@ -2,14 +2,18 @@
 // screen owns its widgets and its own state, and reaches the others through the MenuManager.
 #pragma once
 
+#include "ui/ReviveScreen.h"
 #include "ui/SettingsScreen.h"
+#include "ui/TournamentScreen.h"
 #include "ui/TuningPanel.h"
 
 namespace whirl {
 
 struct ScreenSet {
-  explicit ScreenSet(MenuManager& menu) : settings(menu) {}
+  explicit ScreenSet(MenuManager& menu) : revive(menu), tournament(menu), settings(menu) {}
 
+  ReviveScreen revive;
+  TournamentScreen tournament;
   SettingsScreen settings;
   TuningPanel tuning;
 };

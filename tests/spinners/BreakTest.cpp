@@ -20,6 +20,7 @@
 #include "platform/render/TrailRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/TweenSystem.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
@@ -64,6 +65,7 @@ class Break : public ::testing::Test {
 
   GameManager& game() { return run_->game(); }
   MenuManager& menu() { return run_->menu(); }
+  const ReviveScreen& revive() { return run_->screens().revive; }
   PlayersManager& registry() { return run_->players(); }
   /// The i-th spinner of the match as it started; 0 is the player.
   Spinner& At(std::size_t i) { return *everyone_.at(i); }
@@ -223,16 +225,16 @@ TEST_F(Break, ThePlayerIsOfferedARevivalOnlyWhenItIsSwitchedOnLeftAndAllowedForT
     TournamentManager::Instance->isTournamentMatch = c.tournament;
     LogCapture log;
     Knock(At(0));
-    EXPECT_EQ(Shown(menu().reviveCanvas), c.offered);
+    EXPECT_EQ(Shown(revive().widgets.reviveCanvas), c.offered);
     EXPECT_EQ(Shown(menu().playerDiesInstantCanvas), !c.offered);
     EXPECT_EQ(Recorded(), c.offered ? 0 : 1) << "a death is recorded at once, an offer waits";
     EXPECT_EQ(log.Contains("No Revive"), !c.useRevive);
     if (c.offered) {
-      EXPECT_TRUE(menu().reviveWatchLaterButton->activeSelf());
-      EXPECT_FALSE(menu().reviveNoadsButton->activeSelf());
+      EXPECT_TRUE(revive().widgets.reviveWatchLater->gameObject().activeSelf());
+      EXPECT_FALSE(revive().widgets.reviveNoAds->gameObject().activeSelf());
       EXPECT_FALSE(menu().rageDisplay->activeSelf());
-      EXPECT_EQ(menu().sentStringRef, "self");
-      EXPECT_EQ(menu().rankRef, 3);
+      EXPECT_EQ(revive().Killer(), "self");
+      EXPECT_EQ(revive().Rank(), 3);
     }
   }
 }
@@ -250,8 +252,8 @@ TEST_F(Break, AnUnansweredOrRefusedOfferRecordsTheLossOnceAndOpensTheDeathScreen
     At(0).killer = &At(1);
     Knock(At(0));
     const double opened = run_->time();
-    ASSERT_TRUE(Shown(menu().reviveCanvas));
-    EXPECT_FLOAT_EQ(menu().reviveFiller->fillAmount, 1.0f);
+    ASSERT_TRUE(Shown(revive().widgets.reviveCanvas));
+    EXPECT_FLOAT_EQ(revive().widgets.reviveFiller->fillAmount, 1.0f);
     if (c.refuseAt) {
       run_->Advance(*c.refuseAt);
       menu().OnCloseReviveButtonPressed();
@@ -260,9 +262,9 @@ TEST_F(Break, AnUnansweredOrRefusedOfferRecordsTheLossOnceAndOpensTheDeathScreen
     const double at = c.refuseAt ? *c.refuseAt : died - opened;
     EXPECT_NEAR(at, c.deathAt, eps);
     if (!c.refuseAt) {
-      EXPECT_NEAR(menu().reviveFiller->fillAmount, 0.0f, 1e-6f) << "the bar ran down";
+      EXPECT_NEAR(revive().widgets.reviveFiller->fillAmount, 0.0f, 1e-6f) << "the bar ran down";
     }
-    EXPECT_FALSE(Shown(menu().reviveCanvas));
+    EXPECT_FALSE(Shown(revive().widgets.reviveCanvas));
     EXPECT_FALSE(Shown(menu().inGameCanvas));
     EXPECT_NE(menu().playerDiesInstantHeader->text.find(At(1)._name), std::string::npos);
     EXPECT_EQ(menu().playerDiesInstantRankText->text.back(), '3');
@@ -290,7 +292,7 @@ TEST_F(Break, ARevivedPlayerComesBackAsItWasAndPlaysWithEveryoneButIsNotOfferedT
   menu().OnReviveButtonPressed();
   const double pressed = run_->time();
   EXPECT_FALSE(ProgressManager::Instance->canReviveInGame);
-  EXPECT_FALSE(Shown(menu().reviveCanvas));
+  EXPECT_FALSE(Shown(revive().widgets.reviveCanvas));
   EXPECT_TRUE(menu().rageDisplay->activeSelf());
 
   const Ref<Spinner> revived = Player();
@@ -317,7 +319,7 @@ TEST_F(Break, ARevivedPlayerComesBackAsItWasAndPlaysWithEveryoneButIsNotOfferedT
   EXPECT_EQ(Recorded(), 0);
 
   Knock(*revived);
-  EXPECT_FALSE(Shown(menu().reviveCanvas)) << "one revive per match";
+  EXPECT_FALSE(Shown(revive().widgets.reviveCanvas)) << "one revive per match";
   EXPECT_TRUE(Shown(menu().playerDiesInstantCanvas));
   EXPECT_EQ(Recorded(), 1);
 }

@@ -48,6 +48,7 @@ class TournamentScreenInGame : public ::testing::Test {
 
   TournamentManager& tournament() { return *TournamentManager::Instance; }
   MenuManager& menu() { return run_->menu(); }
+  const CanvasGroup* screen() { return run_->screens().tournament.widgets.tournamentCanvas; }
 
   /// Presses a shown, clickable widget as a player would.
   void Press(std::string_view name) {
@@ -95,7 +96,7 @@ TEST_F(TournamentScreenInGame, TheMenuButtonOpensTheScreenOnRoundOneAndItsPlayBu
   EXPECT_EQ(tournament().statusText->text, "Ends in");
 
   Press("TournamentButton");
-  ASSERT_TRUE(Open(menu().tournamentCanvas));
+  ASSERT_TRUE(Open(screen()));
   ExpectFoot({.play = true, .secondChance = false, .collect = false, .status = false});
   EXPECT_EQ(MarkedRound(), 4);
   EXPECT_EQ(tournament().roundCells[4]->header->text, "Round 1");
@@ -111,7 +112,7 @@ TEST_F(TournamentScreenInGame, TheMenuButtonOpensTheScreenOnRoundOneAndItsPlayBu
 
   Press("TournamentPlayButton");
   EXPECT_TRUE(tournament().isTournamentMatch);
-  EXPECT_FALSE(Open(menu().tournamentCanvas)) << "the screen makes way for the match";
+  EXPECT_FALSE(Open(screen())) << "the screen makes way for the match";
   EXPECT_TRUE(DataManager::Instance->GetCurrentTournamentData().participated);
   EXPECT_GT(run_->RunUntil([] { return GameManager::Instance->gameState == GameState::inGame; }, 10.0), 0.0);
 }
@@ -119,7 +120,7 @@ TEST_F(TournamentScreenInGame, TheMenuButtonOpensTheScreenOnRoundOneAndItsPlayBu
 TEST_F(TournamentScreenInGame, AWonRoundBringsTheScreenBackOnTheNextWithTheWonOneTicked) {
   Press("TournamentButton");
   PlayRound(true);
-  ASSERT_TRUE(Open(menu().tournamentCanvas)) << "a tournament match comes back to the tournament";
+  ASSERT_TRUE(Open(screen())) << "a tournament match comes back to the tournament";
   ExpectFoot({.play = true, .secondChance = false, .collect = false, .status = false});
   EXPECT_EQ(MarkedRound(), 3);
   EXPECT_EQ(tournament().buttonText->text, "Round 2");
@@ -135,7 +136,7 @@ TEST_F(TournamentScreenInGame, ALossOffersTheSecondChanceOnceAndItStartsAgainFro
   Press("TournamentButton");
   PlayRound(true);
   PlayRound(false);
-  ASSERT_TRUE(Open(menu().tournamentCanvas));
+  ASSERT_TRUE(Open(screen()));
   ExpectFoot({.play = false, .secondChance = true, .collect = false, .status = true});
   EXPECT_EQ(tournament().tournamentCanvasTimerText->text, "Finished");
 
@@ -145,7 +146,7 @@ TEST_F(TournamentScreenInGame, ALossOffersTheSecondChanceOnceAndItStartsAgainFro
   EXPECT_FALSE(DataManager::Instance->GetCurrentTournamentData().hasSecondChance);
 
   PlayRound(false);
-  ASSERT_TRUE(Open(menu().tournamentCanvas));
+  ASSERT_TRUE(Open(screen()));
   ExpectFoot({.play = false, .secondChance = false, .collect = false, .status = true});
 }
 
@@ -157,7 +158,7 @@ TEST_F(TournamentScreenInGame, WinningTheFinalOffersTheBonusAndThePopupsOkStores
   ASSERT_EQ(MarkedRound(), 0);
   const int coins = data.GetCoinCount();
   PlayRound(true);
-  ASSERT_TRUE(Open(menu().tournamentCanvas));
+  ASSERT_TRUE(Open(screen()));
   ExpectFoot({.play = false, .secondChance = false, .collect = true, .status = false});
 
   Press("TournamentCollectButton");

@@ -120,12 +120,13 @@ void BuildSideButtons(ScreenBuild& build, Transform& screen) {
   MenuManager& menu = build.menu;
   ScreenButtons& out = build.out;
   const float x = style::sideMargin;
+  Button*& enter = build.screens.tournament.widgets.tournamentEnter;
   SideButton(build, screen, "TournamentButton", topLeft, {x, -500.0f}, style::purple, "trophy", "Tournament",
-             "tournament", out.tournamentEnter);
-  out.tournament.enter = out.tournamentEnter;
+             "tournament", enter);
+  out.tournament.enter = enter;
   // How long the day's tournament runs: a small counter beside its button (under it the caption
   // meets the next button).
-  GameObject& clock = build.ui.Object("TournamentCountDown", out.tournamentEnter->gameObject().transform(),
+  GameObject& clock = build.ui.Object("TournamentCountDown", enter->gameObject().transform(),
                                       Place::At(right, {200.0f, 6.0f}, {190.0f, 96.0f}));
   UiImage& back = clock.AddComponent<UiImage>();
   back.sprite = "button";

@@ -70,8 +70,9 @@ void BuildDailyBonus(ScreenBuild& build) {
 
 void BuildRevive(ScreenBuild& build) {
   UiBuilder& ui = build.ui;
+  ReviveWidgets& revive = build.screens.revive.widgets;
   Popup popup = MakePopup(ui, build.root, "Revive", {820.0f, 900.0f}, "Second chance", "second_chance");
-  build.menu.reviveCanvas = popup.screen;
+  revive.reviveCanvas = popup.screen;
   UiImage& heart =
       ui.Icon("ReviveHeart", *popup.inner, Place::Centre({0.0f, 110.0f}, {260.0f, 260.0f}), "heart");
   build.reviveHeart = &heart.gameObject().transform();
@@ -83,15 +84,15 @@ void BuildRevive(ScreenBuild& build) {
       ui.Image("ReviveFiller", bar.gameObject().transform(), Place::Fill(9.0f), "white", style::pink);
   filler.fillMethod = FillMethod::Horizontal;
   filler.raycastTarget = false;
-  build.out.reviveFiller = &filler;
+  revive.reviveFiller = &filler;
 
   const Place button = Place::At(bottom, {0.0f, 150.0f}, {520.0f, 160.0f});
-  build.out.reviveWatchLater =
+  revive.reviveWatchLater =
       ui.CaptionButton("ReviveButton", *popup.inner, button, style::green, "Revive", "revive").button;
   ButtonParts noAds =
       ui.CaptionButton("ReviveNoAdsButton", *popup.inner, button, style::purple, "Revive", "revive");
   noAds.button->gameObject().SetActive(false);
-  build.out.reviveNoAds = noAds.button;
+  revive.reviveNoAds = noAds.button;
   Text& refuse =
       ui.Label("Caption",
                ui.Object("ReviveCloseButton", *popup.inner, Place::At(bottom, {0.0f, 30.0f}, {400.0f, 90.0f}))
@@ -100,8 +101,8 @@ void BuildRevive(ScreenBuild& build) {
   ui.Localize(refuse, "no_thanks");
   // A text link: the label's own rect takes the tap.
   refuse.raycastTarget = true;
-  build.out.reviveClose = &refuse.transform().parent()->gameObject().AddComponent<Button>();
-  build.out.reviveClose->targetGraphic = &refuse;
+  revive.reviveClose = &refuse.transform().parent()->gameObject().AddComponent<Button>();
+  revive.reviveClose->targetGraphic = &refuse;
 }
 
 void BuildRateUs(ScreenBuild& build) {

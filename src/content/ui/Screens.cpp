@@ -58,9 +58,9 @@ ScreenButtons BuildScreens(Scene& scene, MenuManager& menu) {
 
   for (CanvasGroup* screen :
        {menu.menuCanvas, menu.preGameCanvas, menu.inGameCanvas, menu.playerDiesInstantCanvas,
-        menu.endGameCanvas, menu.tournamentCanvas, menu.levelUpHolder, menu.dailyBonusBackground,
-        menu.reviveCanvas, menu.rateUsCanvas, menu.tournamentRewardPopUp, menu.pauseCanvas,
-        menu.Screens().settings.widgets.settingsCanvas})
+        menu.endGameCanvas, menu.Screens().tournament.widgets.tournamentCanvas, menu.levelUpHolder,
+        menu.dailyBonusBackground, menu.Screens().revive.widgets.reviveCanvas, menu.rateUsCanvas,
+        menu.tournamentRewardPopUp, menu.pauseCanvas, menu.Screens().settings.widgets.settingsCanvas})
     Hide(screen);
   menu.loaderCanvas->alpha = 1.0f;
   return out;

@@ -32,7 +32,6 @@ struct ScreenButtons {
   Button* defeatReward = nullptr;
 
   // Main menu (the play button is MenuManager::playButton).
-  Button* tournamentEnter = nullptr;
   Button* store = nullptr;
   Button* leftArrow = nullptr;
   Button* rightArrow = nullptr;
@@ -55,18 +54,11 @@ struct ScreenButtons {
   // Popups.
   Button* rateUsRate = nullptr;
   Button* rateUsClose = nullptr;
-  Button* tournamentClose = nullptr;
   Button* levelUpClose = nullptr;
   Text* levelUpText = nullptr;
   /// The daily bonus card that slides in over MenuManager::dailyBonusBackground.
   GameObject* dailyBonusPopUp = nullptr;
   Button* dailyBonusCollect = nullptr;
-  /// The revive offer's two variants of its button (one shows at a time), its refusal and its
-  /// shrinking time bar.
-  Button* reviveWatchLater = nullptr;
-  Button* reviveNoAds = nullptr;
-  Button* reviveClose = nullptr;
-  UiImage* reviveFiller = nullptr;
   Button* tournamentRewardOk = nullptr;
   /// The pause screen's buttons.
   Button* pauseResume = nullptr;

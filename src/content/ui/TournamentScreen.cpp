@@ -11,7 +11,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
 #include "tournament/RoundCell.h"
-#include "ui/MenuManager.h"
+#include "ui/ScreenSet.h"
 
 namespace whirl {
 namespace {
@@ -130,7 +130,8 @@ void BuildTournamentScreen(ScreenBuild& build) {
   UiBuilder& ui = build.ui;
   TournamentScreenParts& parts = build.out.tournament;
   CanvasGroup& screen = ui.Screen("TournamentScreen", build.root);
-  build.menu.tournamentCanvas = &screen;
+  TournamentWidgets& widgets = build.screens.tournament.widgets;
+  widgets.tournamentCanvas = &screen;
   Transform& t = screen.gameObject().transform();
   ui.Image("Backdrop", t, Place::Fill(), "white", style::Shade(style::cardFill, 0.8f));
   ui.Icon("TournamentIcon", t, Place::At(top, {0.0f, -style::topMargin - 10.0f}, {200.0f, 200.0f}), "trophy");
@@ -154,7 +155,7 @@ void BuildTournamentScreen(ScreenBuild& build) {
                     Place::At({1.0f, 1.0f}, {-style::sideMargin, -style::topMargin}, {130.0f, 130.0f}),
                     style::pink, "circle");
   ui.Label("Cross", *close.content, Place::Fill(), "\xC3\x97", 90.0f);  // U+00D7, the multiplication sign
-  build.out.tournamentClose = close.button;
+  widgets.tournamentClose = close.button;
 }
 
 }  // namespace whirl

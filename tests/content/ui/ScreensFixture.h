@@ -25,6 +25,8 @@ struct ScreensFixture {
   TweenSystem& tweens = scene.AddSystem<TweenSystem>(scene);
   MenuManager& menu = scene.CreateObject("Managers").AddComponent<MenuManager>();
   ScreenButtons out = BuildScreens(scene, menu);
+  ReviveWidgets& revive = menu.Screens().revive.widgets;
+  TournamentWidgets& tournament = menu.Screens().tournament.widgets;
   SettingsWidgets& settings = menu.Screens().settings.widgets;
   TuningWidgets& tuning = menu.Screens().tuning.widgets;
 

@@ -35,6 +35,10 @@ bool AllSet(const std::vector<T*>& list) {
   std::pair<const char*, bool> { #field, ui.menu.field != nullptr }
 #define OUT(field) \
   std::pair<const char*, bool> { #field, ui.out.field != nullptr }
+#define REVIVE(field) \
+  std::pair<const char*, bool> { #field, ui.revive.field != nullptr }
+#define TOURNAMENT(field) \
+  std::pair<const char*, bool> { #field, ui.tournament.field != nullptr }
 #define TUNING(field) \
   std::pair<const char*, bool> { #field, ui.tuning.field != nullptr }
 #define SETTINGS(field) \
@@ -89,10 +93,8 @@ TEST(Screens, EveryReferenceTheMenuManagerHoldsIsSet) {
       SET(rateUsCanvas),
       SET(notificationPanel),
       SET(notificationImage),
-      SET(tournamentCanvas),
       SET(levelUpHolder),
       SET(dailyBonusBackground),
-      SET(reviveCanvas),
       SET(tournamentRewardPopUp),
       SET(store2NotifyBubble),
       SET(notifyBubble),
@@ -107,7 +109,6 @@ TEST(Screens, EveryReferenceTheMenuManagerHoldsIsSet) {
       OUT(continueDefeat),
       OUT(endGameReward),
       OUT(defeatReward),
-      OUT(tournamentEnter),
       OUT(store),
       OUT(leftArrow),
       OUT(rightArrow),
@@ -117,17 +118,20 @@ TEST(Screens, EveryReferenceTheMenuManagerHoldsIsSet) {
       OUT(menuHeader),
       OUT(rateUsRate),
       OUT(rateUsClose),
-      OUT(tournamentClose),
       OUT(levelUpClose),
       OUT(levelUpText),
       OUT(dailyBonusPopUp),
       OUT(dailyBonusCollect),
-      OUT(reviveWatchLater),
-      OUT(reviveNoAds),
-      OUT(reviveClose),
-      OUT(reviveFiller),
       OUT(tournamentRewardOk),
       OUT(root),
+      REVIVE(reviveCanvas),
+      REVIVE(reviveWatchLater),
+      REVIVE(reviveNoAds),
+      REVIVE(reviveClose),
+      REVIVE(reviveFiller),
+      TOURNAMENT(tournamentCanvas),
+      TOURNAMENT(tournamentEnter),
+      TOURNAMENT(tournamentClose),
       TUNING(qozSettingsPanel),
       TUNING(qozToggle),
       TUNING(qozOpponentInput),
@@ -163,21 +167,24 @@ TEST(Screens, EveryReferenceTheMenuManagerHoldsIsSet) {
 
 #undef SET
 #undef OUT
+#undef REVIVE
+#undef TOURNAMENT
 #undef TUNING
 #undef SETTINGS
 
 TEST(Screens, EveryScreenStartsClosedButTheLoaderWhichDrawsOverThemAll) {
   ScreensFixture ui;
   MenuManager& m = ui.menu;
-  for (CanvasGroup* screen : {m.menuCanvas, m.preGameCanvas, m.inGameCanvas, m.playerDiesInstantCanvas,
-                              m.endGameCanvas, m.tournamentCanvas, m.levelUpHolder, m.dailyBonusBackground,
-                              m.reviveCanvas, m.rateUsCanvas, m.tournamentRewardPopUp}) {
+  for (CanvasGroup* screen :
+       {m.menuCanvas, m.preGameCanvas, m.inGameCanvas, m.playerDiesInstantCanvas, m.endGameCanvas,
+        ui.tournament.tournamentCanvas, m.levelUpHolder, m.dailyBonusBackground, ui.revive.reviveCanvas,
+        m.rateUsCanvas, m.tournamentRewardPopUp}) {
     EXPECT_FALSE(screen->gameObject().activeSelf()) << screen->gameObject().name;
     EXPECT_EQ(screen->alpha, 0.0f) << screen->gameObject().name;
   }
-  for (GameObject* panel :
-       {m.notificationPanel, ui.tuning.qozSettingsPanel, m.joyHolder, m.arenaShrinkingDisplay,
-        m.playButtonLockImageObject, m.notifyBubble, m.store2NotifyBubble, &ui.out.reviveNoAds->gameObject()})
+  for (GameObject* panel : {m.notificationPanel, ui.tuning.qozSettingsPanel, m.joyHolder,
+                            m.arenaShrinkingDisplay, m.playButtonLockImageObject, m.notifyBubble,
+                            m.store2NotifyBubble, &ui.revive.reviveNoAds->gameObject()})
     EXPECT_FALSE(panel->activeSelf()) << panel->name;
   EXPECT_TRUE(m.playButtonTextObject->activeSelf());
   EXPECT_TRUE(m.loader->activeInHierarchy());
@@ -253,26 +260,26 @@ TEST(Screens, EachShownScreensButtonsArePressedByNameAndByTap) {
       {m.menuCanvas, "RightArrowButton", b.rightArrow},
       {m.menuCanvas, "ColorButton", b.colour},
       {m.menuCanvas, "VibrateButton", b.vibrate},
-      {m.menuCanvas, "TournamentButton", b.tournamentEnter},
+      {m.menuCanvas, "TournamentButton", ui.tournament.tournamentEnter},
       {m.menuCanvas, "StoreButton", b.store},
       {m.menuCanvas, "QozToggleButton", ui.tuning.qozToggle},
       {m.playerDiesInstantCanvas, "ContinueButton", b.continueDefeat},
       {m.playerDiesInstantCanvas, "RewardButton", b.defeatReward},
       {m.endGameCanvas, "ContinueButton", b.continueEndGame},
       {m.endGameCanvas, "RewardButton", b.endGameReward},
-      {m.tournamentCanvas, "TournamentCloseButton", b.tournamentClose},
+      {ui.tournament.tournamentCanvas, "TournamentCloseButton", ui.tournament.tournamentClose},
       {m.levelUpHolder, "LevelUpOkButton", b.levelUpClose},
       {m.dailyBonusBackground, "DailyBonusCollectButton", b.dailyBonusCollect},
-      {m.reviveCanvas, "ReviveButton", b.reviveWatchLater},
-      {m.reviveCanvas, "ReviveCloseButton", b.reviveClose},
+      {ui.revive.reviveCanvas, "ReviveButton", ui.revive.reviveWatchLater},
+      {ui.revive.reviveCanvas, "ReviveCloseButton", ui.revive.reviveClose},
       {m.rateUsCanvas, "RateUsRateButton", b.rateUsRate},
       {m.rateUsCanvas, "RateUsLaterButton", b.rateUsClose},
       {m.tournamentRewardPopUp, "TournamentRewardOkButton", b.tournamentRewardOk},
   };
   for (const Case& c : cases) {
-    for (CanvasGroup* other :
-         {m.menuCanvas, m.playerDiesInstantCanvas, m.endGameCanvas, m.tournamentCanvas, m.levelUpHolder,
-          m.dailyBonusBackground, m.reviveCanvas, m.rateUsCanvas, m.tournamentRewardPopUp}) {
+    for (CanvasGroup* other : {m.menuCanvas, m.playerDiesInstantCanvas, m.endGameCanvas,
+                               ui.tournament.tournamentCanvas, m.levelUpHolder, m.dailyBonusBackground,
+                               ui.revive.reviveCanvas, m.rateUsCanvas, m.tournamentRewardPopUp}) {
       other->alpha = 0.0f;
       other->gameObject().SetActive(false);
     }
@@ -299,7 +306,7 @@ TEST(Screens, TheMenuKeepsItsButtonsOnScreenAndTheStageClear) {
     ui.Frame();
     const UiRect whole{{0.0f, 0.0f}, screen};
     for (Button* button : {ui.menu.playButton, ui.out.leftArrow, ui.out.rightArrow, ui.out.colour,
-                           ui.out.vibrate, ui.out.tournamentEnter, ui.out.store}) {
+                           ui.out.vibrate, ui.tournament.tournamentEnter, ui.out.store}) {
       const UiRect rect = button->GetComponent<RectTransform>()->screenRect();
       const std::string where = button->gameObject().name + " at " + std::to_string(int(screen.x)) + "x" +
                                 std::to_string(int(screen.y));

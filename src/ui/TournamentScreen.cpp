@@ -1,8 +1,4 @@
-// The tournament screen's bonus and second-chance handlers. Each checks the record's state
-// first, so that a control pressed when it should not be showing grants nothing.
-#include <string>
-
-#include <fmt/format.h>
+#include "ui/TournamentScreen.h"
 
 #include "common/SaturatingAdd.h"
 #include "data/DataManager.h"
@@ -10,11 +6,10 @@
 #include "platform/log/Log.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
-#include "platform/tween/TweenSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Text.h"
 #include "tournament/TournamentManager.h"
+#include "ui/CanvasSwitch.h"
 #include "ui/MenuManager.h"
 
 namespace whirl {
@@ -25,7 +20,11 @@ constexpr const char* tag = "Tournament";
 
 }  // namespace
 
-void MenuManager::OnTournamentCollectButtonPressed() {
+void TournamentScreen::OpenTournamentCanvas() { OpenCanvas(widgets.tournamentCanvas); }
+
+void TournamentScreen::CloseTournamentCanvas() { CloseCanvas(widgets.tournamentCanvas); }
+
+void TournamentScreen::OnTournamentCollectButtonPressed() {
   TournamentManager* tournament = TournamentManager::Instance;
   const DataManager* data = DataManager::Instance;
   if (!tournament || !data) return;
@@ -36,39 +35,31 @@ void MenuManager::OnTournamentCollectButtonPressed() {
   }
   // The popup still open means this bonus is drawn and shown already; a second draw would be
   // stored by the OK button on top of the first.
-  if (tournamentRewardPopUp && tournamentRewardPopUp->gameObject().activeSelf()) return;
+  const CanvasGroup* popUp = menu_.tournamentRewardPopUp;
+  if (popUp && popUp->gameObject().activeSelf()) return;
 
   const auto& amounts = tournament->possibleCoinsArrray;
-  const int amount =
-      amounts[static_cast<std::size_t>(Device::Of(scene()).random.Index(static_cast<int>(amounts.size())))];
-  OpenTournamentRewardPopUp(amount);
-  CoinCount(SaturatingAdd(coinCount, amount));  // shown only; the OK button stores it
+  const int amount = amounts[static_cast<std::size_t>(
+      Device::Of(menu_.scene()).random.Index(static_cast<int>(amounts.size())))];
+  menu_.OpenTournamentRewardPopUp(amount);
+  menu_.CoinCount(SaturatingAdd(menu_.CoinCount(), amount));  // shown only; the OK button stores it
   if (tournament->tournamentCollectBonusButton)
     tournament->tournamentCollectBonusButton->gameObject().SetActive(false);
 }
 
-void MenuManager::OpenTournamentRewardPopUp(int rewardedCoin) {
-  if (!tournamentRewardPopUp) return;
-  tournamentRewardPopUp->gameObject().SetActive(true);
-  if (tournamentRewardCoinText)
-    tournamentRewardCoinText->text = fmt::format("<color=yellow>+{0}</color>", rewardedCoin);
-  if (TweenSystem* tweens = scene().GetSystem<TweenSystem>()) tweens->Restart("tournament_reward_pop");
-  tournamentRewardPopUp->alpha = 1.0f;
-}
-
-void MenuManager::OnTournamentPopUpOkButtonPressed() {
+void TournamentScreen::OnTournamentPopUpOkButtonPressed() {
   if (DataManager* data = DataManager::Instance) {
-    data->SetCoinCount(coinCount);
+    data->SetCoinCount(menu_.CoinCount());
     // A roll-over between the collect and this button began a new tournament: the coins shown
     // are kept, and the new tournament is left as it is.
     if (data->GetCurrentTournamentData().ended)
       data->SetTournamentData({.currentPlayed = true, .currentBonusCollected = true});
   }
-  CloseTournamentRewardPopUp();
+  menu_.CloseTournamentRewardPopUp();
   if (TournamentManager::Instance) TournamentManager::Instance->Init();
 }
 
-void MenuManager::OnTournamentNoAdsRewardButton() {
+void TournamentScreen::OnTournamentNoAdsRewardButton() {
   if (DataManager* data = DataManager::Instance) {
     const CurrentTournamentData& window = data->GetCurrentTournamentData();
     if (window.played && window.hasSecondChance && !window.ended) {
@@ -79,6 +70,12 @@ void MenuManager::OnTournamentNoAdsRewardButton() {
     }
   }
   if (TournamentManager::Instance) TournamentManager::Instance->Init();
+}
+
+bool TournamentScreen::Back() {
+  if (!IsOpen(widgets.tournamentCanvas) || IsOpen(menu_.tournamentRewardPopUp)) return false;
+  CloseTournamentCanvas();
+  return true;
 }
 
 }  // namespace whirl

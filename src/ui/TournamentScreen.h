@@ -1,0 +1,39 @@
+// The tournament screen as the menu opens it, its play button, the Final's bonus and the second
+// chance. Each handler checks the record's state first, so that a control pressed when it should
+// not be showing grants nothing.
+#pragma once
+
+namespace whirl {
+
+class Button;
+class CanvasGroup;
+class MenuManager;
+
+/// The tournament screen's widgets that the menu switches, set with the scene; a missing one is
+/// skipped. (The rounds, the countdowns and the foot buttons are the TournamentManager's.)
+struct TournamentWidgets {
+  CanvasGroup* tournamentCanvas = nullptr;
+  /// The menu's button that opens the screen, and the screen's close cross.
+  Button* tournamentEnter = nullptr;
+  Button* tournamentClose = nullptr;
+};
+
+class TournamentScreen {
+ public:
+  explicit TournamentScreen(MenuManager& menu) : menu_(menu) {}
+
+  void OpenTournamentCanvas();
+  void CloseTournamentCanvas();
+  void OnTournamentCollectButtonPressed();
+  void OnTournamentPopUpOkButtonPressed();
+  void OnTournamentNoAdsRewardButton();
+  /// Escape: closes the screen unless its reward popup is up; false when it did not.
+  bool Back();
+
+  TournamentWidgets widgets;
+
+ private:
+  MenuManager& menu_;
+};
+
+}  // namespace whirl
