@@ -15,6 +15,37 @@ namespace whirl {
 
 namespace {
 
+void WireStore(const StoreWidgets& store, MenuManager* m) {
+  OnClick(store.storeButton, [m] { m->OpenAlternateStorePanel(); });
+  OnClick(store.storeClose, [m] { m->CloseAlternateStorePanel(); });
+  OnClick(store.storeRandom, [m] { m->RandomSkin(); });
+  OnClick(store.store2Close, [m] { m->CloseStore2Panel(); });
+  OnClick(store.store2Backdrop, [m] { m->CloseStore2Panel(); });
+  for (Button* buy : store.store2CoinButtons) OnClick(buy, [m] { m->OnBuySkinButtonPressed(); });
+  for (Button* tryOn : store.store2Try) OnClick(tryOn, [m] { m->OnTrySkinRewardedButtonPressed(); });
+  OnClick(store.rewardedButton, [m] { m->OnRewardedStoreButtonPressed(); });
+  OnClick(store.store2RewardedButton, [m] { m->OnStore2RewardedButtonPressed(); });
+}
+
+/// The popups, the revive offer and the tournament screen's own switches.
+void WirePopups(const ScreenSet& screens, MenuManager* m, GameManager* g) {
+  const PopupWidgets& popups = screens.popups.widgets;
+  OnClick(screens.tournament.widgets.tournamentEnter, [m] { m->OpenTournamentCanvas(); });
+  OnClick(screens.tournament.widgets.tournamentClose, [m] { m->CloseTournamentCanvas(); });
+  OnClick(popups.rateUsClose, [m] { m->CloseRateUsPanel(); });
+  OnClick(popups.levelUpClose, [m] { m->OnCloseLevelUp(); });
+  OnClick(popups.rateUsRate, [m] { m->OnRateUsButtonPressed(); });
+  OnClick(popups.dailyBonusCollect, [m] { m->OnDailyBonusConnectButtonPressed(); });
+  OnClick(popups.notification, [m] { m->OnNotificationButtonPressed(); });
+  const ReviveWidgets& revive = screens.revive.widgets;
+  OnClick(revive.reviveWatchLater, [m] { m->OnReviveButtonPressed(); });
+  OnClick(revive.reviveNoAds, [m] { m->OnReviveButtonPressedNoAds(); });
+  OnClick(revive.reviveClose, [m] { m->OnCloseReviveButtonPressed(); });
+  OnClick(popups.tournamentRewardOk, [m] { m->OnTournamentPopUpOkButtonPressed(); });
+  OnClick(popups.pauseResume, [g] { g->Resume(); });
+  OnClick(popups.pauseQuit, [g] { g->QuitToMenu(); });
+}
+
 void WireSettings(const SettingsWidgets& settings, MenuManager* m) {
   OnClick(settings.settingsOpen, [m] { m->OpenSettingsPanel(); });
   OnClick(settings.settingsClose, [m] { m->CloseSettingsPanel(); });
@@ -59,30 +90,8 @@ void WireScreenButtons(const ScreenButtons& buttons, MenuManager& menu, GameMana
   OnClick(buttons.rightArrow, [m] { m->OnRightArrowPressed(); });
   OnClick(buttons.colour, [m] { m->OnColorChange(); });
   OnClick(buttons.vibrate, [m] { m->OnVibratebuttonPressed(); });
-  const TournamentWidgets& tournament = menu.Screens().tournament.widgets;
-  OnClick(tournament.tournamentEnter, [m] { m->OpenTournamentCanvas(); });
-  OnClick(tournament.tournamentClose, [m] { m->CloseTournamentCanvas(); });
-  OnClick(buttons.rateUsClose, [m] { m->CloseRateUsPanel(); });
-  OnClick(buttons.levelUpClose, [m] { m->OnCloseLevelUp(); });
-  OnClick(buttons.rateUsRate, [m] { m->OnRateUsButtonPressed(); });
-  OnClick(buttons.dailyBonusCollect, [m] { m->OnDailyBonusConnectButtonPressed(); });
   OnClick(buttons.endGameReward, [m] { m->OnDoubleCoinRewardedButtonPressed(); });
   OnClick(buttons.defeatReward, [m] { m->OnDoubleCoinRewardedButtonPressed(); });
-  // The skin store.
-  OnClick(buttons.store, [m] { m->OpenAlternateStorePanel(); });
-  OnClick(buttons.storeClose, [m] { m->CloseAlternateStorePanel(); });
-  OnClick(buttons.storeRandom, [m] { m->RandomSkin(); });
-  OnClick(buttons.store2Close, [m] { m->CloseStore2Panel(); });
-  OnClick(buttons.store2Backdrop, [m] { m->CloseStore2Panel(); });
-  for (Button* buy : buttons.store2Buy) OnClick(buy, [m] { m->OnBuySkinButtonPressed(); });
-  for (Button* tryOn : buttons.store2Try) OnClick(tryOn, [m] { m->OnTrySkinRewardedButtonPressed(); });
-  OnClick(menu.rewardedButton, [m] { m->OnRewardedStoreButtonPressed(); });
-  OnClick(menu.store2RewardedButton, [m] { m->OnStore2RewardedButtonPressed(); });
-  OnClick(buttons.notification, [m] { m->OnNotificationButtonPressed(); });
-  menu.levelUpText = buttons.levelUpText;
-  menu.dailyBonusPopUp = buttons.dailyBonusPopUp;
-
-  WireTuning(menu.Screens().tuning.widgets, m);
 
   // Editing the name stores it without the spaces around it; a name the record refuses (an empty
   // one among them) puts the stored one back.
@@ -98,15 +107,11 @@ void WireScreenButtons(const ScreenButtons& buttons, MenuManager& menu, GameMana
       field->SetText(data->GetDisplayName());
     });
 
-  const ReviveWidgets& revive = menu.Screens().revive.widgets;
-  OnClick(revive.reviveWatchLater, [m] { m->OnReviveButtonPressed(); });
-  OnClick(revive.reviveNoAds, [m] { m->OnReviveButtonPressedNoAds(); });
-  OnClick(revive.reviveClose, [m] { m->OnCloseReviveButtonPressed(); });
-  OnClick(buttons.tournamentRewardOk, [m] { m->OnTournamentPopUpOkButtonPressed(); });
-  WireSettings(menu.Screens().settings.widgets, m);
-  OnClick(buttons.pauseResume, [g] { g->Resume(); });
-  OnClick(buttons.pauseQuit, [g] { g->QuitToMenu(); });
-
+  const ScreenSet& screens = menu.Screens();
+  WireStore(screens.store.widgets, m);
+  WirePopups(screens, m, g);
+  WireSettings(screens.settings.widgets, m);
+  WireTuning(screens.tuning.widgets, m);
   localization.dynamics = buttons.localizedTexts;
 }
 

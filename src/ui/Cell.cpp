@@ -25,7 +25,7 @@ void Cell::Init(std::string_view _sku, int _index) {
   skuID = std::string(_sku);
   index = _index;
   MenuManager* menu = MenuManager::Instance;
-  SetActive(selectedIndicator, menu && index == menu->storeCurrentIndex);
+  SetActive(selectedIndicator, menu && index == menu->Screens().store.CurrentIndex());
 
   SpinnerMarketList* catalogue = Catalogue();
   if (!catalogue || index < 0 || index >= static_cast<int>(catalogue->products.size())) return;
@@ -83,12 +83,12 @@ void Cell::OnSpinnerButtonPressed() {
   data->SetSpinnerSKUIsUsed(skuID, true);
   SetActive(usedDisplay, false);
   if (PlayersManager::Instance) PlayersManager::Instance->Reset();
-  menu->storeCurrentIndex = *found;
+  menu->Screens().store.SetCurrentIndex(*found);
   data->SetSkinID(*found);
   menu->ColorPaletteButonStateCheck(*found);
   if (GameManager::Instance) GameManager::Instance->SpawnPlayer(false, 1.0f, 0);
-  if (menu->storeCellHolder)
-    for (Transform* child : menu->storeCellHolder->transform().children())
+  if (GameObject* holder = menu->Screens().store.widgets.storeCellHolder)
+    for (Transform* child : holder->transform().children())
       if (Cell* cell = child->gameObject().GetComponent<Cell>()) SetActive(cell->selectedIndicator, false);
   SetActive(selectedIndicator, true);
   menu->CloseStore2Panel();

@@ -1,10 +1,9 @@
 // The single controller of the user interface: it holds every canvas, panel, text, image and
 // button of the screens (all supplied with the scene), the counters the screens show, and the
 // open and close operations the rest of the game calls. Its work is split over several source
-// files: the match displays (MenuManagerHud.cpp), the menu and pre-game screens
-// (MenuManagerScreens.cpp), the popups (MenuManagerPopups.cpp) and the level-up, daily bonus,
-// rate-us panels (MenuManagerPanels.cpp) and the skin store (MenuManagerStore.cpp). The screens
-// that are components of their own (ScreenSet) get their operations forwarded (MenuManager.cpp).
+// files: the match displays (MenuManagerHud.cpp) and the menu and pre-game screens
+// (MenuManagerScreens.cpp). The screens that are components of their own (ScreenSet) get their
+// operations forwarded (MenuManager.cpp).
 #pragma once
 
 #include <string>
@@ -59,7 +58,7 @@ class MenuManager : public Singleton<MenuManager>, public IManager, public GameS
   // ---- what the lower folders drive (MenuManagerGameScreens.cpp) ---------------------------
 
   void InitMenu() override { Init(); }
-  void ShowLevelUpAtMenu(bool show) override { showLevelUp = show; }
+  void ShowLevelUpAtMenu(bool show) override;
   void HideNewSkinBubble() override;
   void RageFill(float fill) override;
   bool JoyShown() const override { return showJoy; }
@@ -114,82 +113,61 @@ class MenuManager : public Singleton<MenuManager>, public IManager, public GameS
   void OnClickButtonAnimation(Button& button, float defaultScale);
   void OpenURL(std::string_view url);
 
-  // ---- popups -------------------------------------------------------------------------------
+  // ---- popups (PopupScreen) -----------------------------------------------------------------
 
   void OpenRateUsPanel() override;
   void CloseRateUsPanel();
+  void OnRateUsButtonPressed();
   void OpenNotificationPanel(std::string_view icon) override;
   void CloseNotificationPanel();
-  void OpenTournamentCanvas();
-  void CloseTournamentCanvas();
+  void OpenLevelUpPanel(int level);
   void CloseLevelUpPanel();
+  void OnCloseLevelUp();
+  void OpenDailyBonusPanel();
+  void OpenDailyBonusPanelAfter(double seconds);
   void CloseDailyBonusPanel();
-  void CloseReviveCanvas() override;
+  void OnDailyBonusConnectButtonPressed();
+  void CloseTournamentRewardPopUp();
+  void OpenPauseCanvas() override;
+  void ClosePauseCanvas() override;
+  /// Escape (a pad's east button) outside a match: closes the panel on top; false when none was.
+  bool OnBackPressed();
+  /// The end screen's double-coin button: no reward is offered, so nothing changes.
+  void OnDoubleCoinRewardedButtonPressed();
+
+  // ---- the revive offer (ReviveScreen) --------------------------------------------------------
+
   void OpenReviveCanvas(std::string_view sentString, int rank, bool noads) override;
+  void CloseReviveCanvas() override;
   void OnReviveButtonPressed();
   void OnReviveButtonPressedNoAds();
   void OnCloseReviveButtonPressed();
-  void CloseTournamentRewardPopUp();
-  void CloseQozSettings();
-  /// The pause screen over a paused match.
-  void OpenPauseCanvas() override;
-  void ClosePauseCanvas() override;
-  /// Escape (a pad's east button) outside a match: closes the panel on top (the skin popup, the
-  /// store, the tournament screen, rate-us, level-up, the tuning panel); false when none was open.
-  bool OnBackPressed();
 
-  // ---- panels (MenuManagerPanels.cpp) -------------------------------------------------------
+  // ---- the tuning panel (TuningPanel) ---------------------------------------------------------
 
-  /// Shows `level` on the level-up panel and plays its "level_up" tween.
-  void OpenLevelUpPanel(int level);
-  /// The level-up panel's button: the panel closes 1 s later.
-  void OnCloseLevelUp();
-  /// Fades the backdrop in and slides the card up into view.
-  void OpenDailyBonusPanel();
-  /// OpenDailyBonusPanel `seconds` of game time from now (a routine of this component).
-  void OpenDailyBonusPanelAfter(double seconds);
-  /// Takes the bonus: 1000 coins, stored at once, then the card slides out and the panel closes.
-  /// Does nothing once the bonus is taken.
-  void OnDailyBonusConnectButtonPressed();
-  /// Opens `storePageUrl` in the browser and closes the rate-us panel.
-  void OnRateUsButtonPressed();
-  /// The end screen's double-coin button: no reward is offered, so nothing changes.
-  void OnDoubleCoinRewardedButtonPressed();
-  // The tuning panel (TuningPanel).
   void OnQozButtonPressed();
   void OpenQozSettings();
+  void CloseQozSettings();
   void ChangeOpponentsCount(std::string_view value);
   void ChangeDefaultAICount(std::string_view value);
   void ChangeAggressiveAICount(std::string_view value);
   void ChangeAggresive2Count(std::string_view value);
   void ChangeCenterCount(std::string_view value);
 
-  // ---- skin store (MenuManagerStore.cpp) ----------------------------------------------------
+  // ---- skin store (StoreScreen) ---------------------------------------------------------------
 
-  /// The menu's skin display for catalogue skin `currentIndex`: the information box of a locked
-  /// skin, and the play button locked with it.
   void ShowStorePanel(int currentIndex);
-  /// Rebuilds the store's cells from the catalogue and the record; closes the skin popup.
   void SetSkinsStore();
   void OpenAlternateStorePanel();
-  /// Slides the store away and puts its list back at the top.
   void CloseAlternateStorePanel();
-  /// The store's count of unlocked skins.
   void UpdateSkinSlider() override;
-  /// The popup of a locked skin, opened by its cell.
-  void OpenStore2Panel(std::string_view icon, std::string_view displayString, float sliderAmount,
-                       std::string_view sliderDisplay, bool isRewarded, std::string_view skuID, Cell* cell,
-                       bool isCoin);
+  void OpenStore2Panel(std::string_view icon, std::string_view display, float fill, std::string_view fillText,
+                       bool isRewarded, std::string_view skuID, Cell* cell, bool isCoin);
   void CloseStore2Panel();
-  /// The popup's prices and buy buttons: dimmed and disabled while the coins fall short of `need`.
   void ChangeStore2RewardedButtons(std::string_view display, int need);
-  /// Buys the popup's coin skin and selects it.
   void OnBuySkinButtonPressed();
-  /// Selects an unlocked skin at random, another than the current one when there is another.
   void RandomSkin();
-  /// Equips catalogue skin `index`: marks its cell, stores it and respawns the menu spinner.
   void SelectStoreSkin(int index);
-  /// The new-skin notification's tap: equips the skin unlocked last.
   void OnNotificationButtonPressed();
   void OnRewardedStoreButtonPressed();
   void OnStore2RewardedButtonPressed();
@@ -198,7 +176,7 @@ class MenuManager : public Singleton<MenuManager>, public IManager, public GameS
   void RewardedButtonOffState();
   void RewardedButtonOnState();
 
-  // ---- settings (SettingsScreen) -------------------------------------------------------------
+  // ---- settings (SettingsScreen) --------------------------------------------------------------
 
   void OpenSettingsPanel();
   void CloseSettingsPanel();
@@ -216,7 +194,9 @@ class MenuManager : public Singleton<MenuManager>, public IManager, public GameS
   /// Plays the current round as an ordinary match, marked as a tournament match (with the play
   /// button, in MenuManagerScreens.cpp).
   void OnTournamentPlayButtonPressed();
-  // The Final's bonus and the second chance (TournamentScreen).
+  // The screen, the Final's bonus and the second chance (TournamentScreen).
+  void OpenTournamentCanvas();
+  void CloseTournamentCanvas();
   void OnTournamentCollectButtonPressed();
   void OpenTournamentRewardPopUp(int rewardedCoin);
   void OnTournamentPopUpOkButtonPressed();
@@ -235,14 +215,6 @@ class MenuManager : public Singleton<MenuManager>, public IManager, public GameS
   bool setBack = false;
   /// Whether the joystick holder is shown.
   bool showJoy = false;
-  /// Catalogue index of the skin shown in the menu.
-  int storeCurrentIndex = 0;
-  /// Raised by the day change; the menu offers the daily bonus when it next initialises.
-  bool showDailyBonus = false;
-  /// Set by the end-of-match progression when a level was gained.
-  bool showLevelUp = false;
-  /// The game's store page, opened by the rate-us panel's rate button.
-  std::string storePageUrl = "https://example.com/whirl-arena/store";
 
   // ---- scene references (set with the scene; a missing one is skipped) ---------------------
 
@@ -311,65 +283,6 @@ class MenuManager : public Singleton<MenuManager>, public IManager, public GameS
   Button* colorPaletButton = nullptr;
   UiImage* colorPaletImage = nullptr;
 
-  // Popups.
-  CanvasGroup* rateUsCanvas = nullptr;
-  GameObject* notificationPanel = nullptr;
-  UiImage* notificationImage = nullptr;
-  CanvasGroup* levelUpHolder = nullptr;
-  Text* levelUpText = nullptr;
-  /// The daily bonus's backdrop; the popup itself slides in over it.
-  CanvasGroup* dailyBonusBackground = nullptr;
-  /// The card that slides 1500 up into view over the backdrop and back down when taken.
-  GameObject* dailyBonusPopUp = nullptr;
-  /// Whether the card has slid up and not back: a menu that offers the bonus again leaves it there.
-  bool dailyBonusCardUp = false;
-  CanvasGroup* tournamentRewardPopUp = nullptr;
-  CanvasGroup* pauseCanvas = nullptr;
-  GameObject* store2NotifyBubble = nullptr;
-  GameObject* notifyBubble = nullptr;
-  Text* tournamentRewardCoinText = nullptr;
-
-  // Skin store: the menu's skin display.
-  GameObject* storeInfoHolder = nullptr;
-  Text* storeDisplayText = nullptr;
-  UiImage* storeSlider = nullptr;
-  Text* storeSliderOwnNeedText = nullptr;
-  UiImage* storeSpinnerImage = nullptr;
-  GameObject* storeRewardedButton = nullptr;
-  Button* rewardedButton = nullptr;
-  UiImage* rewardedImage = nullptr;
-  // The store panel and its cells, made from `cellTemplate` under `storeCellHolder`.
-  GameObject* storeAlternatePanel = nullptr;
-  GameObject* storeCellHolder = nullptr;
-  /// Builds one cell: an object with a Cell whose references are set.
-  Prefab cellTemplate;
-  /// The cell list's position (its layout offset) when the store opened: closing scrolls back.
-  glm::vec2 cellHolderDefaultPos{0.0f};
-  UiImage* store2SkinsSliderFill = nullptr;
-  Text* store2SkinsSliderText = nullptr;
-  // The popup of a locked skin.
-  GameObject* store2InfoPanelHolder = nullptr;
-  /// The popup's body, which pops.
-  GameObject* store2InfoPop = nullptr;
-  UiImage* store2SpinnerIcon = nullptr;
-  Text* store2SpinnerDisplayText = nullptr;
-  UiImage* store2SpinnerSliderFiller = nullptr;
-  Text* store2SpinnerSliderDisplayText = nullptr;
-  GameObject* store2InfoDisplay = nullptr;
-  Button* store2RewardedButton = nullptr;
-  UiImage* store2RewardedImage = nullptr;
-  GameObject* buyButtonOnly = nullptr;
-  GameObject* buyTryButtonsTogether = nullptr;
-  GameObject* tryButtonOnly = nullptr;
-  /// The prices on the buy buttons, and the buy buttons.
-  std::vector<Text*> store2CoinText;
-  std::vector<Button*> store2CoinButtons;
-  /// The store panel has slid up and not back.
-  bool storePanelOpen = false;
-  /// The skin and the cell the popup was opened for.
-  std::string store2ButtonParamSku;
-  Ref<Cell> store2ButtonParamCell;
-
   /// The screens that are components of their own, with their widgets and their own state.
   ScreenSet& Screens() { return screens_; }
 
@@ -381,8 +294,6 @@ class MenuManager : public Singleton<MenuManager>, public IManager, public GameS
   void Update() override;
 
  private:
-  /// The dimmed look of an unavailable control: the colour of the image two levels above it.
-  static glm::vec4 DimmedColor(const GameObject& control);
   /// Pops `transform` to 1 over 0.05 s, then to `peak` over 0.5 s (ease out-expo).
   void Pop(Transform& transform, float peak);
 

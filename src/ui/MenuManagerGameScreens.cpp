@@ -32,10 +32,6 @@ void MenuManager::OnDestroy() {
   Singleton<MenuManager>::OnDestroy();
 }
 
-void MenuManager::HideNewSkinBubble() {
-  if (notifyBubble && notifyBubble->activeSelf()) notifyBubble->SetActive(false);
-}
-
 void MenuManager::RageFill(float fill) {
   if (rageFiller) rageFiller->fillAmount = fill;
 }

@@ -21,6 +21,7 @@
 #include "spinners/SpinnerRoot.h"
 #include "tournament/TournamentManager.h"
 #include "ui/CanvasSwitch.h"
+#include "ui/DimmedColor.h"
 #include "ui/KiloText.h"
 #include "ui/MenuManager.h"
 
@@ -39,14 +40,6 @@ bool SkinTakesColour(int index) {
 
 }  // namespace
 
-glm::vec4 MenuManager::DimmedColor(const GameObject& control) {
-  const Transform* parent = control.transform().parent();
-  const Transform* background = parent ? parent->parent() : nullptr;
-  if (!background) return white;
-  const UiImage* image = background->gameObject().GetComponent<UiImage>();
-  return image ? image->color : white;
-}
-
 void MenuManager::Init() {
   if (TournamentManager::Instance && TournamentManager::Instance->isTournamentMatch)
     OpenTournamentCanvas();
@@ -57,12 +50,12 @@ void MenuManager::Init() {
   DataManager* data = DataManager::Instance;
   if (data && data->newDayBegan) {
     // The day change of this start: the bonus waits for the player until it is taken.
-    showDailyBonus = true;
+    screens_.popups.ShowDailyBonus(true);
     data->newDayBegan = false;
   }
   if (data) {
     if (displayField) displayField->SetText(data->GetDisplayName());
-    storeCurrentIndex = data->GetSkinID();
+    screens_.store.SetCurrentIndex(data->GetSkinID());
     CrownCount(data->GetGold());
     CoinCount(data->GetCoinCount());
   }
@@ -81,12 +74,13 @@ void MenuManager::Init() {
   CloseSettingsPanel();
   ShowJoyInGame(false);
   ApplySettings();
-  ShowStorePanel(storeCurrentIndex);
-  ColorPaletteButonStateCheck(storeCurrentIndex);
+  const int shown = screens_.store.CurrentIndex();
+  ShowStorePanel(shown);
+  ColorPaletteButonStateCheck(shown);
   if (totalWinCountText && data) totalWinCountText->text = CountText(data->GetTotalWinCount());
   SetSkinsStore();
-  if (showDailyBonus) OpenDailyBonusPanelAfter(1.0);
-  if (showLevelUp && data) OpenLevelUpPanel(data->GetPlayerLevel());
+  if (screens_.popups.ShowDailyBonus()) OpenDailyBonusPanelAfter(1.0);
+  if (screens_.popups.ShowLevelUp() && data) OpenLevelUpPanel(data->GetPlayerLevel());
 }
 
 void MenuManager::SetButtons() {
@@ -243,28 +237,16 @@ void MenuManager::OnLeftArrowPressed() {
   DataManager* data = DataManager::Instance;
   GameManager* game = GameManager::Instance;
   if (!data || !game) return;
-  if (PlayersManager::Instance) PlayersManager::Instance->Reset();
   const int stored = data->GetSkinID();
-  const int index = stored <= 0 ? static_cast<int>(game->spinnersPrefab.size()) - 1 : stored - 1;
-  storeCurrentIndex = index;
-  data->SetSkinID(index);
-  ShowStorePanel(index);
-  ColorPaletteButonStateCheck(index);
-  game->SpawnPlayer(false, 1.0f, 0);
+  screens_.store.WearSkin(stored <= 0 ? static_cast<int>(game->spinnersPrefab.size()) - 1 : stored - 1);
 }
 
 void MenuManager::OnRightArrowPressed() {
   DataManager* data = DataManager::Instance;
   GameManager* game = GameManager::Instance;
   if (!data || !game) return;
-  if (PlayersManager::Instance) PlayersManager::Instance->Reset();
-  int index = data->GetSkinID() + 1;
-  if (index >= static_cast<int>(game->spinnersPrefab.size())) index = 0;
-  storeCurrentIndex = index;
-  data->SetSkinID(index);
-  ShowStorePanel(index);
-  ColorPaletteButonStateCheck(index);
-  game->SpawnPlayer(false, 1.0f, 0);
+  const int next = data->GetSkinID() + 1;
+  screens_.store.WearSkin(next >= static_cast<int>(game->spinnersPrefab.size()) ? 0 : next);
 }
 
 void MenuManager::SetPlayButtonInteractive(bool state) {

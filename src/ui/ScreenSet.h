@@ -2,18 +2,23 @@
 // screen owns its widgets and its own state, and reaches the others through the MenuManager.
 #pragma once
 
+#include "ui/PopupScreen.h"
 #include "ui/ReviveScreen.h"
 #include "ui/SettingsScreen.h"
+#include "ui/StoreScreen.h"
 #include "ui/TournamentScreen.h"
 #include "ui/TuningPanel.h"
 
 namespace whirl {
 
 struct ScreenSet {
-  explicit ScreenSet(MenuManager& menu) : revive(menu), tournament(menu), settings(menu) {}
+  explicit ScreenSet(MenuManager& menu)
+      : popups(menu), revive(menu), tournament(menu), store(menu), settings(menu) {}
 
+  PopupScreen popups;
   ReviveScreen revive;
   TournamentScreen tournament;
+  StoreScreen store;
   SettingsScreen settings;
   TuningPanel tuning;
 };

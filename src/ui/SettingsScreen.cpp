@@ -114,7 +114,7 @@ void SettingsScreen::OnSettingsLanguage(int step) {
     localization->Init();
   }
   // Texts made from the table when shown: the skin display and the store's cells.
-  menu_.ShowStorePanel(menu_.storeCurrentIndex);
+  menu_.ShowStorePanel(menu_.Screens().store.CurrentIndex());
   menu_.SetSkinsStore();
   ShowSettings(settings);
 }

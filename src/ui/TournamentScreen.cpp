@@ -35,7 +35,7 @@ void TournamentScreen::OnTournamentCollectButtonPressed() {
   }
   // The popup still open means this bonus is drawn and shown already; a second draw would be
   // stored by the OK button on top of the first.
-  const CanvasGroup* popUp = menu_.tournamentRewardPopUp;
+  const CanvasGroup* popUp = menu_.Screens().popups.widgets.tournamentRewardPopUp;
   if (popUp && popUp->gameObject().activeSelf()) return;
 
   const auto& amounts = tournament->possibleCoinsArrray;
@@ -73,7 +73,8 @@ void TournamentScreen::OnTournamentNoAdsRewardButton() {
 }
 
 bool TournamentScreen::Back() {
-  if (!IsOpen(widgets.tournamentCanvas) || IsOpen(menu_.tournamentRewardPopUp)) return false;
+  if (!IsOpen(widgets.tournamentCanvas) || IsOpen(menu_.Screens().popups.widgets.tournamentRewardPopUp))
+    return false;
   CloseTournamentCanvas();
   return true;
 }

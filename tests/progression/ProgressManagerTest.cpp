@@ -57,7 +57,7 @@ TEST(ProgressManager, AMatchGivesPointsCoinsAndAtMostOneLevel) {
                                       << " kills " << c.kills);
     TournamentRun run = RunFrom({.level = c.level, .experience = c.experience});
     ProgressManager& p = *run.progress;
-    run.menu->showLevelUp = !c.levelUp;
+    run.menu->ShowLevelUpAtMenu(!c.levelUp);
     p.SetEndGameProgress(c.won ? 1 : 0, c.kills);
 
     EXPECT_EQ(p.coinEarnedInGame, c.coins);
@@ -65,7 +65,7 @@ TEST(ProgressManager, AMatchGivesPointsCoinsAndAtMostOneLevel) {
     EXPECT_EQ(p.playerEXP, c.experienceAfter);
     EXPECT_EQ(p.nextLevelEXPReq, c.requirement);
     EXPECT_EQ(p.totalEXPEarned, c.coins / 20);
-    EXPECT_EQ(run.menu->showLevelUp, c.levelUp);
+    EXPECT_EQ(run.menu->Screens().popups.ShowLevelUp(), c.levelUp);
     EXPECT_EQ(p.win, c.won);
   }
 }

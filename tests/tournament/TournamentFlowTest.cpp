@@ -14,7 +14,7 @@ namespace {
 
 /// The amount shown by the reward popup's "<color=yellow>+N</color>".
 int ShownReward(const TournamentRun& run) {
-  const std::string& text = run.menu->tournamentRewardCoinText->text;
+  const std::string& text = run.menu->Screens().popups.widgets.tournamentRewardCoinText->text;
   const std::string prefix = "<color=yellow>+", suffix = "</color>";
   EXPECT_TRUE(text.starts_with(prefix) && text.ends_with(suffix)) << text;
   return std::stoi(text.substr(prefix.size(), text.size() - prefix.size() - suffix.size()));
@@ -160,7 +160,7 @@ TEST(TournamentFlow, ARecordAtTheLimitsStaysThereThroughATournamentAndItsBonuses
   run.menu->OnTournamentCollectButtonPressed();
   EXPECT_EQ(run.menu->CoinCount(), INT_MAX) << "the bonus shown";
   run.menu->OnTournamentPopUpOkButtonPressed();
-  run.menu->showDailyBonus = true;
+  run.menu->Screens().popups.ShowDailyBonus(true);
   run.menu->OnDailyBonusConnectButtonPressed();
 
   const PlayerData& record = run.data->playerData();
@@ -169,7 +169,7 @@ TEST(TournamentFlow, ARecordAtTheLimitsStaysThereThroughATournamentAndItsBonuses
   EXPECT_EQ(record.level, PlayerData::maxLevel);
   EXPECT_EQ(run.progress->nextLevelEXPReq, PlayerData::maxLevel * 10 + 10);
   EXPECT_EQ(record.experience, INT_MAX) << "the highest level keeps all its experience";
-  EXPECT_FALSE(run.menu->showLevelUp);
+  EXPECT_FALSE(run.menu->Screens().popups.ShowLevelUp());
   EXPECT_EQ(record.totalExperienceEarned, INT_MAX);
   EXPECT_EQ(record.killCount, INT_MAX);
   EXPECT_EQ(record.winCount, INT_MAX);

@@ -156,11 +156,11 @@ class TournamentRun {
     }
     rewardPopUp = &Widget<CanvasGroup>("reward popup");
     rewardPopUp->gameObject().SetActive(false);
-    menu->tournamentRewardPopUp = rewardPopUp;
-    menu->tournamentRewardCoinText = &Widget<Text>("reward coins");
+    menu->Screens().popups.widgets.tournamentRewardPopUp = rewardPopUp;
+    menu->Screens().popups.widgets.tournamentRewardCoinText = &Widget<Text>("reward coins");
     rateUs = &Widget<CanvasGroup>("rate us");
     rateUs->gameObject().SetActive(false);
-    menu->rateUsCanvas = rateUs;
+    menu->Screens().popups.widgets.rateUsCanvas = rateUs;
   }
 };
 

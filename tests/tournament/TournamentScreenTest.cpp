@@ -49,6 +49,7 @@ class TournamentScreenInGame : public ::testing::Test {
   TournamentManager& tournament() { return *TournamentManager::Instance; }
   MenuManager& menu() { return run_->menu(); }
   const CanvasGroup* screen() { return run_->screens().tournament.widgets.tournamentCanvas; }
+  const CanvasGroup* rewardPopUp() { return run_->screens().popups.widgets.tournamentRewardPopUp; }
 
   /// Presses a shown, clickable widget as a player would.
   void Press(std::string_view name) {
@@ -162,13 +163,13 @@ TEST_F(TournamentScreenInGame, WinningTheFinalOffersTheBonusAndThePopupsOkStores
   ExpectFoot({.play = false, .secondChance = false, .collect = true, .status = false});
 
   Press("TournamentCollectButton");
-  ASSERT_TRUE(Open(menu().tournamentRewardPopUp));
+  ASSERT_TRUE(Open(rewardPopUp()));
   const int shown = menu().CoinCount();
   EXPECT_GE(shown - data.GetCoinCount(), 1500);
   EXPECT_LE(shown - data.GetCoinCount(), 2000);
 
   Press("TournamentRewardOkButton");
-  EXPECT_FALSE(Open(menu().tournamentRewardPopUp));
+  EXPECT_FALSE(Open(rewardPopUp()));
   EXPECT_EQ(data.GetCoinCount(), shown);
   EXPECT_GT(data.GetCoinCount(), coins);
   EXPECT_TRUE(data.GetCurrentTournamentData().bonusCollected);

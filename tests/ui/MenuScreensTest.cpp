@@ -43,7 +43,7 @@ TEST_F(MenuScreens, TheSkinArrowsWrapAroundTheCatalogue) {
   DataManager::Instance->SetSkinID(skins - 1);
   run_->menu().OnRightArrowPressed();
   EXPECT_EQ(DataManager::Instance->GetSkinID(), 0);
-  EXPECT_EQ(run_->menu().storeCurrentIndex, 0);
+  EXPECT_EQ(run_->screens().store.CurrentIndex(), 0);
   run_->menu().OnLeftArrowPressed();
   EXPECT_EQ(DataManager::Instance->GetSkinID(), skins - 1);
   run_->Advance(GameRun::frame);

@@ -41,6 +41,7 @@ class Popups : public ::testing::Test {
     ASSERT_TRUE(run_->error().empty()) << run_->error();
     ASSERT_GT(run_->BootToMenu(), 0.0);
   }
+  PopupScreen& popups() { return run_->screens().popups; }
   const TuningWidgets& tuning() { return run_->screens().tuning.widgets; }
   TempFolder folder_;
   std::unique_ptr<GameRun> run_;
@@ -49,15 +50,16 @@ class Popups : public ::testing::Test {
 TEST_F(Popups, TheDailyBonusComesWithANewDayStaysUntilTakenAndPaysOneThousandStoredAtOnce) {
   Start();
   run_->Advance(1.5);
-  EXPECT_FALSE(run_->menu().dailyBonusBackground->gameObject().activeSelf()) << "the first day has no bonus";
+  EXPECT_FALSE(popups().widgets.dailyBonusBackground->gameObject().activeSelf())
+      << "the first day has no bonus";
 
   const Clock::Utc nextDay = MorningOfTheTenth() + std::chrono::hours{24};
   Start(nextDay);
   MenuManager& menu = run_->menu();
-  CanvasGroup* backdrop = menu.dailyBonusBackground;
-  Transform& card = menu.dailyBonusPopUp->transform();
+  CanvasGroup* backdrop = popups().widgets.dailyBonusBackground;
+  Transform& card = popups().widgets.dailyBonusPopUp->transform();
   const glm::vec3 rest = card.localPosition();
-  EXPECT_TRUE(menu.showDailyBonus);
+  EXPECT_TRUE(popups().ShowDailyBonus());
   EXPECT_FALSE(DataManager::Instance->newDayBegan) << "the menu took the day change over";
 
   // Every menu of the day offers it until it is taken, 1 s after the menu opens; the card slides
@@ -75,7 +77,7 @@ TEST_F(Popups, TheDailyBonusComesWithANewDayStaysUntilTakenAndPaysOneThousandSto
   ASSERT_TRUE(Named(*run_, "DailyBonusCollectButton").Click());
   EXPECT_EQ(DataManager::Instance->GetCoinCount(), coins + 1000) << "stored before the card leaves";
   EXPECT_EQ(menu.CoinCount(), coins + 1000);
-  EXPECT_FALSE(menu.showDailyBonus);
+  EXPECT_FALSE(popups().ShowDailyBonus());
   menu.OnDailyBonusConnectButtonPressed();
   EXPECT_EQ(DataManager::Instance->GetCoinCount(), coins + 1000) << "taken once";
   run_->Advance(0.3);
@@ -89,32 +91,31 @@ TEST_F(Popups, TheDailyBonusComesWithANewDayStaysUntilTakenAndPaysOneThousandSto
   Start(nextDay + std::chrono::hours{2});
   EXPECT_EQ(DataManager::Instance->GetCoinCount(), coins + 1000) << "the coins were in the file";
   run_->Advance(1.5);
-  EXPECT_FALSE(run_->menu().dailyBonusBackground->gameObject().activeSelf()) << "the same day";
+  EXPECT_FALSE(popups().widgets.dailyBonusBackground->gameObject().activeSelf()) << "the same day";
 }
 
 TEST_F(Popups, TheLevelUpPanelOpensAtTheMenuAfterALevelGainAndClosesASecondAfterItsButton) {
   Start();
-  MenuManager& menu = run_->menu();
   ProgressManager& progress = *ProgressManager::Instance;
   const int level = progress.playerLevel;
   progress.playerEXP = progress.nextLevelEXPReq - 1;
   progress.SetEndGameProgress(1, 3);
   run_->game().Continue();
   run_->Advance(GameRun::frame);
-  EXPECT_TRUE(Shown(menu.levelUpHolder));
-  EXPECT_EQ(menu.levelUpText->text, std::to_string(level + 1));
+  EXPECT_TRUE(Shown(popups().widgets.levelUpHolder));
+  EXPECT_EQ(popups().widgets.levelUpText->text, std::to_string(level + 1));
 
   ASSERT_TRUE(Named(*run_, "LevelUpOkButton").Click());
   run_->Advance(0.9);
-  EXPECT_TRUE(menu.levelUpHolder->gameObject().activeSelf());
+  EXPECT_TRUE(popups().widgets.levelUpHolder->gameObject().activeSelf());
   run_->Advance(0.2);
-  EXPECT_FALSE(menu.levelUpHolder->gameObject().activeSelf());
+  EXPECT_FALSE(popups().widgets.levelUpHolder->gameObject().activeSelf());
 
   progress.playerEXP = 0;
   progress.SetEndGameProgress(0, 0);
   run_->game().Continue();
   run_->Advance(GameRun::frame);
-  EXPECT_FALSE(menu.levelUpHolder->gameObject().activeSelf()) << "no gain, no panel";
+  EXPECT_FALSE(popups().widgets.levelUpHolder->gameObject().activeSelf()) << "no gain, no panel";
 }
 
 TEST_F(Popups, TheRateButtonOpensTheStorePageAndCloses) {
@@ -127,8 +128,8 @@ TEST_F(Popups, TheRateButtonOpensTheStorePageAndCloses) {
   MenuManager& menu = run_->menu();
   menu.OpenRateUsPanel();
   ASSERT_TRUE(Named(*run_, "RateUsRateButton").Click());
-  EXPECT_EQ(opened, std::vector<std::string>{menu.storePageUrl});
-  EXPECT_FALSE(menu.rateUsCanvas->gameObject().activeSelf());
+  EXPECT_EQ(opened, std::vector<std::string>{popups().storePageUrl});
+  EXPECT_FALSE(popups().widgets.rateUsCanvas->gameObject().activeSelf());
 }
 
 TEST_F(Popups, TheTuningPanelShowsTheSettingsAndItsEditsReachTheMix) {

@@ -45,6 +45,7 @@ class StoreScreens : public ::testing::Test {
     data_ = DataManager::Instance;
   }
   MenuManager& menu() { return run_->menu(); }
+  StoreScreen& store() { return run_->screens().store; }
   UiEvents& ui() { return *run_->scene().GetSystem<UiEvents>(); }
   int IndexOf(const char* sku) { return run_->game().spinnerMarketList->IndexOf(sku).value(); }
   Cell& CellOf(const char* sku) {
@@ -69,7 +70,7 @@ class StoreScreens : public ::testing::Test {
 };
 
 TEST_F(StoreScreens, EachSkinHasACellWhoseBadgesSayHowItUnlocks) {
-  EXPECT_EQ(menu().storeCellHolder->transform().children().size(),
+  EXPECT_EQ(store().widgets.storeCellHolder->transform().children().size(),
             run_->game().spinnerMarketList->products.size());
 
   const Cell& starting = CellOf(startingSkin);
@@ -117,17 +118,16 @@ TEST_P(StorePopup, ALockedSkinsPopupOffersWhatItsKindAllows) {
   const PopupCase& c = GetParam();
   data_->SetCoinCount(c.coins);
   Press(std::string("StoreCell_") + c.sku);
-  MenuManager& m = menu();
-  ASSERT_TRUE(Shown(m.store2InfoPanelHolder));
-  EXPECT_EQ(Shown(m.store2InfoDisplay), c.info);
-  EXPECT_EQ(Shown(m.buyTryButtonsTogether), c.buyAndTry);
-  EXPECT_EQ(Shown(m.tryButtonOnly), c.tryOnly);
-  EXPECT_FALSE(Shown(m.buyButtonOnly));
-  EXPECT_EQ(Shown(&m.store2RewardedButton->gameObject()), c.reward);
-  EXPECT_EQ(m.store2ButtonParamSku, c.sku);
+  ASSERT_TRUE(Shown(store().widgets.store2InfoPanelHolder));
+  EXPECT_EQ(Shown(store().widgets.store2InfoDisplay), c.info);
+  EXPECT_EQ(Shown(store().widgets.buyTryButtonsTogether), c.buyAndTry);
+  EXPECT_EQ(Shown(store().widgets.tryButtonOnly), c.tryOnly);
+  EXPECT_FALSE(Shown(store().widgets.buyButtonOnly));
+  EXPECT_EQ(Shown(&store().widgets.store2RewardedButton->gameObject()), c.reward);
+  EXPECT_EQ(store().PopupSku(), c.sku);
   if (!c.buyAndTry) return;
-  for (const Button* buy : m.store2CoinButtons) EXPECT_EQ(buy->interactable, c.canBuy);
-  for (const Text* price : m.store2CoinText) {
+  for (const Button* buy : store().widgets.store2CoinButtons) EXPECT_EQ(buy->interactable, c.canBuy);
+  for (const Text* price : store().widgets.store2CoinText) {
     EXPECT_EQ(price->text, std::to_string(coinSkinPrice));
     EXPECT_EQ(price->color == glm::vec4(1.0f), c.canBuy) << "a price out of reach is dimmed";
   }
@@ -149,13 +149,13 @@ TEST_F(StoreScreens, BuyingFromThePopupPaysUnlocksAndEquipsTheSkin) {
   EXPECT_EQ(menu().CoinCount(), 800 - coinSkinPrice);
   EXPECT_FALSE(data_->GetSpinnerSKULockedData(coinSkin));
   EXPECT_EQ(data_->GetSkinID(), IndexOf(coinSkin)) << "the bought skin is worn";
-  EXPECT_FALSE(Shown(menu().store2InfoPanelHolder));
+  EXPECT_FALSE(Shown(store().widgets.store2InfoPanelHolder));
   const Cell& cell = CellOf(coinSkin);
   EXPECT_TRUE(Shown(cell.selectedIndicator));
   EXPECT_FALSE(Shown(cell.costDisplay));
   EXPECT_FALSE(Shown(CellOf(startingSkin).selectedIndicator));
   const std::size_t unlocked = data_->GetAllUnlockedSpinners().size();
-  EXPECT_EQ(menu().store2SkinsSliderText->text,
+  EXPECT_EQ(store().widgets.store2SkinsSliderText->text,
             std::to_string(unlocked) + "/" + std::to_string(run_->game().spinnerMarketList->products.size()));
 }
 
@@ -173,15 +173,16 @@ TEST_F(StoreScreens, APurchaseIsOneSaveHoldingThePriceAndTheSkin) {
 }
 
 TEST_F(StoreScreens, TheStoreSlidesUpAndClosingPutsTheListBackAtTheTop) {
-  Transform& panel = menu().storeAlternatePanel->transform();
+  Transform& panel = store().widgets.storeAlternatePanel->transform();
   const float rest = panel.localPosition().y;
   Press("StoreButton");
   run_->Advance(0.5);
   EXPECT_NEAR(panel.localPosition().y, rest + 1450.0f, 0.01f);
 
-  RectTransform& list = *menu().storeCellHolder->GetComponent<RectTransform>();
+  RectTransform& list = *store().widgets.storeCellHolder->GetComponent<RectTransform>();
   const glm::vec2 top = list.anchoredPosition;
-  menu().storeCellHolder->transform().parent()->gameObject().GetComponent<ScrollRect>()->ScrollBy(200.0f);
+  store().widgets.storeCellHolder->transform().parent()->gameObject().GetComponent<ScrollRect>()->ScrollBy(
+      200.0f);
   ASSERT_NE(list.anchoredPosition, top) << "a list taller than its view scrolls";
   Press("StoreCloseButton");
   EXPECT_EQ(list.anchoredPosition, top);
@@ -204,16 +205,16 @@ TEST_F(StoreScreens, PickingAnUnlockedCellWearsItAndLeavesTheMenusDisplayAsItWas
 
 TEST_F(StoreScreens, ARandomSkinIsAnotherUnlockedOneWhenThereIsOne) {
   data_->SetAllUnlockedSpinners({startingSkin});
-  menu().storeCurrentIndex = 0;
+  store().SetCurrentIndex(0);
   menu().RandomSkin();
   EXPECT_EQ(data_->GetSkinID(), 0) << "the only unlocked skin is picked again";
 
   data_->SetAllUnlockedSpinners({startingSkin, freeSkin});
   for (int i = 0; i < 20; ++i) {
-    const int before = menu().storeCurrentIndex;
+    const int before = store().CurrentIndex();
     menu().RandomSkin();
     EXPECT_NE(data_->GetSkinID(), before);
-    EXPECT_EQ(menu().storeCurrentIndex, data_->GetSkinID());
+    EXPECT_EQ(store().CurrentIndex(), data_->GetSkinID());
   }
 }
 
@@ -227,7 +228,7 @@ TEST_F(StoreScreens, TheNewSkinNotificationsTapWearsTheSkinUnlockedLast) {
   run_->Advance(0.6);
   Press("NotificationPanel");
   EXPECT_EQ(data_->GetSkinID(), IndexOf(killSkin));
-  EXPECT_FALSE(Shown(menu().store2NotifyBubble));
+  EXPECT_FALSE(Shown(run_->screens().popups.widgets.store2NotifyBubble));
   EXPECT_TRUE(Shown(CellOf(killSkin).selectedIndicator));
   EXPECT_TRUE(menu().playButton->interactable);
 }
@@ -243,12 +244,12 @@ TEST_F(StoreScreens, EscapeClosesThePopupThenTheStoreThenNothing) {
   Press("StoreButton");
   run_->Advance(0.5);
   Press(std::string("StoreCell_") + coinSkin);
-  ASSERT_TRUE(Shown(menu().store2InfoPanelHolder));
+  ASSERT_TRUE(Shown(store().widgets.store2InfoPanelHolder));
   escape();
-  EXPECT_FALSE(Shown(menu().store2InfoPanelHolder));
-  EXPECT_TRUE(menu().storePanelOpen) << "one step back at a time";
+  EXPECT_FALSE(Shown(store().widgets.store2InfoPanelHolder));
+  EXPECT_TRUE(store().PanelOpen()) << "one step back at a time";
   escape();
-  EXPECT_FALSE(menu().storePanelOpen);
+  EXPECT_FALSE(store().PanelOpen());
   EXPECT_FALSE(menu().OnBackPressed()) << "the bare menu has nothing to close";
   EXPECT_TRUE(menu().menuCanvas->gameObject().activeSelf());
 }

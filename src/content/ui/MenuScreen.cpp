@@ -137,9 +137,11 @@ void BuildSideButtons(ScreenBuild& build, Transform& screen) {
                       "Ends in", 28.0f, glm::vec4(1.0f, 1.0f, 1.0f, 0.8f), false);
   out.tournament.menuCountDown = &build.ui.Label("TournamentCountDownText", clock.transform(),
                                                  Place::Fill({8.0f, 8.0f, 8.0f, 40.0f}), "00:00:00", 36.0f);
+  Button*& store = build.screens.store.widgets.storeButton;
   SideButton(build, screen, "StoreButton", topLeft, {x, -740.0f}, style::pink, "star", "Skins", "skins",
-             out.store);
-  menu.store2NotifyBubble = &Bubble(build.ui, out.store->gameObject().transform(), "Store2NotifyBubble");
+             store);
+  build.screens.popups.widgets.store2NotifyBubble =
+      &Bubble(build.ui, store->gameObject().transform(), "Store2NotifyBubble");
 
   menu.colorPaletImage = &SideButton(build, screen, "ColorButton", topRight, {-x, -500.0f}, style::blue,
                                      "palette", "", "", out.colour);
@@ -159,7 +161,8 @@ void BuildArrows(ScreenBuild& build, Transform& screen) {
   };
   build.out.leftArrow = arrow("LeftArrowButton", left, style::sideMargin - 10.0f, "arrow_left");
   build.out.rightArrow = arrow("RightArrowButton", right, -style::sideMargin + 10.0f, "arrow_right");
-  build.menu.notifyBubble = &Bubble(ui, build.out.rightArrow->gameObject().transform(), "NotifyBubble");
+  build.screens.popups.widgets.notifyBubble =
+      &Bubble(ui, build.out.rightArrow->gameObject().transform(), "NotifyBubble");
 }
 
 void BuildPlayButton(ScreenBuild& build, Transform& screen) {
@@ -179,24 +182,24 @@ void BuildPlayButton(ScreenBuild& build, Transform& screen) {
 
 void BuildNotification(ScreenBuild& build, Transform& screen) {
   UiBuilder& ui = build.ui;
+  PopupWidgets& popups = build.screens.popups.widgets;
   UiImage& panel =
       ui.Image("NotificationPanel", screen, Place::At({0.5f, 1.0f}, {0.0f, -40.0f}, {780.0f, 190.0f}),
                "panel", style::cardLight);
   GameObject& object = panel.gameObject();
   // Waits above the screen's top edge; the opening slide brings it down by 250 and back.
   object.transform().SetLocalPosition(glm::vec3(0.0f, 250.0f, 0.0f));
-  Button& button = object.AddComponent<Button>();
-  build.out.notification = &button;
+  popups.notification = &object.AddComponent<Button>();
   UiImage& frame = ui.Image("IconFrame", object.transform(),
                             Place::At({0.0f, 0.5f}, {24.0f, 0.0f}, {150.0f, 150.0f}), "circle", style::blue);
   frame.raycastTarget = false;
-  build.menu.notificationImage =
+  popups.notificationImage =
       &ui.Icon("NotificationImage", frame.gameObject().transform(), Place::Fill(16.0f), "star");
   Text& text = ui.Label("Message", object.transform(), Place::Fill({200.0f, 10.0f, 30.0f, 10.0f}),
                         "New skin unlocked!", 46.0f, style::ink);
   ui.Localize(text, "new_skin");
   object.SetActive(false);
-  build.menu.notificationPanel = &object;
+  popups.notificationPanel = &object;
 }
 
 void BuildTuningToggle(ScreenBuild& build, Transform& screen) {

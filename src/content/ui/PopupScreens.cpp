@@ -10,7 +10,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
-#include "ui/MenuManager.h"
+#include "ui/ScreenSet.h"
 
 namespace whirl {
 namespace {
@@ -38,15 +38,16 @@ namespace {
 
 void BuildLevelUp(ScreenBuild& build) {
   UiBuilder& ui = build.ui;
+  PopupWidgets& popups = build.screens.popups.widgets;
   Popup popup = MakePopup(ui, build.root, "LevelUp", {820.0f, 760.0f}, "Level up!", "level_up");
-  build.menu.levelUpHolder = popup.screen;
+  popups.levelUpHolder = popup.screen;
   UiImage& badge =
       ui.Image("LevelUpBadge", *popup.inner, Place::Centre({0.0f, 20.0f}, {300.0f, 300.0f}), "star");
   badge.raycastTarget = false;
   build.levelUpBadge = &badge.gameObject().transform();
-  build.out.levelUpText = &ui.ShadowedLabel("LevelUpText", badge.gameObject().transform(),
-                                            Place::Fill({0.0f, 20.0f, 0.0f, 0.0f}), "2", 110.0f);
-  build.out.levelUpClose =
+  popups.levelUpText = &ui.ShadowedLabel("LevelUpText", badge.gameObject().transform(),
+                                         Place::Fill({0.0f, 20.0f, 0.0f, 0.0f}), "2", 110.0f);
+  popups.levelUpClose =
       ui.CaptionButton("LevelUpOkButton", *popup.inner, Place::At(bottom, {0.0f, 50.0f}, {420.0f, 150.0f}),
                        style::green, "OK", "ok")
           .button;
@@ -54,15 +55,16 @@ void BuildLevelUp(ScreenBuild& build) {
 
 void BuildDailyBonus(ScreenBuild& build) {
   UiBuilder& ui = build.ui;
+  PopupWidgets& popups = build.screens.popups.widgets;
   Popup popup = MakePopup(ui, build.root, "DailyBonus", {820.0f, 820.0f}, "Daily bonus", "daily_bonus");
-  build.menu.dailyBonusBackground = popup.screen;
+  popups.dailyBonusBackground = popup.screen;
   // Waits below the screen; the opening slide brings it up by 1500.
   popup.card->SetLocalPosition(glm::vec3(0.0f, -1500.0f, 0.0f));
-  build.out.dailyBonusPopUp = &popup.card->gameObject();
+  popups.dailyBonusPopUp = &popup.card->gameObject();
   ui.Icon("Coins", *popup.inner, Place::Centre({0.0f, 90.0f}, {240.0f, 240.0f}), "coin");
   ui.ShadowedLabel("Amount", *popup.inner, Place::Centre({0.0f, -100.0f}, {600.0f, 110.0f}), "+1000", 90.0f,
                    style::gold);
-  build.out.dailyBonusCollect =
+  popups.dailyBonusCollect =
       ui.CaptionButton("DailyBonusCollectButton", *popup.inner,
                        Place::At(bottom, {0.0f, 50.0f}, {480.0f, 150.0f}), style::green, "Collect", "collect")
           .button;
@@ -110,32 +112,34 @@ void BuildRateUs(ScreenBuild& build) {
   // The question is the title: it wraps over two lines.
   Popup popup =
       MakePopup(ui, build.root, "RateUs", {860.0f, 760.0f}, "Enjoying the game? Rate us!", "rate_us");
-  build.menu.rateUsCanvas = popup.screen;
+  PopupWidgets& popups = build.screens.popups.widgets;
+  popups.rateUsCanvas = popup.screen;
   build.rateUsCard = popup.card;
   GameObject& stars = ui.Object("Stars", *popup.inner, Place::Centre({0.0f, 20.0f}, {700.0f, 130.0f}));
   for (int i = 0; i < 5; ++i)
     ui.Icon("Star" + std::to_string(i + 1), stars.transform(),
             Place::Centre({-260.0f + 130.0f * static_cast<float>(i), 0.0f}, {120.0f, 120.0f}), "star");
-  build.out.rateUsClose = ui.CaptionButton("RateUsLaterButton", *popup.inner,
-                                           Place::At({0.0f, 0.0f}, {50.0f, 50.0f}, {350.0f, 140.0f}),
-                                           style::grey, "Later", "later", 54.0f)
-                              .button;
-  build.out.rateUsRate = ui.CaptionButton("RateUsRateButton", *popup.inner,
-                                          Place::At({1.0f, 0.0f}, {-50.0f, 50.0f}, {350.0f, 140.0f}),
-                                          style::green, "Rate", "rate", 54.0f)
-                             .button;
+  popups.rateUsClose = ui.CaptionButton("RateUsLaterButton", *popup.inner,
+                                        Place::At({0.0f, 0.0f}, {50.0f, 50.0f}, {350.0f, 140.0f}),
+                                        style::grey, "Later", "later", 54.0f)
+                           .button;
+  popups.rateUsRate = ui.CaptionButton("RateUsRateButton", *popup.inner,
+                                       Place::At({1.0f, 0.0f}, {-50.0f, 50.0f}, {350.0f, 140.0f}),
+                                       style::green, "Rate", "rate", 54.0f)
+                          .button;
 }
 
 void BuildTournamentReward(ScreenBuild& build) {
   UiBuilder& ui = build.ui;
+  PopupWidgets& popups = build.screens.popups.widgets;
   Popup popup = MakePopup(ui, build.root, "TournamentReward", {820.0f, 780.0f}, "Reward", "reward");
-  build.menu.tournamentRewardPopUp = popup.screen;
+  popups.tournamentRewardPopUp = popup.screen;
   build.tournamentRewardCard = popup.card;
   ui.Icon("Coins", *popup.inner, Place::Centre({0.0f, 70.0f}, {240.0f, 240.0f}), "coin");
-  build.menu.tournamentRewardCoinText =
+  popups.tournamentRewardCoinText =
       &ui.ShadowedLabel("TournamentRewardCoinText", *popup.inner,
                         Place::Centre({0.0f, -120.0f}, {600.0f, 110.0f}), "<color=yellow>+0</color>", 90.0f);
-  build.out.tournamentRewardOk =
+  popups.tournamentRewardOk =
       ui.CaptionButton("TournamentRewardOkButton", *popup.inner,
                        Place::At(bottom, {0.0f, 50.0f}, {420.0f, 150.0f}), style::green, "OK", "ok")
           .button;
@@ -143,13 +147,14 @@ void BuildTournamentReward(ScreenBuild& build) {
 
 void BuildPause(ScreenBuild& build) {
   UiBuilder& ui = build.ui;
+  PopupWidgets& popups = build.screens.popups.widgets;
   Popup popup = MakePopup(ui, build.root, "Pause", {760.0f, 700.0f}, "Paused", "paused");
-  build.menu.pauseCanvas = popup.screen;
-  build.out.pauseResume =
+  popups.pauseCanvas = popup.screen;
+  popups.pauseResume =
       ui.CaptionButton("PauseResumeButton", *popup.inner, Place::Centre({0.0f, 0.0f}, {480.0f, 150.0f}),
                        style::green, "Resume", "resume")
           .button;
-  build.out.pauseQuit =
+  popups.pauseQuit =
       ui.CaptionButton("PauseQuitButton", *popup.inner, Place::At(bottom, {0.0f, 60.0f}, {480.0f, 130.0f}),
                        style::grey, "Quit to menu", "quit_to_menu", 50.0f)
           .button;

@@ -37,6 +37,10 @@ ScreenButtons BuildScreens(Scene& scene, MenuManager& menu) {
   menu.endGameRewardedMultiplierText.clear();
   menu.rewardedButtonMainImages.clear();
   menu.rewardedButtonShadowImages.clear();
+  StoreWidgets& store = menu.Screens().store.widgets;
+  store.store2CoinText.clear();
+  store.store2CoinButtons.clear();
+  store.store2Try.clear();
   // The multiplier badge's colours: x2 (and any other), x5, x3.
   menu.rewardedButtonColors = {screen_style::badgeRed, {0.62f, 0.3f, 1.0f, 1.0f}, {0.1f, 0.72f, 0.95f, 1.0f}};
   menu.rageOnColor = {1.0f, 0.35f, 0.1f, 1.0f};
@@ -56,11 +60,13 @@ ScreenButtons BuildScreens(Scene& scene, MenuManager& menu) {
   BuildLoader(build);
   if (TweenSystem* tweens = scene.GetSystem<TweenSystem>()) AuthorScreenTweens(*tweens, build);
 
+  const ScreenSet& screens = menu.Screens();
+  const PopupWidgets& popups = screens.popups.widgets;
   for (CanvasGroup* screen :
        {menu.menuCanvas, menu.preGameCanvas, menu.inGameCanvas, menu.playerDiesInstantCanvas,
-        menu.endGameCanvas, menu.Screens().tournament.widgets.tournamentCanvas, menu.levelUpHolder,
-        menu.dailyBonusBackground, menu.Screens().revive.widgets.reviveCanvas, menu.rateUsCanvas,
-        menu.tournamentRewardPopUp, menu.pauseCanvas, menu.Screens().settings.widgets.settingsCanvas})
+        menu.endGameCanvas, screens.tournament.widgets.tournamentCanvas, popups.levelUpHolder,
+        popups.dailyBonusBackground, screens.revive.widgets.reviveCanvas, popups.rateUsCanvas,
+        popups.tournamentRewardPopUp, popups.pauseCanvas, screens.settings.widgets.settingsCanvas})
     Hide(screen);
   menu.loaderCanvas->alpha = 1.0f;
   return out;

@@ -32,37 +32,15 @@ struct ScreenButtons {
   Button* defeatReward = nullptr;
 
   // Main menu (the play button is MenuManager::playButton).
-  Button* store = nullptr;
   Button* leftArrow = nullptr;
   Button* rightArrow = nullptr;
   /// The same as MenuManager::colorPaletButton.
   Button* colour = nullptr;
   Button* vibrate = nullptr;
-  /// The whole new-skin notification panel is one button.
-  Button* notification = nullptr;
-  /// The store panel's close and random-skin buttons; the skin popup's close cross, its backdrop,
-  /// and its buy buttons (also MenuManager::store2CoinButtons) and try buttons, alone and paired.
-  Button* storeClose = nullptr;
-  Button* storeRandom = nullptr;
-  Button* store2Close = nullptr;
-  Button* store2Backdrop = nullptr;
-  std::vector<Button*> store2Buy;
-  std::vector<Button*> store2Try;
   /// The menu's header band, for the tall-screen scaler.
   RectTransform* menuHeader = nullptr;
 
-  // Popups.
-  Button* rateUsRate = nullptr;
-  Button* rateUsClose = nullptr;
-  Button* levelUpClose = nullptr;
-  Text* levelUpText = nullptr;
-  /// The daily bonus card that slides in over MenuManager::dailyBonusBackground.
-  GameObject* dailyBonusPopUp = nullptr;
-  Button* dailyBonusCollect = nullptr;
-  Button* tournamentRewardOk = nullptr;
-  /// The pause screen's buttons.
-  Button* pauseResume = nullptr;
-  Button* pauseQuit = nullptr;
+  /// The widgets the TournamentManager refreshes.
   TournamentScreenParts tournament;
 
   /// The root canvas's object.

@@ -18,7 +18,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
 #include "ui/Cell.h"
-#include "ui/MenuManager.h"
+#include "ui/ScreenSet.h"
 
 namespace whirl {
 namespace {
@@ -53,30 +53,30 @@ Button* CloseButton(UiBuilder& ui, Transform& parent, std::string name, glm::vec
 
 void BuildSkinDisplay(ScreenBuild& build, Transform& screen) {
   UiBuilder& ui = build.ui;
-  MenuManager& menu = build.menu;
+  StoreWidgets& store = build.screens.store.widgets;
   // Under the stage and above the play button; its pivot in its middle so that it pops in place.
   UiImage& box =
       ui.Image("StoreInfoHolder", screen, Place::At(bottom, {0.0f, 455.0f}, {860.0f, 210.0f}).CentredPivot(),
                "panel", style::cardLight);
   Transform& t = box.gameObject().transform();
-  menu.storeInfoHolder = &box.gameObject();
+  store.storeInfoHolder = &box.gameObject();
   UiImage& frame = ui.Image("IconFrame", t, Place::At({0.0f, 0.5f}, {18.0f, 0.0f}, {174.0f, 174.0f}),
                             "circle", style::cardFill);
   frame.raycastTarget = false;
-  menu.storeSpinnerImage =
+  store.storeSpinnerImage =
       &ui.Icon("StoreSpinnerImage", frame.gameObject().transform(), Place::Fill(10.0f), "");
-  menu.storeDisplayText =
+  store.storeDisplayText =
       &ui.Label("StoreDisplayText", t, Place::Fill({214.0f, 86.0f, 196.0f, 12.0f}), " ", 38.0f, style::ink);
-  menu.storeSlider = &Bar(ui, t, "StoreSlider", Place::Fill({214.0f, 26.0f, 196.0f, 132.0f}),
-                          menu.storeSliderOwnNeedText, 34.0f);
+  store.storeSlider = &Bar(ui, t, "StoreSlider", Place::Fill({214.0f, 26.0f, 196.0f, 132.0f}),
+                           store.storeSliderOwnNeedText, 34.0f);
 
   GameObject& reward =
       ui.Object("StoreRewardedButton", t, Place::At({1.0f, 0.5f}, {-18.0f, 0.0f}, {160.0f, 160.0f}));
-  menu.storeRewardedButton = &reward;
+  store.storeRewardedButton = &reward;
   ButtonParts button = ui.MakeButton("RewardedButton", reward.transform(), Place::Fill(), style::purple);
-  menu.rewardedButton = button.button;
+  store.rewardedButton = button.button;
   GameObject& holder = ui.Object("IconHolder", *button.content, Place::Fill(30.0f));
-  menu.rewardedImage = &ui.Icon("RewardedImage", holder.transform(), Place::Fill(), "star");
+  store.rewardedImage = &ui.Icon("RewardedImage", holder.transform(), Place::Fill(), "star");
   box.gameObject().SetActive(false);
 }
 
@@ -138,7 +138,7 @@ Prefab CellTemplate() {
 
 void BuildStorePanel(ScreenBuild& build, Transform& screen) {
   UiBuilder& ui = build.ui;
-  MenuManager& menu = build.menu;
+  StoreWidgets& store = build.screens.store.widgets;
   Place place;
   place.anchorMin = {0.0f, 0.0f};
   place.anchorMax = {1.0f, 0.0f};
@@ -148,19 +148,19 @@ void BuildStorePanel(ScreenBuild& build, Transform& screen) {
   GameObject& panel = inner.transform().parent()->gameObject();
   // Waits below the screen's bottom edge; opening slides it up by its travel.
   panel.transform().SetLocalPosition(glm::vec3(0.0f, -1450.0f, 0.0f));
-  menu.storeAlternatePanel = &panel;
+  store.storeAlternatePanel = &panel;
   Transform& t = inner.transform();
 
   ui.Localize(ui.ShadowedLabel("Title", t, Place::At(top, {0.0f, -36.0f}, {600.0f, 110.0f}), "Skins", 76.0f,
                                style::gold),
               "skins");
-  build.out.storeClose = CloseButton(ui, t, "StoreCloseButton", {-30.0f, -30.0f});
+  store.storeClose = CloseButton(ui, t, "StoreCloseButton", {-30.0f, -30.0f});
   ButtonParts random =
       ui.CaptionButton("RandomSkinButton", t, Place::At(topLeft, {30.0f, -40.0f}, {250.0f, 110.0f}),
                        style::orange, "Random", "random", 46.0f);
-  build.out.storeRandom = random.button;
-  menu.store2SkinsSliderFill = &Bar(ui, t, "SkinsSlider", Place::At(top, {0.0f, -170.0f}, {600.0f, 64.0f}),
-                                    menu.store2SkinsSliderText, 40.0f);
+  store.storeRandom = random.button;
+  store.store2SkinsSliderFill = &Bar(ui, t, "SkinsSlider", Place::At(top, {0.0f, -170.0f}, {600.0f, 64.0f}),
+                                     store.store2SkinsSliderText, 40.0f);
 
   UiImage& view = ui.Image("StoreViewport", t, Place::Fill({20.0f, 20.0f, 20.0f, 260.0f}), "white",
                            glm::vec4(1.0f, 1.0f, 1.0f, 0.0f));
@@ -179,20 +179,21 @@ void BuildStorePanel(ScreenBuild& build, Transform& screen) {
   ScrollRect& scroll = view.gameObject().AddComponent<ScrollRect>();
   scroll.content = holder.GetComponent<RectTransform>();
   scroll.viewport = view.gameObject().GetComponent<RectTransform>();
-  menu.storeCellHolder = &holder;
-  menu.cellTemplate = CellTemplate();
+  store.storeCellHolder = &holder;
+  store.cellTemplate = CellTemplate();
 }
 
-/// A buy button: the coin and the price on its face; its price joins the popup's coin texts.
-Button* BuyButton(ScreenBuild& build, Transform& parent, std::string name, const Place& place) {
+/// A buy button: the coin and the price on its face; it and its price join the popup's buy buttons
+/// and coin texts.
+void BuyButton(ScreenBuild& build, Transform& parent, std::string name, const Place& place) {
   UiBuilder& ui = build.ui;
   ButtonParts buy = ui.MakeButton(std::move(name), parent, place, style::green);
   ui.Icon("Coin", *buy.content, Place::At({0.0f, 0.5f}, {26.0f, 0.0f}, {90.0f, 90.0f}), "coin");
   Text& price = ui.Label("Price", *buy.content, Place::Fill({120.0f, 0.0f, 20.0f, 0.0f}), "0", 56.0f);
   price.wrap = false;
-  build.menu.store2CoinText.push_back(&price);
-  build.menu.store2CoinButtons.push_back(buy.button);
-  return buy.button;
+  StoreWidgets& store = build.screens.store.widgets;
+  store.store2CoinText.push_back(&price);
+  store.store2CoinButtons.push_back(buy.button);
 }
 
 Button* TryButton(ScreenBuild& build, Transform& parent, std::string name, const Place& place) {
@@ -201,60 +202,60 @@ Button* TryButton(ScreenBuild& build, Transform& parent, std::string name, const
 
 void BuildSkinPopup(ScreenBuild& build, Transform& screen) {
   UiBuilder& ui = build.ui;
-  MenuManager& menu = build.menu;
+  StoreWidgets& store = build.screens.store.widgets;
   GameObject& holder = ui.Object("Store2InfoPanelHolder", screen, Place::Fill());
-  menu.store2InfoPanelHolder = &holder;
+  store.store2InfoPanelHolder = &holder;
   Transform& h = holder.transform();
   // Tapping beside the card closes it, as the cross does.
   UiImage& backdrop = ui.Backdrop(h);
-  build.out.store2Backdrop = &backdrop.gameObject().AddComponent<Button>();
-  build.out.store2Backdrop->normalTint = build.out.store2Backdrop->hoverTint =
-      build.out.store2Backdrop->pressedTint = glm::vec4(1.0f);
+  store.store2Backdrop = &backdrop.gameObject().AddComponent<Button>();
+  store.store2Backdrop->normalTint = store.store2Backdrop->hoverTint = store.store2Backdrop->pressedTint =
+      glm::vec4(1.0f);
 
   GameObject& inner = ui.Card("Store2InfoPop", h, Place::Centre({0.0f, 60.0f}, {840.0f, 960.0f}));
-  menu.store2InfoPop = &inner.transform().parent()->gameObject();
+  store.store2InfoPop = &inner.transform().parent()->gameObject();
   Transform& t = inner.transform();
-  build.out.store2Close = CloseButton(ui, t, "Store2CloseButton", {-24.0f, -24.0f});
+  store.store2Close = CloseButton(ui, t, "Store2CloseButton", {-24.0f, -24.0f});
   ui.Localize(ui.ShadowedLabel("Title", t, Place::At(top, {0.0f, -40.0f}, {560.0f, 100.0f}), "Locked", 66.0f,
                                style::gold),
               "locked");
   UiImage& frame = ui.Image("IconFrame", t, Place::At(top, {0.0f, -160.0f}, {340.0f, 340.0f}), "circle",
                             style::Shade(style::cardFill, 1.5f));
   frame.raycastTarget = false;
-  menu.store2SpinnerIcon =
+  store.store2SpinnerIcon =
       &ui.Icon("Store2SpinnerIcon", frame.gameObject().transform(), Place::Fill(16.0f), "");
 
   GameObject& info = ui.Object("Store2InfoDisplay", t, Place::At(top, {0.0f, -530.0f}, {740.0f, 200.0f}));
-  menu.store2InfoDisplay = &info;
-  menu.store2SpinnerDisplayText = &ui.ShadowedLabel("Store2SpinnerDisplayText", info.transform(),
-                                                    Place::Fill({0.0f, 80.0f, 0.0f, 0.0f}), " ", 46.0f);
-  menu.store2SpinnerSliderFiller =
+  store.store2InfoDisplay = &info;
+  store.store2SpinnerDisplayText = &ui.ShadowedLabel("Store2SpinnerDisplayText", info.transform(),
+                                                     Place::Fill({0.0f, 80.0f, 0.0f, 0.0f}), " ", 46.0f);
+  store.store2SpinnerSliderFiller =
       &Bar(ui, info.transform(), "Store2SpinnerSlider", Place::At(bottom, {0.0f, 0.0f}, {600.0f, 64.0f}),
-           menu.store2SpinnerSliderDisplayText, 40.0f);
+           store.store2SpinnerSliderDisplayText, 40.0f);
 
   const Place wide = Place::At(bottom, {0.0f, 60.0f}, {520.0f, 160.0f});
   ButtonParts reward = ui.MakeButton("Store2RewardedButton", t, wide, style::purple);
-  menu.store2RewardedButton = reward.button;
+  store.store2RewardedButton = reward.button;
   GameObject& icon =
       ui.Object("IconHolder", *reward.content, Place::At({0.0f, 0.5f}, {30.0f, 0.0f}, {100.0f, 100.0f}));
-  menu.store2RewardedImage = &ui.Icon("Store2RewardedImage", icon.transform(), Place::Fill(), "star");
+  store.store2RewardedImage = &ui.Icon("Store2RewardedImage", icon.transform(), Place::Fill(), "star");
   ui.Localize(
       ui.ShadowedLabel("Caption", *reward.content, Place::Fill({130.0f, 0.0f, 20.0f, 0.0f}), "Reward", 56.0f),
       "reward");
 
   GameObject& buyOnly = ui.Object("BuyButtonOnly", t, wide);
-  menu.buyButtonOnly = &buyOnly;
-  build.out.store2Buy.push_back(BuyButton(build, buyOnly.transform(), "BuyButton", Place::Fill()));
+  store.buyButtonOnly = &buyOnly;
+  BuyButton(build, buyOnly.transform(), "BuyButton", Place::Fill());
   GameObject& together =
       ui.Object("BuyTryButtonsTogether", t, Place::At(bottom, {0.0f, 60.0f}, {760.0f, 160.0f}));
-  menu.buyTryButtonsTogether = &together;
-  build.out.store2Buy.push_back(BuyButton(build, together.transform(), "BuyButton",
-                                          Place::At({0.0f, 0.5f}, {0.0f, 0.0f}, {400.0f, 160.0f})));
-  build.out.store2Try.push_back(TryButton(build, together.transform(), "TryButton",
-                                          Place::At({1.0f, 0.5f}, {0.0f, 0.0f}, {330.0f, 160.0f})));
+  store.buyTryButtonsTogether = &together;
+  BuyButton(build, together.transform(), "BuyButton",
+            Place::At({0.0f, 0.5f}, {0.0f, 0.0f}, {400.0f, 160.0f}));
+  store.store2Try.push_back(TryButton(build, together.transform(), "TryButton",
+                                      Place::At({1.0f, 0.5f}, {0.0f, 0.0f}, {330.0f, 160.0f})));
   GameObject& tryOnly = ui.Object("TryButtonOnly", t, wide);
-  menu.tryButtonOnly = &tryOnly;
-  build.out.store2Try.push_back(TryButton(build, tryOnly.transform(), "TryButton", Place::Fill()));
+  store.tryButtonOnly = &tryOnly;
+  store.store2Try.push_back(TryButton(build, tryOnly.transform(), "TryButton", Place::Fill()));
   holder.SetActive(false);
 }
 

@@ -1,5 +1,6 @@
-// A scene with the UI systems, the tweens and a MenuManager, and the screens built into it, plus
-// the few moves the tests make: show one screen as the game opens it, step frames, tap a point.
+// A scene with the UI systems, the tweens and a MenuManager, and the screens built into it (each
+// screen's widgets at hand), plus the few moves the tests make: show one screen as the game opens
+// it, step frames, tap a point.
 #pragma once
 
 #include <string_view>
@@ -25,8 +26,10 @@ struct ScreensFixture {
   TweenSystem& tweens = scene.AddSystem<TweenSystem>(scene);
   MenuManager& menu = scene.CreateObject("Managers").AddComponent<MenuManager>();
   ScreenButtons out = BuildScreens(scene, menu);
+  PopupWidgets& popups = menu.Screens().popups.widgets;
   ReviveWidgets& revive = menu.Screens().revive.widgets;
   TournamentWidgets& tournament = menu.Screens().tournament.widgets;
+  StoreWidgets& store = menu.Screens().store.widgets;
   SettingsWidgets& settings = menu.Screens().settings.widgets;
   TuningWidgets& tuning = menu.Screens().tuning.widgets;
 

@@ -76,53 +76,50 @@ TEST_F(ScreensPicture, TheLoaderShowsTheTitle) {
 
 TEST_F(ScreensPicture, TheMenuShowsItsCountersAndAGreenPlayButton) {
   ScreensFixture ui({width, height});
-  MenuManager& m = ui.menu;
-  ui.Open(m.menuCanvas);
-  m.coinCountText->text = "1250";
-  m.crownCountText->text = "12";
-  m.totalWinCountText->text = "34";
-  m.playerLevelText->text = "<size=75>7</size>\nLvl";
-  m.rankFiller->fillAmount = 0.6f;
-  m.displayField->SetText("Ana");
+  ui.Open(ui.menu.menuCanvas);
+  ui.menu.coinCountText->text = "1250";
+  ui.menu.crownCountText->text = "12";
+  ui.menu.totalWinCountText->text = "34";
+  ui.menu.playerLevelText->text = "<size=75>7</size>\nLvl";
+  ui.menu.rankFiller->fillAmount = 0.6f;
+  ui.menu.displayField->SetText("Ana");
   const Image picture = Render(ui, "screens-menu");
   EXPECT_GT(Colours(picture), 60u);
-  const UiRect play = RectOf(*m.playButton);
+  const UiRect play = RectOf(*ui.menu.playButton);
   const int green =
       Count(picture, play, [](const Rgb& c) { return c.g > 150 && c.g > c.r + 40 && c.g > c.b + 40; });
   EXPECT_GT(green, 3000) << "the play button's face";
   EXPECT_GT(Count(picture, play, Light), 200) << "its caption";
-  EXPECT_GT(Count(picture, RectOf(*m.coinCountText), Light), 40) << "the coin count";
+  EXPECT_GT(Count(picture, RectOf(*ui.menu.coinCountText), Light), 40) << "the coin count";
 }
 
 TEST_F(ScreensPicture, TheHudShowsTimerKillsKingAndRage) {
   ScreensFixture ui({width, height});
-  MenuManager& m = ui.menu;
-  ui.Open(m.inGameCanvas);
-  m.inGameTimerText->text = "00:42";
-  m.killCountText->text = "Kills : 3";
-  m.kingText->text = "Ana";
-  m.rageFiller->fillAmount = 0.65f;
-  m.arenaShrinkingDisplay->SetActive(true);
-  m.arenaShrinkingText->text = "Arena shrinking! \n<size=70><color=yellow>7</color></size>";
-  m.joyHolder->SetActive(true);
+  ui.Open(ui.menu.inGameCanvas);
+  ui.menu.inGameTimerText->text = "00:42";
+  ui.menu.killCountText->text = "Kills : 3";
+  ui.menu.kingText->text = "Ana";
+  ui.menu.rageFiller->fillAmount = 0.65f;
+  ui.menu.arenaShrinkingDisplay->SetActive(true);
+  ui.menu.arenaShrinkingText->text = "Arena shrinking! \n<size=70><color=yellow>7</color></size>";
+  ui.menu.joyHolder->SetActive(true);
   const Image picture = Render(ui, "screens-hud");
-  EXPECT_GT(Count(picture, RectOf(*m.inGameTimerText), Light), 150) << "the timer's digits";
-  EXPECT_GT(Count(picture, RectOf(*m.killCountText), Light), 30) << "the kill count";
+  EXPECT_GT(Count(picture, RectOf(*ui.menu.inGameTimerText), Light), 150) << "the timer's digits";
+  EXPECT_GT(Count(picture, RectOf(*ui.menu.killCountText), Light), 30) << "the kill count";
   const int orange =
-      Count(picture, RectOf(*m.rageFiller), [](const Rgb& c) { return c.r > 200 && c.b < 80; });
+      Count(picture, RectOf(*ui.menu.rageFiller), [](const Rgb& c) { return c.r > 200 && c.b < 80; });
   EXPECT_GT(orange, 100) << "the rage gauge's fill";
 }
 
 TEST_F(ScreensPicture, TheEndScreenShowsTheWinnerOverADimmedMatch) {
   ScreensFixture ui({width, height});
-  MenuManager& m = ui.menu;
-  ui.Open(m.endGameCanvas);
-  m.endGameHeader->text = "Victory!\n#1 <color=yellow>Ana</color>";
-  m.endKillText->text = "Kills : 4";
-  for (Text* text : m.endGameCoinEarnedTexts) text->text = "Coins earned: 120";
-  for (Text* text : m.endGameRewardedMultiplierText) text->text = "x3";
+  ui.Open(ui.menu.endGameCanvas);
+  ui.menu.endGameHeader->text = "Victory!\n#1 <color=yellow>Ana</color>";
+  ui.menu.endKillText->text = "Kills : 4";
+  for (Text* text : ui.menu.endGameCoinEarnedTexts) text->text = "Coins earned: 120";
+  for (Text* text : ui.menu.endGameRewardedMultiplierText) text->text = "x3";
   const Image picture = Render(ui, "screens-end");
-  const UiRect header = RectOf(*m.endGameHeader);
+  const UiRect header = RectOf(*ui.menu.endGameHeader);
   EXPECT_GT(Count(picture, header, Light), 300) << "the hail";
   EXPECT_GT(Count(picture, header, [](const Rgb& c) { return c.r > 200 && c.g > 200 && c.b < 80; }), 50)
       << "the winner's name in yellow";
@@ -148,8 +145,8 @@ TEST_F(ScreensPicture, TheOtherScreensDraw) {
   });
   shot("screens-menu-popups", [](ScreensFixture& ui) {
     ui.Open(ui.menu.menuCanvas);
-    ui.menu.notificationPanel->SetActive(true);
-    ui.Open(ui.menu.rateUsCanvas);
+    ui.popups.notificationPanel->SetActive(true);
+    ui.Open(ui.popups.rateUsCanvas);
   });
   shot("screens-tuning", [](ScreensFixture& ui) {
     ui.Open(ui.menu.menuCanvas);

@@ -31,202 +31,223 @@ bool AllSet(const std::vector<T*>& list) {
   return true;
 }
 
-#define SET(field) \
-  std::pair<const char*, bool> { #field, ui.menu.field != nullptr }
-#define OUT(field) \
-  std::pair<const char*, bool> { #field, ui.out.field != nullptr }
-#define REVIVE(field) \
-  std::pair<const char*, bool> { #field, ui.revive.field != nullptr }
-#define TOURNAMENT(field) \
-  std::pair<const char*, bool> { #field, ui.tournament.field != nullptr }
-#define TUNING(field) \
-  std::pair<const char*, bool> { #field, ui.tuning.field != nullptr }
-#define SETTINGS(field) \
-  std::pair<const char*, bool> { #field, ui.settings.field != nullptr }
+#define SET(screen, field) \
+  std::pair<const char*, bool> { #screen "." #field, ui.screen.field != nullptr }
+#define ALL(screen, list) \
+  std::pair<const char*, bool> { #screen "." #list, AllSet(ui.screen.list) }
 
-TEST(Screens, EveryReferenceTheMenuManagerHoldsIsSet) {
+TEST(Screens, EveryWidgetOfEveryScreenIsSet) {
   ScreensFixture ui;
   const std::vector<std::pair<const char*, bool>> fields = {
-      SET(inGameCanvas),
-      SET(preGameCanvas),
-      SET(endGameCanvas),
-      SET(playerDiesInstantCanvas),
-      SET(menuCanvas),
-      SET(loaderCanvas),
-      SET(loader),
-      SET(countDownText),
-      SET(inGameTimerText),
-      SET(killCountText),
-      SET(endKillText),
-      SET(playerDiesInstantEndKillText),
-      SET(kingText),
-      SET(crownCountText),
-      SET(coinCountText),
-      SET(joinedText),
-      SET(arenaShrinkingText),
-      SET(playerDiesInstantHeader),
-      SET(playerDiesInstantRankText),
-      SET(endGameHeader),
-      SET(playerLevelText),
-      SET(endGameIcon),
-      SET(rankFiller),
-      SET(rageInside),
-      SET(rageFiller),
-      SET(endGameRewarded),
-      SET(playerDiesRewarded),
-      SET(timerObject),
-      SET(kingDisplayerObject),
-      SET(arenaShrinkingDisplay),
-      SET(rageDisplay),
-      SET(joyHolder),
-      SET(joyMid),
-      SET(displayField),
-      SET(totalWinCountText),
-      SET(tipObject),
-      SET(lightBulp),
-      SET(vibrateButtonImage),
-      SET(playButton),
-      SET(playButtonTextObject),
-      SET(playButtonLockImageObject),
-      SET(colorPaletButton),
-      SET(colorPaletImage),
-      SET(rateUsCanvas),
-      SET(notificationPanel),
-      SET(notificationImage),
-      SET(levelUpHolder),
-      SET(dailyBonusBackground),
-      SET(tournamentRewardPopUp),
-      SET(store2NotifyBubble),
-      SET(notifyBubble),
-      SET(tournamentRewardCoinText),
-      {"buttons", AllSet(ui.menu.buttons)},
-      {"endGameCoinEarnedTexts", AllSet(ui.menu.endGameCoinEarnedTexts)},
-      {"endGameRewardedMultiplierText", AllSet(ui.menu.endGameRewardedMultiplierText)},
-      {"rewardedButtonMainImages", AllSet(ui.menu.rewardedButtonMainImages)},
-      {"rewardedButtonShadowImages", AllSet(ui.menu.rewardedButtonShadowImages)},
-      {"rewardedButtonColors has three", ui.menu.rewardedButtonColors.size() >= 3},
-      OUT(continueEndGame),
-      OUT(continueDefeat),
-      OUT(endGameReward),
-      OUT(defeatReward),
-      OUT(store),
-      OUT(leftArrow),
-      OUT(rightArrow),
-      OUT(colour),
-      OUT(vibrate),
-      OUT(notification),
-      OUT(menuHeader),
-      OUT(rateUsRate),
-      OUT(rateUsClose),
-      OUT(levelUpClose),
-      OUT(levelUpText),
-      OUT(dailyBonusPopUp),
-      OUT(dailyBonusCollect),
-      OUT(tournamentRewardOk),
-      OUT(root),
-      REVIVE(reviveCanvas),
-      REVIVE(reviveWatchLater),
-      REVIVE(reviveNoAds),
-      REVIVE(reviveClose),
-      REVIVE(reviveFiller),
-      TOURNAMENT(tournamentCanvas),
-      TOURNAMENT(tournamentEnter),
-      TOURNAMENT(tournamentClose),
-      TUNING(qozSettingsPanel),
-      TUNING(qozToggle),
-      TUNING(qozOpponentInput),
-      TUNING(qozDefaultInput),
-      TUNING(qozAggressiveInput),
-      TUNING(qozAggresive2Input),
-      TUNING(qozjCenterInput),
-      SETTINGS(settingsCanvas),
-      SETTINGS(settingsFullscreenText),
-      SETTINGS(settingsVibrationText),
-      SETTINGS(settingsSensitivityText),
-      SETTINGS(settingsDeadZoneText),
-      SETTINGS(settingsLanguageText),
-      SETTINGS(settingsEffectsText),
-      SETTINGS(settingsOpen),
-      SETTINGS(settingsClose),
-      SETTINGS(settingsFullscreen),
-      SETTINGS(settingsVibration),
-      SETTINGS(settingsSensitivityDown),
-      SETTINGS(settingsSensitivityUp),
-      SETTINGS(settingsDeadZoneDown),
-      SETTINGS(settingsDeadZoneUp),
-      SETTINGS(settingsLanguagePrevious),
-      SETTINGS(settingsLanguageNext),
-      SETTINGS(settingsEffects),
+      SET(menu, inGameCanvas),
+      SET(menu, playerDiesInstantCanvas),
+      SET(menu, endGameCanvas),
+      SET(menu, inGameTimerText),
+      SET(menu, killCountText),
+      SET(menu, kingText),
+      SET(menu, arenaShrinkingText),
+      SET(menu, timerObject),
+      SET(menu, kingDisplayerObject),
+      SET(menu, arenaShrinkingDisplay),
+      SET(menu, rageDisplay),
+      SET(menu, rageInside),
+      SET(menu, rageFiller),
+      SET(menu, joyHolder),
+      SET(menu, joyMid),
+      SET(menu, playerDiesInstantHeader),
+      SET(menu, playerDiesInstantRankText),
+      SET(menu, playerDiesInstantEndKillText),
+      SET(menu, endGameHeader),
+      SET(menu, endKillText),
+      SET(menu, endGameIcon),
+      ALL(menu, endGameCoinEarnedTexts),
+      ALL(menu, endGameRewardedMultiplierText),
+      ALL(menu, rewardedButtonMainImages),
+      ALL(menu, rewardedButtonShadowImages),
+      {"menu.rewardedButtonColors has three", ui.menu.rewardedButtonColors.size() >= 3},
+      SET(out, endGameReward),
+      SET(out, defeatReward),
+      SET(out, continueEndGame),
+      SET(out, continueDefeat),
+      SET(menu, menuCanvas),
+      SET(menu, preGameCanvas),
+      SET(menu, loaderCanvas),
+      SET(menu, loader),
+      SET(menu, playerLevelText),
+      SET(menu, rankFiller),
+      SET(menu, totalWinCountText),
+      SET(menu, coinCountText),
+      SET(menu, crownCountText),
+      SET(menu, displayField),
+      SET(menu, playButton),
+      SET(menu, playButtonTextObject),
+      SET(menu, playButtonLockImageObject),
+      SET(out, leftArrow),
+      SET(out, rightArrow),
+      SET(menu, colorPaletButton),
+      SET(menu, colorPaletImage),
+      SET(out, vibrate),
+      SET(menu, vibrateButtonImage),
+      ALL(menu, buttons),
+      SET(menu, countDownText),
+      SET(menu, joinedText),
+      SET(menu, tipObject),
+      SET(menu, lightBulp),
+      SET(popups, rateUsCanvas),
+      SET(popups, rateUsRate),
+      SET(popups, rateUsClose),
+      SET(popups, notificationPanel),
+      SET(popups, notificationImage),
+      SET(popups, notification),
+      SET(popups, store2NotifyBubble),
+      SET(popups, notifyBubble),
+      SET(popups, levelUpHolder),
+      SET(popups, levelUpText),
+      SET(popups, levelUpClose),
+      SET(popups, dailyBonusBackground),
+      SET(popups, dailyBonusPopUp),
+      SET(popups, dailyBonusCollect),
+      SET(popups, tournamentRewardPopUp),
+      SET(popups, tournamentRewardCoinText),
+      SET(popups, tournamentRewardOk),
+      SET(popups, pauseCanvas),
+      SET(popups, pauseResume),
+      SET(popups, pauseQuit),
+      SET(revive, reviveCanvas),
+      SET(revive, reviveWatchLater),
+      SET(revive, reviveNoAds),
+      SET(revive, reviveClose),
+      SET(revive, reviveFiller),
+      SET(tournament, tournamentCanvas),
+      SET(tournament, tournamentEnter),
+      SET(tournament, tournamentClose),
+      SET(store, storeInfoHolder),
+      SET(store, storeDisplayText),
+      SET(store, storeSlider),
+      SET(store, storeSliderOwnNeedText),
+      SET(store, storeSpinnerImage),
+      SET(store, storeRewardedButton),
+      SET(store, rewardedButton),
+      SET(store, rewardedImage),
+      SET(store, storeButton),
+      SET(store, storeAlternatePanel),
+      SET(store, storeCellHolder),
+      {"store.cellTemplate", static_cast<bool>(ui.store.cellTemplate.build)},
+      SET(store, store2SkinsSliderFill),
+      SET(store, store2SkinsSliderText),
+      SET(store, storeClose),
+      SET(store, storeRandom),
+      SET(store, store2InfoPanelHolder),
+      SET(store, store2InfoPop),
+      SET(store, store2SpinnerIcon),
+      SET(store, store2SpinnerDisplayText),
+      SET(store, store2SpinnerSliderFiller),
+      SET(store, store2SpinnerSliderDisplayText),
+      SET(store, store2InfoDisplay),
+      SET(store, store2RewardedButton),
+      SET(store, store2RewardedImage),
+      SET(store, buyButtonOnly),
+      SET(store, buyTryButtonsTogether),
+      SET(store, tryButtonOnly),
+      ALL(store, store2CoinText),
+      ALL(store, store2CoinButtons),
+      ALL(store, store2Try),
+      SET(store, store2Close),
+      SET(store, store2Backdrop),
+      SET(settings, settingsCanvas),
+      SET(settings, settingsFullscreenText),
+      SET(settings, settingsVibrationText),
+      SET(settings, settingsSensitivityText),
+      SET(settings, settingsDeadZoneText),
+      SET(settings, settingsLanguageText),
+      SET(settings, settingsEffectsText),
+      SET(settings, settingsOpen),
+      SET(settings, settingsClose),
+      SET(settings, settingsFullscreen),
+      SET(settings, settingsVibration),
+      SET(settings, settingsSensitivityDown),
+      SET(settings, settingsSensitivityUp),
+      SET(settings, settingsDeadZoneDown),
+      SET(settings, settingsDeadZoneUp),
+      SET(settings, settingsLanguagePrevious),
+      SET(settings, settingsLanguageNext),
+      SET(settings, settingsEffects),
+      SET(tuning, qozSettingsPanel),
+      SET(tuning, qozToggle),
+      SET(tuning, qozOpponentInput),
+      SET(tuning, qozDefaultInput),
+      SET(tuning, qozAggressiveInput),
+      SET(tuning, qozAggresive2Input),
+      SET(tuning, qozjCenterInput),
+      SET(out, menuHeader),
+      SET(out, root),
   };
   for (const auto& [name, set] : fields) EXPECT_TRUE(set) << name;
   // The badge colours must tell the multipliers apart.
-  ASSERT_GE(ui.menu.rewardedButtonColors.size(), 3u);
-  EXPECT_NE(ui.menu.rewardedButtonColors[0], ui.menu.rewardedButtonColors[1]);
-  EXPECT_NE(ui.menu.rewardedButtonColors[1], ui.menu.rewardedButtonColors[2]);
+  const std::vector<glm::vec4>& colours = ui.menu.rewardedButtonColors;
+  ASSERT_GE(colours.size(), 3u);
+  EXPECT_NE(colours[0], colours[1]);
+  EXPECT_NE(colours[1], colours[2]);
 }
 
 #undef SET
-#undef OUT
-#undef REVIVE
-#undef TOURNAMENT
-#undef TUNING
-#undef SETTINGS
+#undef ALL
 
 TEST(Screens, EveryScreenStartsClosedButTheLoaderWhichDrawsOverThemAll) {
   ScreensFixture ui;
-  MenuManager& m = ui.menu;
   for (CanvasGroup* screen :
-       {m.menuCanvas, m.preGameCanvas, m.inGameCanvas, m.playerDiesInstantCanvas, m.endGameCanvas,
-        ui.tournament.tournamentCanvas, m.levelUpHolder, m.dailyBonusBackground, ui.revive.reviveCanvas,
-        m.rateUsCanvas, m.tournamentRewardPopUp}) {
+       {ui.menu.menuCanvas, ui.menu.preGameCanvas, ui.menu.inGameCanvas, ui.menu.playerDiesInstantCanvas,
+        ui.menu.endGameCanvas, ui.tournament.tournamentCanvas, ui.popups.levelUpHolder,
+        ui.popups.dailyBonusBackground, ui.revive.reviveCanvas, ui.popups.rateUsCanvas,
+        ui.popups.tournamentRewardPopUp}) {
     EXPECT_FALSE(screen->gameObject().activeSelf()) << screen->gameObject().name;
     EXPECT_EQ(screen->alpha, 0.0f) << screen->gameObject().name;
   }
-  for (GameObject* panel : {m.notificationPanel, ui.tuning.qozSettingsPanel, m.joyHolder,
-                            m.arenaShrinkingDisplay, m.playButtonLockImageObject, m.notifyBubble,
-                            m.store2NotifyBubble, &ui.revive.reviveNoAds->gameObject()})
+  for (GameObject* panel :
+       {ui.popups.notificationPanel, ui.tuning.qozSettingsPanel, ui.menu.joyHolder,
+        ui.menu.arenaShrinkingDisplay, ui.menu.playButtonLockImageObject, ui.popups.notifyBubble,
+        ui.popups.store2NotifyBubble, &ui.revive.reviveNoAds->gameObject()})
     EXPECT_FALSE(panel->activeSelf()) << panel->name;
-  EXPECT_TRUE(m.playButtonTextObject->activeSelf());
-  EXPECT_TRUE(m.loader->activeInHierarchy());
-  EXPECT_EQ(m.loaderCanvas->alpha, 1.0f);
-  EXPECT_EQ(&m.loaderCanvas->gameObject(), m.loader);
-  EXPECT_EQ(ui.out.root->transform().children().back(), &m.loader->transform());
+  EXPECT_TRUE(ui.menu.playButtonTextObject->activeSelf());
+  EXPECT_TRUE(ui.menu.loader->activeInHierarchy());
+  EXPECT_EQ(ui.menu.loaderCanvas->alpha, 1.0f);
+  EXPECT_EQ(&ui.menu.loaderCanvas->gameObject(), ui.menu.loader);
+  EXPECT_EQ(ui.out.root->transform().children().back(), &ui.menu.loader->transform());
 }
 
 TEST(Screens, TheWidgetsSitWhereTheManagerLooksAroundThem) {
   ScreensFixture ui;
-  MenuManager& m = ui.menu;
   // The King's change shakes the name's parent, which must not be the whole display.
-  GameObject* kingHolder = &m.kingText->transform().parent()->gameObject();
-  EXPECT_NE(kingHolder, m.kingDisplayerObject);
-  EXPECT_TRUE(Below(kingHolder, m.kingDisplayerObject));
+  GameObject* kingHolder = &ui.menu.kingText->transform().parent()->gameObject();
+  EXPECT_NE(kingHolder, ui.menu.kingDisplayerObject);
+  EXPECT_TRUE(Below(kingHolder, ui.menu.kingDisplayerObject));
   // The pre-game tip's text is its first child.
-  ASSERT_FALSE(m.tipObject->transform().children().empty());
-  EXPECT_NE(m.tipObject->transform().children().front()->gameObject().GetComponent<Text>(), nullptr);
+  ASSERT_FALSE(ui.menu.tipObject->transform().children().empty());
+  EXPECT_NE(ui.menu.tipObject->transform().children().front()->gameObject().GetComponent<Text>(), nullptr);
   // The dimmed look takes the colour of the image two levels above the icon: the button's face.
-  for (const auto& [icon, button] :
-       {std::pair{m.colorPaletImage, m.colorPaletButton}, std::pair{m.vibrateButtonImage, ui.out.vibrate}}) {
+  for (const auto& [icon, button] : {std::pair{ui.menu.colorPaletImage, ui.menu.colorPaletButton},
+                                     std::pair{ui.menu.vibrateButtonImage, ui.out.vibrate}}) {
     const Transform* two = icon->transform().parent()->parent();
     const UiImage* face = two->gameObject().GetComponent<UiImage>();
     ASSERT_NE(face, nullptr) << icon->gameObject().name;
     EXPECT_EQ(button->targetGraphic, face);
     EXPECT_NE(face->color, glm::vec4(1.0f)) << "a dimmed icon would not show against a white face";
   }
-  EXPECT_TRUE(Below(m.playButtonTextObject, &m.playButton->gameObject()));
-  EXPECT_TRUE(Below(m.playButtonLockImageObject, &m.playButton->gameObject()));
+  EXPECT_TRUE(Below(ui.menu.playButtonTextObject, &ui.menu.playButton->gameObject()));
+  EXPECT_TRUE(Below(ui.menu.playButtonLockImageObject, &ui.menu.playButton->gameObject()));
   // One badge (a disc, its shadow and the multiplier) on each reward button.
-  ASSERT_EQ(m.rewardedButtonMainImages.size(), 2u);
-  ASSERT_EQ(m.rewardedButtonShadowImages.size(), 2u);
-  ASSERT_EQ(m.endGameRewardedMultiplierText.size(), 2u);
-  for (GameObject* reward : {m.endGameRewarded, m.playerDiesRewarded}) {
+  ASSERT_EQ(ui.menu.rewardedButtonMainImages.size(), 2u);
+  ASSERT_EQ(ui.menu.rewardedButtonShadowImages.size(), 2u);
+  ASSERT_EQ(ui.menu.endGameRewardedMultiplierText.size(), 2u);
+  for (GameObject* reward : {&ui.out.endGameReward->gameObject(), &ui.out.defeatReward->gameObject()}) {
     int found = 0;
     for (std::size_t i = 0; i < 2; ++i)
-      found += Below(&m.rewardedButtonMainImages[i]->gameObject(), reward) &&
-               Below(&m.rewardedButtonShadowImages[i]->gameObject(), reward) &&
-               Below(&m.endGameRewardedMultiplierText[i]->gameObject(), reward);
+      found += Below(&ui.menu.rewardedButtonMainImages[i]->gameObject(), reward) &&
+               Below(&ui.menu.rewardedButtonShadowImages[i]->gameObject(), reward) &&
+               Below(&ui.menu.endGameRewardedMultiplierText[i]->gameObject(), reward);
     EXPECT_EQ(found, 1) << reward->name;
   }
-  EXPECT_EQ(m.displayField->characterLimit, 16u);
+  EXPECT_EQ(ui.menu.displayField->characterLimit, 16u);
 }
 
 TEST(Screens, EveryStaticTextTakesItsTableText) {
@@ -247,45 +268,45 @@ TEST(Screens, EveryStaticTextTakesItsTableText) {
 // each reaches it, so nothing drawn later covers it.
 TEST(Screens, EachShownScreensButtonsArePressedByNameAndByTap) {
   ScreensFixture ui;
-  MenuManager& m = ui.menu;
-  ScreenButtons& b = ui.out;
   struct Case {
     CanvasGroup* screen;
     const char* name;
     Button* button;
   };
   const Case cases[] = {
-      {m.menuCanvas, "PlayButton", m.playButton},
-      {m.menuCanvas, "LeftArrowButton", b.leftArrow},
-      {m.menuCanvas, "RightArrowButton", b.rightArrow},
-      {m.menuCanvas, "ColorButton", b.colour},
-      {m.menuCanvas, "VibrateButton", b.vibrate},
-      {m.menuCanvas, "TournamentButton", ui.tournament.tournamentEnter},
-      {m.menuCanvas, "StoreButton", b.store},
-      {m.menuCanvas, "QozToggleButton", ui.tuning.qozToggle},
-      {m.playerDiesInstantCanvas, "ContinueButton", b.continueDefeat},
-      {m.playerDiesInstantCanvas, "RewardButton", b.defeatReward},
-      {m.endGameCanvas, "ContinueButton", b.continueEndGame},
-      {m.endGameCanvas, "RewardButton", b.endGameReward},
+      {ui.menu.menuCanvas, "PlayButton", ui.menu.playButton},
+      {ui.menu.menuCanvas, "LeftArrowButton", ui.out.leftArrow},
+      {ui.menu.menuCanvas, "RightArrowButton", ui.out.rightArrow},
+      {ui.menu.menuCanvas, "ColorButton", ui.menu.colorPaletButton},
+      {ui.menu.menuCanvas, "VibrateButton", ui.out.vibrate},
+      {ui.menu.menuCanvas, "TournamentButton", ui.tournament.tournamentEnter},
+      {ui.menu.menuCanvas, "StoreButton", ui.store.storeButton},
+      {ui.menu.menuCanvas, "QozToggleButton", ui.tuning.qozToggle},
+      {ui.menu.playerDiesInstantCanvas, "ContinueButton", ui.out.continueDefeat},
+      {ui.menu.playerDiesInstantCanvas, "RewardButton", ui.out.defeatReward},
+      {ui.menu.endGameCanvas, "ContinueButton", ui.out.continueEndGame},
+      {ui.menu.endGameCanvas, "RewardButton", ui.out.endGameReward},
       {ui.tournament.tournamentCanvas, "TournamentCloseButton", ui.tournament.tournamentClose},
-      {m.levelUpHolder, "LevelUpOkButton", b.levelUpClose},
-      {m.dailyBonusBackground, "DailyBonusCollectButton", b.dailyBonusCollect},
+      {ui.popups.levelUpHolder, "LevelUpOkButton", ui.popups.levelUpClose},
+      {ui.popups.dailyBonusBackground, "DailyBonusCollectButton", ui.popups.dailyBonusCollect},
       {ui.revive.reviveCanvas, "ReviveButton", ui.revive.reviveWatchLater},
       {ui.revive.reviveCanvas, "ReviveCloseButton", ui.revive.reviveClose},
-      {m.rateUsCanvas, "RateUsRateButton", b.rateUsRate},
-      {m.rateUsCanvas, "RateUsLaterButton", b.rateUsClose},
-      {m.tournamentRewardPopUp, "TournamentRewardOkButton", b.tournamentRewardOk},
+      {ui.popups.rateUsCanvas, "RateUsRateButton", ui.popups.rateUsRate},
+      {ui.popups.rateUsCanvas, "RateUsLaterButton", ui.popups.rateUsClose},
+      {ui.popups.tournamentRewardPopUp, "TournamentRewardOkButton", ui.popups.tournamentRewardOk},
   };
   for (const Case& c : cases) {
-    for (CanvasGroup* other : {m.menuCanvas, m.playerDiesInstantCanvas, m.endGameCanvas,
-                               ui.tournament.tournamentCanvas, m.levelUpHolder, m.dailyBonusBackground,
-                               ui.revive.reviveCanvas, m.rateUsCanvas, m.tournamentRewardPopUp}) {
+    for (CanvasGroup* other :
+         {ui.menu.menuCanvas, ui.menu.playerDiesInstantCanvas, ui.menu.endGameCanvas,
+          ui.tournament.tournamentCanvas, ui.popups.levelUpHolder, ui.popups.dailyBonusBackground,
+          ui.revive.reviveCanvas, ui.popups.rateUsCanvas, ui.popups.tournamentRewardPopUp}) {
       other->alpha = 0.0f;
       other->gameObject().SetActive(false);
     }
     ui.Open(c.screen);
     // The daily bonus card waits below the screen until the popup slides it up.
-    if (c.screen == m.dailyBonusBackground) b.dailyBonusPopUp->transform().SetLocalPosition(glm::vec3(0.0f));
+    if (c.screen == ui.popups.dailyBonusBackground)
+      ui.popups.dailyBonusPopUp->transform().SetLocalPosition(glm::vec3(0.0f));
     ui.Frame();
     EXPECT_EQ(ui.events.FindButton(c.name), c.button) << c.name;
     int clicks = 0;
@@ -305,8 +326,8 @@ TEST(Screens, TheMenuKeepsItsButtonsOnScreenAndTheStageClear) {
     ui.Open(ui.menu.menuCanvas);
     ui.Frame();
     const UiRect whole{{0.0f, 0.0f}, screen};
-    for (Button* button : {ui.menu.playButton, ui.out.leftArrow, ui.out.rightArrow, ui.out.colour,
-                           ui.out.vibrate, ui.tournament.tournamentEnter, ui.out.store}) {
+    for (Button* button : {ui.menu.playButton, ui.out.leftArrow, ui.out.rightArrow, ui.menu.colorPaletButton,
+                           ui.out.vibrate, ui.tournament.tournamentEnter, ui.store.storeButton}) {
       const UiRect rect = button->GetComponent<RectTransform>()->screenRect();
       const std::string where = button->gameObject().name + " at " + std::to_string(int(screen.x)) + "x" +
                                 std::to_string(int(screen.y));

@@ -1,5 +1,5 @@
-// The skin store: the menu's skin display, the store panel with a cell per skin, the popup of a
-// locked skin with its buy buttons, the random skin and the shared selection of a skin.
+#include "ui/StoreScreen.h"
+
 #include <string>
 
 #include "core/GameManager.h"
@@ -17,6 +17,7 @@
 #include "store/SpinnerMarketList.h"
 #include "ui/CanvasSwitch.h"
 #include "ui/Cell.h"
+#include "ui/DimmedColor.h"
 #include "ui/MenuManager.h"
 
 namespace whirl {
@@ -51,7 +52,7 @@ void SetText(Text* text, std::string_view value) {
 
 }  // namespace
 
-void MenuManager::ShowStorePanel(int currentIndex) {
+void StoreScreen::ShowStorePanel(int currentIndex) {
   SpinnerMarketList* catalogue = Catalogue();
   if (!catalogue || currentIndex < 0 || currentIndex >= static_cast<int>(catalogue->products.size())) return;
   float amount = 0.0f;
@@ -59,146 +60,151 @@ void MenuManager::ShowStorePanel(int currentIndex) {
   bool locked = false, isRewarded = false, isCoin = false, isPremium = false;
   const std::string display = catalogue->products[static_cast<std::size_t>(currentIndex)].GetUIDisplay(
       amount, slider, sprite, locked, isRewarded, isCoin, isPremium);
+  StoreWidgets& w = widgets;
   if (locked) {
-    SetActive(storeInfoHolder, true);
-    if (storeInfoHolder)
-      if (TweenSystem* tweens = scene().GetSystem<TweenSystem>()) {
-        Transform& holder = storeInfoHolder->transform();
+    SetActive(w.storeInfoHolder, true);
+    if (w.storeInfoHolder)
+      if (TweenSystem* tweens = menu_.scene().GetSystem<TweenSystem>()) {
+        Transform& holder = w.storeInfoHolder->transform();
         tweens->Scale(holder, 1.2f, 0.1).SetEase(Ease::Linear).SetId("info_in");
         tweens->Scale(holder, 1.0f, 0.2).SetEase(Ease::OutCubic).SetDelay(0.1).SetId("info_out");
       }
-    SetText(storeDisplayText, display);
-    Fill(storeSlider, amount);
-    SetText(storeSliderOwnNeedText, slider);
-    if (storeSpinnerImage) storeSpinnerImage->sprite = sprite;
-    if (rewardedImage) rewardedImage->color = white;
-    if (rewardedButton) rewardedButton->interactable = true;
-    SetActive(storeRewardedButton, isRewarded);
+    SetText(w.storeDisplayText, display);
+    Fill(w.storeSlider, amount);
+    SetText(w.storeSliderOwnNeedText, slider);
+    if (w.storeSpinnerImage) w.storeSpinnerImage->sprite = sprite;
+    if (w.rewardedImage) w.rewardedImage->color = white;
+    if (w.rewardedButton) w.rewardedButton->interactable = true;
+    SetActive(w.storeRewardedButton, isRewarded);
   } else {
-    SetActive(storeInfoHolder, false);
+    SetActive(w.storeInfoHolder, false);
   }
-  SetPlayButtonInteractive(!locked);
+  menu_.SetPlayButtonInteractive(!locked);
 }
 
-void MenuManager::SetSkinsStore() {
-  if (storeCellHolder)
-    for (Transform* child : storeCellHolder->transform().children()) scene().Destroy(child->gameObject());
+void StoreScreen::SetSkinsStore() {
+  GameObject* holder = widgets.storeCellHolder;
+  Scene& scene = menu_.scene();
+  if (holder)
+    for (Transform* child : holder->transform().children()) scene.Destroy(child->gameObject());
   CloseStore2Panel();
   SpinnerMarketList* catalogue = Catalogue();
-  if (!catalogue || !storeCellHolder || !cellTemplate.build) return;
+  if (!catalogue || !holder || !widgets.cellTemplate.build) return;
   for (std::size_t i = 0; i < catalogue->products.size(); ++i) {
-    GameObject& made = scene().Instantiate(cellTemplate, &storeCellHolder->transform());
+    GameObject& made = scene.Instantiate(widgets.cellTemplate, &holder->transform());
     made.name = "StoreCell_" + catalogue->products[i].storeID;
     if (Cell* cell = made.GetComponent<Cell>())
       cell->Init(catalogue->products[i].storeID, static_cast<int>(i));
   }
 }
 
-void MenuManager::OpenAlternateStorePanel() {
-  SetActive(store2NotifyBubble, false);
-  if (storeCellHolder)
-    if (const RectTransform* rect = storeCellHolder->GetComponent<RectTransform>())
-      cellHolderDefaultPos = rect->anchoredPosition;
+void StoreScreen::OpenAlternateStorePanel() {
+  menu_.Screens().popups.HideStoreBubble();
+  if (widgets.storeCellHolder)
+    if (const RectTransform* rect = widgets.storeCellHolder->GetComponent<RectTransform>())
+      cellHolderDefaultPos_ = rect->anchoredPosition;
   UpdateSkinSlider();
-  if (!storeAlternatePanel) return;
-  storePanelOpen = true;
-  if (TweenSystem* tweens = scene().GetSystem<TweenSystem>())
-    tweens->LocalMove(storeAlternatePanel->transform(), glm::vec3(0.0f, storePanelTravel, 0.0f), 0.5)
+  if (!widgets.storeAlternatePanel) return;
+  storePanelOpen_ = true;
+  if (TweenSystem* tweens = menu_.scene().GetSystem<TweenSystem>())
+    tweens->LocalMove(widgets.storeAlternatePanel->transform(), glm::vec3(0.0f, storePanelTravel, 0.0f), 0.5)
         .SetRelative()
         .SetEase(Ease::OutExpo)
         .SetId("store_panel_open");
 }
 
-void MenuManager::CloseAlternateStorePanel() {
+void StoreScreen::CloseAlternateStorePanel() {
   CloseStore2Panel();
-  storePanelOpen = false;
-  if (storeAlternatePanel)
-    if (TweenSystem* tweens = scene().GetSystem<TweenSystem>())
-      tweens->LocalMove(storeAlternatePanel->transform(), glm::vec3(0.0f, -storePanelTravel, 0.0f), 0.5)
+  storePanelOpen_ = false;
+  if (widgets.storeAlternatePanel)
+    if (TweenSystem* tweens = menu_.scene().GetSystem<TweenSystem>())
+      tweens
+          ->LocalMove(widgets.storeAlternatePanel->transform(), glm::vec3(0.0f, -storePanelTravel, 0.0f), 0.5)
           .SetRelative()
           .SetEase(Ease::OutExpo)
           .SetId("store_panel_close");
-  if (storeCellHolder)
-    if (RectTransform* rect = storeCellHolder->GetComponent<RectTransform>())
-      rect->anchoredPosition = cellHolderDefaultPos;
+  if (widgets.storeCellHolder)
+    if (RectTransform* rect = widgets.storeCellHolder->GetComponent<RectTransform>())
+      rect->anchoredPosition = cellHolderDefaultPos_;
 }
 
-void MenuManager::UpdateSkinSlider() {
+void StoreScreen::UpdateSkinSlider() {
   const SpinnerMarketList* catalogue = Catalogue();
   const DataManager* data = DataManager::Instance;
   if (!catalogue || !data || catalogue->products.empty()) return;
   const std::size_t unlocked = data->GetAllUnlockedSpinners().size(), products = catalogue->products.size();
-  Fill(store2SkinsSliderFill, static_cast<float>(unlocked) / static_cast<float>(products));
-  SetText(store2SkinsSliderText, std::to_string(unlocked) + "/" + std::to_string(products));
+  Fill(widgets.store2SkinsSliderFill, static_cast<float>(unlocked) / static_cast<float>(products));
+  SetText(widgets.store2SkinsSliderText, std::to_string(unlocked) + "/" + std::to_string(products));
 }
 
-void MenuManager::OpenStore2Panel(std::string_view icon, std::string_view displayString, float sliderAmount,
+void StoreScreen::OpenStore2Panel(std::string_view icon, std::string_view displayString, float sliderAmount,
                                   std::string_view sliderDisplay, bool isRewarded, std::string_view skuID,
                                   Cell* cell, bool isCoin) {
-  if (store2SpinnerIcon) store2SpinnerIcon->sprite = std::string(icon);
-  SetText(store2SpinnerDisplayText, displayString);
-  Fill(store2SpinnerSliderFiller, sliderAmount);
-  SetText(store2SpinnerSliderDisplayText, sliderDisplay);
-  if (store2RewardedButton) store2RewardedButton->gameObject().SetActive(isRewarded && !isCoin);
-  store2ButtonParamCell = Ref<Cell>(cell);
-  store2ButtonParamSku = std::string(skuID);
-  if (store2InfoPop) {
-    Transform& body = store2InfoPop->transform();
+  StoreWidgets& w = widgets;
+  if (w.store2SpinnerIcon) w.store2SpinnerIcon->sprite = std::string(icon);
+  SetText(w.store2SpinnerDisplayText, displayString);
+  Fill(w.store2SpinnerSliderFiller, sliderAmount);
+  SetText(w.store2SpinnerSliderDisplayText, sliderDisplay);
+  if (w.store2RewardedButton) w.store2RewardedButton->gameObject().SetActive(isRewarded && !isCoin);
+  store2ButtonParamCell_ = Ref<Cell>(cell);
+  store2ButtonParamSku_ = std::string(skuID);
+  if (w.store2InfoPop) {
+    Transform& body = w.store2InfoPop->transform();
     body.SetLocalScale(glm::vec3(1.0f));
-    SetActive(store2InfoPanelHolder, true);
-    if (TweenSystem* tweens = scene().GetSystem<TweenSystem>()) {
+    SetActive(w.store2InfoPanelHolder, true);
+    if (TweenSystem* tweens = menu_.scene().GetSystem<TweenSystem>()) {
       tweens->Scale(body, 1.2f, 0.1).SetEase(Ease::Linear);
       tweens->Scale(body, 1.0f, 0.1).SetEase(Ease::OutCubic).SetDelay(0.1);
     }
   } else {
-    SetActive(store2InfoPanelHolder, true);
+    SetActive(w.store2InfoPanelHolder, true);
   }
-  SetActive(store2InfoDisplay, !isCoin);
-  SetActive(buyButtonOnly, false);
-  SetActive(buyTryButtonsTogether, isCoin);
+  SetActive(w.store2InfoDisplay, !isCoin);
+  SetActive(w.buyButtonOnly, false);
+  SetActive(w.buyTryButtonsTogether, isCoin);
   if (isCoin) {
-    SetActive(tryButtonOnly, false);
+    SetActive(w.tryButtonOnly, false);
     const SpinnerMarketList* catalogue = Catalogue();
     const std::optional<int> index = catalogue ? catalogue->IndexOf(skuID) : std::nullopt;
     ChangeStore2RewardedButtons(displayString,
                                 index ? catalogue->products[static_cast<std::size_t>(*index)].need : 0);
   } else {
-    SetActive(tryButtonOnly, !isRewarded);
+    SetActive(w.tryButtonOnly, !isRewarded);
   }
-  if (store2RewardedImage) store2RewardedImage->color = white;
-  if (store2RewardedButton) store2RewardedButton->interactable = true;
+  if (w.store2RewardedImage) w.store2RewardedImage->color = white;
+  if (w.store2RewardedButton) w.store2RewardedButton->interactable = true;
 }
 
-void MenuManager::CloseStore2Panel() { SetActive(store2InfoPanelHolder, false); }
+void StoreScreen::CloseStore2Panel() { SetActive(widgets.store2InfoPanelHolder, false); }
 
-void MenuManager::ChangeStore2RewardedButtons(std::string_view display, int need) {
+void StoreScreen::ChangeStore2RewardedButtons(std::string_view display, int need) {
   const bool affordable = DataManager::Instance && DataManager::Instance->GetCoinCount() >= need;
-  for (Text* text : store2CoinText) {
+  for (Text* text : widgets.store2CoinText) {
     if (!text) continue;
     text->text = std::string(display);
     text->color = affordable ? white : DimmedColor(text->gameObject());
   }
-  for (Button* button : store2CoinButtons)
+  for (Button* button : widgets.store2CoinButtons)
     if (button) button->interactable = affordable;
 }
 
-void MenuManager::OnBuySkinButtonPressed() {
+void StoreScreen::OnBuySkinButtonPressed() {
   SpinnerMarketList* catalogue = Catalogue();
   if (!catalogue) return;
-  if (!catalogue->BuyProduct(store2ButtonParamSku)) return;
-  if (Cell* cell = store2ButtonParamCell.Get()) {
+  if (!catalogue->BuyProduct(store2ButtonParamSku_)) return;
+  if (Cell* cell = store2ButtonParamCell_.Get()) {
     cell->Init(cell->skuID, cell->index);
     cell->OnSpinnerButtonPressed();
   }
 }
 
-void MenuManager::RandomSkin() {
+void StoreScreen::RandomSkin() {
   const SpinnerMarketList* catalogue = Catalogue();
   const DataManager* data = DataManager::Instance;
   if (!catalogue || !data) return;
   const std::vector<std::string>& unlocked = data->GetAllUnlockedSpinners();
   if (unlocked.empty()) return;
-  Random& random = Device::Of(scene()).random;
+  Random& random = Device::Of(menu_.scene()).random;
   const auto draw = [&] {
     return catalogue
         ->IndexOf(unlocked[static_cast<std::size_t>(random.Index(static_cast<int>(unlocked.size())))])
@@ -207,7 +213,7 @@ void MenuManager::RandomSkin() {
   int index = draw();
   // The unlocked list holds each id once, so with two or more the redraw ends.
   if (unlocked.size() > 1)
-    while (index == storeCurrentIndex) index = draw();
+    while (index == storeCurrentIndex_) index = draw();
   if (index < 0) {
     Log::Warn("Store", "An unlocked skin is not in the catalogue; the skin stays");
     return;
@@ -215,23 +221,27 @@ void MenuManager::RandomSkin() {
   SelectStoreSkin(index);
 }
 
-void MenuManager::SelectStoreSkin(int index) {
-  ForEachCell(storeCellHolder, [index](Cell& cell) {
+void StoreScreen::SelectStoreSkin(int index) {
+  ForEachCell(widgets.storeCellHolder, [index](Cell& cell) {
     SetActive(cell.selectedIndicator, cell.index == index);
     if (cell.index != index) return;
     if (DataManager::Instance) DataManager::Instance->SetSpinnerSKUIsUsed(cell.skuID, true);
     SetActive(cell.usedDisplay, false);
   });
+  WearSkin(index);
+}
+
+void StoreScreen::WearSkin(int index) {
   if (PlayersManager::Instance) PlayersManager::Instance->Reset();
-  storeCurrentIndex = index;
+  storeCurrentIndex_ = index;
   if (DataManager::Instance) DataManager::Instance->SetSkinID(index);
   ShowStorePanel(index);
-  ColorPaletteButonStateCheck(index);
+  menu_.ColorPaletteButonStateCheck(index);
   if (GameManager::Instance) GameManager::Instance->SpawnPlayer(false, 1.0f, 0);
 }
 
-void MenuManager::OnNotificationButtonPressed() {
-  SetActive(store2NotifyBubble, false);
+void StoreScreen::OnNotificationButtonPressed() {
+  menu_.Screens().popups.HideStoreBubble();
   const SpinnerMarketList* catalogue = Catalogue();
   const DataManager* data = DataManager::Instance;
   if (!catalogue || !data || data->GetAllUnlockedSpinners().empty()) return;
@@ -243,21 +253,31 @@ void MenuManager::OnNotificationButtonPressed() {
   SelectStoreSkin(*index);
 }
 
-void MenuManager::OnRewardedStoreButtonPressed() { RewardedButtonOffState(); }
-void MenuManager::OnStore2RewardedButtonPressed() { RewardedButtonOffState(); }
-
-void MenuManager::RewardedButtonOffState() {
-  if (rewardedImage) rewardedImage->color = DimmedColor(rewardedImage->gameObject());
-  if (store2RewardedImage) store2RewardedImage->color = DimmedColor(store2RewardedImage->gameObject());
-  if (rewardedButton) rewardedButton->interactable = false;
-  if (store2RewardedButton) store2RewardedButton->interactable = false;
+void StoreScreen::RewardedButtonOffState() {
+  StoreWidgets& w = widgets;
+  if (w.rewardedImage) w.rewardedImage->color = DimmedColor(w.rewardedImage->gameObject());
+  if (w.store2RewardedImage) w.store2RewardedImage->color = DimmedColor(w.store2RewardedImage->gameObject());
+  if (w.rewardedButton) w.rewardedButton->interactable = false;
+  if (w.store2RewardedButton) w.store2RewardedButton->interactable = false;
 }
 
-void MenuManager::RewardedButtonOnState() {
-  if (rewardedImage) rewardedImage->color = white;
-  if (store2RewardedImage) store2RewardedImage->color = white;
-  if (rewardedButton) rewardedButton->interactable = true;
-  if (store2RewardedButton) store2RewardedButton->interactable = true;
+void StoreScreen::RewardedButtonOnState() {
+  StoreWidgets& w = widgets;
+  if (w.rewardedImage) w.rewardedImage->color = white;
+  if (w.store2RewardedImage) w.store2RewardedImage->color = white;
+  if (w.rewardedButton) w.rewardedButton->interactable = true;
+  if (w.store2RewardedButton) w.store2RewardedButton->interactable = true;
+}
+
+bool StoreScreen::Back() {
+  if (IsOpen(widgets.store2InfoPanelHolder)) {
+    CloseStore2Panel();
+  } else if (storePanelOpen_) {
+    CloseAlternateStorePanel();
+  } else {
+    return false;
+  }
+  return true;
 }
 
 }  // namespace whirl

@@ -1,0 +1,180 @@
+#include "ui/PopupScreen.h"
+
+#include <string>
+
+#include <fmt/format.h>
+
+#include "common/SaturatingAdd.h"
+#include "data/DataManager.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/tween/TweenSystem.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiImage.h"
+#include "ui/CanvasSwitch.h"
+#include "ui/MenuManager.h"
+
+namespace whirl {
+
+namespace {
+
+constexpr int dailyBonusCoins = 1000;
+/// How far the daily bonus card travels, in the popup's local units.
+constexpr float dailyBonusTravel = 1500.0f;
+
+Routine CloseLevelUpLater(MenuManager& menu) {
+  co_await Wait(1.0);
+  menu.CloseLevelUpPanel();
+}
+
+Routine OpenDailyBonusLater(MenuManager& menu, double seconds) {
+  co_await Wait(seconds);
+  menu.OpenDailyBonusPanel();
+}
+
+/// Fades `backdrop` to `alpha` over 0.1 s.
+void FadeTo(TweenSystem& tweens, CanvasGroup* backdrop, float alpha) {
+  tweens.To([backdrop] { return backdrop->alpha; }, [backdrop](float a) { backdrop->alpha = a; }, alpha, 0.1)
+      .SetTarget(backdrop->gameObject());
+}
+
+}  // namespace
+
+void PopupScreen::OpenRateUsPanel() {
+  if (CanvasGroup* canvas = widgets.rateUsCanvas) {
+    canvas->gameObject().SetActive(true);
+    if (TweenSystem* tweens = menu_.scene().GetSystem<TweenSystem>()) tweens->Restart("rate_us_pop");
+    canvas->alpha = 1.0f;
+  }
+  // Offered once in the player's life, whether or not the player rates.
+  if (DataManager::Instance) DataManager::Instance->SetIsRated(true);
+}
+
+void PopupScreen::CloseRateUsPanel() { CloseCanvas(widgets.rateUsCanvas, "rate_us_pop"); }
+
+void PopupScreen::OnRateUsButtonPressed() {
+  menu_.OpenURL(storePageUrl);
+  CloseRateUsPanel();
+}
+
+void PopupScreen::OpenNotificationPanel(std::string_view icon) {
+  GameObject* panel = widgets.notificationPanel;
+  SetActive(panel, true);
+  SetActive(widgets.store2NotifyBubble, true);
+  SetActive(widgets.notifyBubble, true);
+  if (widgets.notificationImage) widgets.notificationImage->sprite = std::string(icon);
+  TweenSystem* tweens = menu_.scene().GetSystem<TweenSystem>();
+  if (!panel || !tweens) return;
+  Transform& moved = panel->transform();
+  tweens->LocalMove(moved, glm::vec3(0.0f, -250.0f, 0.0f), 0.5)
+      .SetRelative()
+      .SetEase(Ease::OutCirc)
+      .SetDelay(0.05)
+      .SetId("notify");
+  tweens->LocalMove(moved, glm::vec3(0.0f, 250.0f, 0.0f), 0.5)
+      .SetRelative()
+      .SetDelay(2.0)
+      .SetId("notify_back")
+      .OnComplete([this] { CloseNotificationPanel(); });
+}
+
+void PopupScreen::CloseNotificationPanel() { SetActive(widgets.notificationPanel, false); }
+
+void PopupScreen::HideStoreBubble() { SetActive(widgets.store2NotifyBubble, false); }
+
+void PopupScreen::HideNewSkinBubble() {
+  GameObject* bubble = widgets.notifyBubble;
+  if (bubble && bubble->activeSelf()) bubble->SetActive(false);
+}
+
+void PopupScreen::OpenLevelUpPanel(int level) {
+  CanvasGroup* holder = widgets.levelUpHolder;
+  if (!holder) return;
+  holder->gameObject().SetActive(true);
+  if (widgets.levelUpText) widgets.levelUpText->text = std::to_string(level);
+  holder->alpha = 1.0f;
+  if (TweenSystem* tweens = menu_.scene().GetSystem<TweenSystem>()) tweens->Restart("level_up");
+}
+
+void PopupScreen::CloseLevelUpPanel() { CloseCanvas(widgets.levelUpHolder); }
+
+void PopupScreen::OnCloseLevelUp() { menu_.StartRoutine(CloseLevelUpLater(menu_)); }
+
+void PopupScreen::OpenDailyBonusPanel() {
+  CanvasGroup* backdrop = widgets.dailyBonusBackground;
+  if (!backdrop) return;
+  backdrop->gameObject().SetActive(true);
+  TweenSystem* tweens = menu_.scene().GetSystem<TweenSystem>();
+  if (!tweens) {
+    backdrop->alpha = 1.0f;
+    return;
+  }
+  FadeTo(*tweens, backdrop, 1.0f);
+  if (GameObject* card = widgets.dailyBonusPopUp; card && !dailyBonusCardUp_) {
+    dailyBonusCardUp_ = true;
+    tweens->LocalMove(card->transform(), glm::vec3(0.0f, dailyBonusTravel, 0.0f), 0.3)
+        .SetRelative()
+        .SetEase(Ease::OutBack)
+        .SetTarget(*card);
+  }
+}
+
+void PopupScreen::OpenDailyBonusPanelAfter(double seconds) {
+  menu_.StartRoutine(OpenDailyBonusLater(menu_, seconds));
+}
+
+void PopupScreen::CloseDailyBonusPanel() {
+  CanvasGroup* backdrop = widgets.dailyBonusBackground;
+  if (!backdrop) return;
+  if (TweenSystem* tweens = menu_.scene().GetSystem<TweenSystem>()) FadeTo(*tweens, backdrop, 0.0f);
+  backdrop->gameObject().SetActive(false);
+}
+
+void PopupScreen::OnDailyBonusConnectButtonPressed() {
+  // A second tap while the card slides out must not pay twice.
+  if (!showDailyBonus_) return;
+  showDailyBonus_ = false;
+  menu_.CoinCount(SaturatingAdd(menu_.CoinCount(), dailyBonusCoins));
+  if (DataManager::Instance) DataManager::Instance->SetCoinCount(menu_.CoinCount());
+  TweenSystem* tweens = menu_.scene().GetSystem<TweenSystem>();
+  GameObject* card = widgets.dailyBonusPopUp;
+  if (!tweens || !card || !dailyBonusCardUp_) {
+    CloseDailyBonusPanel();
+    return;
+  }
+  dailyBonusCardUp_ = false;
+  tweens->LocalMove(card->transform(), glm::vec3(0.0f, -dailyBonusTravel, 0.0f), 0.2)
+      .SetRelative()
+      .SetTarget(*card)
+      .OnComplete([this] { CloseDailyBonusPanel(); });
+}
+
+void PopupScreen::OpenTournamentRewardPopUp(int rewardedCoin) {
+  CanvasGroup* popUp = widgets.tournamentRewardPopUp;
+  if (!popUp) return;
+  popUp->gameObject().SetActive(true);
+  if (widgets.tournamentRewardCoinText)
+    widgets.tournamentRewardCoinText->text = fmt::format("<color=yellow>+{0}</color>", rewardedCoin);
+  if (TweenSystem* tweens = menu_.scene().GetSystem<TweenSystem>()) tweens->Restart("tournament_reward_pop");
+  popUp->alpha = 1.0f;
+}
+
+void PopupScreen::CloseTournamentRewardPopUp() { CloseCanvas(widgets.tournamentRewardPopUp); }
+
+void PopupScreen::OpenPauseCanvas() { OpenCanvas(widgets.pauseCanvas); }
+
+void PopupScreen::ClosePauseCanvas() { CloseCanvas(widgets.pauseCanvas); }
+
+bool PopupScreen::Back() {
+  if (IsOpen(widgets.rateUsCanvas)) {
+    CloseRateUsPanel();
+  } else if (IsOpen(widgets.levelUpHolder)) {
+    CloseLevelUpPanel();
+  } else {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace whirl
