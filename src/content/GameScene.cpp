@@ -132,10 +132,10 @@ std::string BuildGameScene(Scene& scene, const GameSceneOptions& options) {
   game.matchShadowDistance = look.matchShadowDistance;
   for (const glm::vec4& colour : look.colors) game.palet.stageColorsList.push_back({colour});
 
-  const ScreenButtons buttons = BuildScreens(scene, menu);
-  WireScreenButtons(buttons, menu, game, localization);
-  WireTournamentScreen(buttons.tournament, menu, tournament);
-  rig.AddComponent<IPhoneXScaler>().headerHolder = buttons.menuHeader;
+  const BuiltScreens screens = BuildScreens(scene, menu);
+  WireScreenButtons(screens, menu, game, localization);
+  WireTournamentScreen(screens.tournament, menu, tournament);
+  rig.AddComponent<IPhoneXScaler>().headerHolder = screens.menuHeader;
 
   GameObject& boot = scene.CreateObject("Boot");
   boot.AddComponent<removeprefabs>();

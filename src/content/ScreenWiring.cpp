@@ -15,6 +15,34 @@ namespace whirl {
 
 namespace {
 
+void WireMatchDisplays(const HudWidgets& hud, MenuManager* m, GameManager* g) {
+  OnClick(hud.continueEndGame, [g] { g->Continue(); });
+  OnClick(hud.continueDefeat, [g] { g->Continue(); });
+  OnClick(hud.endGameReward, [m] { m->OnDoubleCoinRewardedButtonPressed(); });
+  OnClick(hud.defeatReward, [m] { m->OnDoubleCoinRewardedButtonPressed(); });
+}
+
+void WireMenu(const MenuWidgets& menu, MenuManager* m) {
+  OnClick(menu.playButton, [m] { m->OnPlayButtonPressed(); });
+  OnClick(menu.leftArrow, [m] { m->OnLeftArrowPressed(); });
+  OnClick(menu.rightArrow, [m] { m->OnRightArrowPressed(); });
+  OnClick(menu.colorPaletButton, [m] { m->OnColorChange(); });
+  OnClick(menu.vibrateButton, [m] { m->OnVibratebuttonPressed(); });
+  // Editing the name stores it without the spaces around it; a name the record refuses (an empty
+  // one among them) puts the stored one back.
+  if (InputField* field = menu.displayField)
+    field->onEndEdit.AddListener([field](std::string_view text) {
+      DataManager* data = DataManager::Instance;
+      if (!data) return;
+      const std::size_t first = text.find_first_not_of(" \t");
+      const std::string_view trimmed = first == std::string_view::npos
+                                           ? std::string_view()
+                                           : text.substr(first, text.find_last_not_of(" \t") - first + 1);
+      data->SetDisplayName(trimmed);
+      field->SetText(data->GetDisplayName());
+    });
+}
+
 void WireStore(const StoreWidgets& store, MenuManager* m) {
   OnClick(store.storeButton, [m] { m->OpenAlternateStorePanel(); });
   OnClick(store.storeClose, [m] { m->CloseAlternateStorePanel(); });
@@ -79,40 +107,16 @@ void OnClick(Button* button, std::function<void()> handler) {
   if (button) button->onClick.AddListener(std::move(handler));
 }
 
-void WireScreenButtons(const ScreenButtons& buttons, MenuManager& menu, GameManager& game,
+void WireScreenButtons(const BuiltScreens& built, MenuManager& menu, GameManager& game,
                        LocalizationManager& localization) {
-  MenuManager* m = &menu;
-  GameManager* g = &game;
-  OnClick(menu.playButton, [m] { m->OnPlayButtonPressed(); });
-  OnClick(buttons.continueEndGame, [g] { g->Continue(); });
-  OnClick(buttons.continueDefeat, [g] { g->Continue(); });
-  OnClick(buttons.leftArrow, [m] { m->OnLeftArrowPressed(); });
-  OnClick(buttons.rightArrow, [m] { m->OnRightArrowPressed(); });
-  OnClick(buttons.colour, [m] { m->OnColorChange(); });
-  OnClick(buttons.vibrate, [m] { m->OnVibratebuttonPressed(); });
-  OnClick(buttons.endGameReward, [m] { m->OnDoubleCoinRewardedButtonPressed(); });
-  OnClick(buttons.defeatReward, [m] { m->OnDoubleCoinRewardedButtonPressed(); });
-
-  // Editing the name stores it without the spaces around it; a name the record refuses (an empty
-  // one among them) puts the stored one back.
-  if (InputField* field = menu.displayField)
-    field->onEndEdit.AddListener([field](std::string_view text) {
-      DataManager* data = DataManager::Instance;
-      if (!data) return;
-      const std::size_t first = text.find_first_not_of(" \t");
-      const std::string_view trimmed = first == std::string_view::npos
-                                           ? std::string_view()
-                                           : text.substr(first, text.find_last_not_of(" \t") - first + 1);
-      data->SetDisplayName(trimmed);
-      field->SetText(data->GetDisplayName());
-    });
-
   const ScreenSet& screens = menu.Screens();
-  WireStore(screens.store.widgets, m);
-  WirePopups(screens, m, g);
-  WireSettings(screens.settings.widgets, m);
-  WireTuning(screens.tuning.widgets, m);
-  localization.dynamics = buttons.localizedTexts;
+  WireMatchDisplays(screens.hud.widgets, &menu, &game);
+  WireMenu(screens.mainMenu.widgets, &menu);
+  WireStore(screens.store.widgets, &menu);
+  WirePopups(screens, &menu, &game);
+  WireSettings(screens.settings.widgets, &menu);
+  WireTuning(screens.tuning.widgets, &menu);
+  localization.dynamics = built.localizedTexts;
 }
 
 }  // namespace whirl

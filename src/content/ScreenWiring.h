@@ -9,12 +9,13 @@ class Button;
 class GameManager;
 class LocalizationManager;
 class MenuManager;
-struct ScreenButtons;
+struct BuiltScreens;
 
 /// Adds `handler` to `button`'s clicks; a missing button is skipped.
 void OnClick(Button* button, std::function<void()> handler);
 
-void WireScreenButtons(const ScreenButtons& buttons, MenuManager& menu, GameManager& game,
+/// Binds the controls of `menu`'s screens, and hands `built`'s unchanging texts to `localization`.
+void WireScreenButtons(const BuiltScreens& built, MenuManager& menu, GameManager& game,
                        LocalizationManager& localization);
 
 }  // namespace whirl

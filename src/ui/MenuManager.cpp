@@ -1,10 +1,65 @@
 #include "ui/MenuManager.h"
 
 #include "core/GameManager.h"
+#include "data/DataManager.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Scene.h"
+#include "tournament/TournamentManager.h"
 
 namespace whirl {
+
+void MenuManager::Awake() {
+  Singleton<MenuManager>::Awake();
+  if (Instance) GameScreens::current = Instance;
+}
+
+void MenuManager::OnDestroy() {
+  if (GameScreens::current == this) GameScreens::current = nullptr;
+  Singleton<MenuManager>::OnDestroy();
+}
+
+void MenuManager::Init() {
+  if (TournamentManager::Instance && TournamentManager::Instance->isTournamentMatch)
+    OpenTournamentCanvas();
+  else
+    CloseTournamentCanvas();
+  ChangeKingName("N/A");
+  KillCount(0);
+  DataManager* data = DataManager::Instance;
+  if (data && data->newDayBegan) {
+    // The day change of this start: the bonus waits for the player until it is taken.
+    screens_.popups.ShowDailyBonus(true);
+    data->newDayBegan = false;
+  }
+  if (data) {
+    screens_.mainMenu.ShowDisplayName(data->GetDisplayName());
+    screens_.store.SetCurrentIndex(data->GetSkinID());
+    CrownCount(data->GetGold());
+    CoinCount(data->GetCoinCount());
+  }
+  OpenMainMenu();
+  ClosePlayerDiesInstantCanvas();
+  ClosePreGameCanvas();
+  CloseEndGameCanvas();
+  CloseInGameCanvas();
+  CloseQozSettings();
+  CloseDailyBonusPanel();
+  CloseLevelUpPanel();
+  CloseReviveCanvas();
+  CloseTournamentRewardPopUp();
+  CloseRateUsPanel();
+  ClosePauseCanvas();
+  CloseSettingsPanel();
+  ShowJoyInGame(false);
+  ApplySettings();
+  const int shown = screens_.store.CurrentIndex();
+  ShowStorePanel(shown);
+  ColorPaletteButonStateCheck(shown);
+  if (data) screens_.mainMenu.ShowWinCount(data->GetTotalWinCount());
+  SetSkinsStore();
+  if (screens_.popups.ShowDailyBonus()) OpenDailyBonusPanelAfter(1.0);
+  if (screens_.popups.ShowLevelUp() && data) OpenLevelUpPanel(data->GetPlayerLevel());
+}
 
 void MenuManager::Update() {
   const Input* input = scene().GetSystem<Input>();
@@ -20,8 +75,66 @@ bool MenuManager::OnBackPressed() {
          screens_.settings.Back() || screens_.tuning.Back();
 }
 
+// ---- the match displays ----------------------------------------------------------------------
+
+void MenuManager::OpenInGameCanvas() { screens_.hud.OpenInGameCanvas(); }
+void MenuManager::OpenInGameCanvasAfterRevive() { screens_.hud.OpenInGameCanvasAfterRevive(); }
+void MenuManager::CloseInGameCanvas() { screens_.hud.CloseInGameCanvas(); }
+void MenuManager::OpenPlayerDiesInstantCanvas(std::string_view killer, std::string_view rank) {
+  screens_.hud.OpenPlayerDiesInstantCanvas(killer, rank);
+}
+void MenuManager::ClosePlayerDiesInstantCanvas() { screens_.hud.ClosePlayerDiesInstantCanvas(); }
+void MenuManager::OpenEndGameCanvas() { screens_.hud.OpenEndGameCanvas(); }
+void MenuManager::CloseEndGameCanvas() { screens_.hud.CloseEndGameCanvas(); }
+void MenuManager::ShowJoyInGame(bool setBool) { screens_.hud.ShowJoyInGame(setBool); }
+bool MenuManager::JoyShown() const { return screens_.hud.JoyShown(); }
+void MenuManager::PlaceJoy(const glm::vec2& screen) { screens_.hud.PlaceJoy(screen); }
+void MenuManager::PlaceJoyKnob(const glm::vec2& screen) { screens_.hud.PlaceJoyKnob(screen); }
+bool MenuManager::ShowPlusOne(const glm::vec2& screen, int exp) {
+  return screens_.hud.ShowPlusOne(screen, exp);
+}
+void MenuManager::RageFill(float fill) { screens_.hud.RageFill(fill); }
+void MenuManager::RageAnimationPlay() { screens_.hud.RageAnimationPlay(); }
+void MenuManager::RageAnimationStop() { screens_.hud.RageAnimationStop(); }
+void MenuManager::ChangeKingName(std::string_view name) { screens_.hud.ChangeKingName(name); }
+void MenuManager::SetEndGameHeader(std::string_view setName, const GameObject* winner) {
+  screens_.hud.SetEndGameHeader(setName, winner);
+}
+void MenuManager::ChangeEndGameCoinEarnedTexts(int coins, int rewardedMulti) {
+  screens_.hud.ChangeEndGameCoinEarnedTexts(coins, rewardedMulti);
+}
 // No reward is offered, so nothing changes.
 void MenuManager::OnDoubleCoinRewardedButtonPressed() {}
+
+// ---- the menu, loading and pre-game screens --------------------------------------------------
+
+void MenuManager::SetButtons() { screens_.mainMenu.SetButtons(); }
+void MenuManager::OnClickButtonAnimation(Button& button, float defaultScale) {
+  screens_.mainMenu.OnClickButtonAnimation(button, defaultScale);
+}
+void MenuManager::SetRankText(float playerLevel) { screens_.mainMenu.SetRankText(playerLevel); }
+void MenuManager::SetRankFiller(float fill, float total) { screens_.mainMenu.SetRankFiller(fill, total); }
+void MenuManager::OpenLoader() { screens_.mainMenu.OpenLoader(); }
+void MenuManager::CloseLoader() { screens_.mainMenu.CloseLoader(); }
+void MenuManager::OpenMainMenu() { screens_.mainMenu.OpenMainMenu(); }
+void MenuManager::CloseMainMenu() { screens_.mainMenu.CloseMainMenu(); }
+void MenuManager::OnPlayButtonPressed() { screens_.mainMenu.OnPlayButtonPressed(); }
+void MenuManager::OpenPreGameCanvas() { screens_.mainMenu.OpenPreGameCanvas(); }
+void MenuManager::ClosePreGameCanvas() { screens_.mainMenu.ClosePreGameCanvas(); }
+void MenuManager::OpenReSpawnCanvas() { screens_.mainMenu.OpenReSpawnCanvas(); }
+void MenuManager::CloseReSpawnCanvas() { screens_.mainMenu.ClosePreGameCanvas(); }
+void MenuManager::OnVibratebuttonPressed() { screens_.mainMenu.OnVibratebuttonPressed(); }
+void MenuManager::SetVibrateButtonImage(bool checkBool) {
+  screens_.mainMenu.SetVibrateButtonImage(checkBool);
+}
+void MenuManager::OnColorChange() { screens_.mainMenu.OnColorChange(); }
+void MenuManager::ColorPaletteButonStateCheck(int index) {
+  screens_.mainMenu.ColorPaletteButonStateCheck(index);
+}
+void MenuManager::OnLeftArrowPressed() { screens_.mainMenu.OnLeftArrowPressed(); }
+void MenuManager::OnRightArrowPressed() { screens_.mainMenu.OnRightArrowPressed(); }
+void MenuManager::SetPlayButtonInteractive(bool state) { screens_.mainMenu.SetPlayButtonInteractive(state); }
+void MenuManager::OpenURL(std::string_view url) { screens_.mainMenu.OpenURL(url); }
 
 // ---- the popups ------------------------------------------------------------------------------
 
@@ -61,6 +174,7 @@ void MenuManager::OnReviveButtonPressedNoAds() { screens_.revive.OnReviveButtonP
 void MenuManager::OnCloseReviveButtonPressed() { screens_.revive.OnCloseReviveButtonPressed(); }
 void MenuManager::OpenTournamentCanvas() { screens_.tournament.OpenTournamentCanvas(); }
 void MenuManager::CloseTournamentCanvas() { screens_.tournament.CloseTournamentCanvas(); }
+void MenuManager::OnTournamentPlayButtonPressed() { screens_.tournament.OnTournamentPlayButtonPressed(); }
 void MenuManager::OnTournamentCollectButtonPressed() {
   screens_.tournament.OnTournamentCollectButtonPressed();
 }
@@ -91,6 +205,8 @@ void MenuManager::SelectStoreSkin(int index) { screens_.store.SelectStoreSkin(in
 void MenuManager::OnNotificationButtonPressed() { screens_.store.OnNotificationButtonPressed(); }
 void MenuManager::OnRewardedStoreButtonPressed() { screens_.store.RewardedButtonOffState(); }
 void MenuManager::OnStore2RewardedButtonPressed() { screens_.store.RewardedButtonOffState(); }
+// No skin is lent on trial, so the try buttons do nothing.
+void MenuManager::OnTrySkinRewardedButtonPressed() {}
 void MenuManager::RewardedButtonOffState() { screens_.store.RewardedButtonOffState(); }
 void MenuManager::RewardedButtonOnState() { screens_.store.RewardedButtonOnState(); }
 

@@ -30,7 +30,7 @@ void ReviveScreen::OpenReviveCanvas(std::string_view sentString, int rank, bool 
   rankRef_ = rank;
   ShowButton(widgets.reviveWatchLater, !noads);
   ShowButton(widgets.reviveNoAds, noads);
-  SetActive(menu_.rageDisplay, false);
+  menu_.Screens().hud.ShowRageDisplay(false);
   OpenCanvas(widgets.reviveCanvas);
   TweenSystem* tweens = menu_.scene().GetSystem<TweenSystem>();
   if (!tweens) return;
@@ -59,7 +59,7 @@ void ReviveScreen::OnCloseReviveButtonPressed() {
 void ReviveScreen::OnReviveButtonPressed() {
   if (ProgressManager::Instance) ProgressManager::Instance->canReviveInGame = false;  // one per match
   CloseReviveCanvas();
-  SetActive(menu_.rageDisplay, true);
+  menu_.Screens().hud.ShowRageDisplay(true);
   if (TweenSystem* tweens = menu_.scene().GetSystem<TweenSystem>()) {
     tweens->Pause("rage_mode");
     tweens->Kill("revive");

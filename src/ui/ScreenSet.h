@@ -2,6 +2,8 @@
 // screen owns its widgets and its own state, and reaches the others through the MenuManager.
 #pragma once
 
+#include "ui/HudScreen.h"
+#include "ui/MenuScreen.h"
 #include "ui/PopupScreen.h"
 #include "ui/ReviveScreen.h"
 #include "ui/SettingsScreen.h"
@@ -13,8 +15,16 @@ namespace whirl {
 
 struct ScreenSet {
   explicit ScreenSet(MenuManager& menu)
-      : popups(menu), revive(menu), tournament(menu), store(menu), settings(menu) {}
+      : hud(menu),
+        mainMenu(menu),
+        popups(menu),
+        revive(menu),
+        tournament(menu),
+        store(menu),
+        settings(menu) {}
 
+  HudScreen hud;
+  MenuScreen mainMenu;
   PopupScreen popups;
   ReviveScreen revive;
   TournamentScreen tournament;

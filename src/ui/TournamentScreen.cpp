@@ -8,6 +8,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
+#include "progression/ProgressManager.h"
 #include "tournament/TournamentManager.h"
 #include "ui/CanvasSwitch.h"
 #include "ui/MenuManager.h"
@@ -23,6 +24,23 @@ constexpr const char* tag = "Tournament";
 void TournamentScreen::OpenTournamentCanvas() { OpenCanvas(widgets.tournamentCanvas); }
 
 void TournamentScreen::CloseTournamentCanvas() { CloseCanvas(widgets.tournamentCanvas); }
+
+void TournamentScreen::OnTournamentPlayButtonPressed() {
+  TournamentManager* tournament = TournamentManager::Instance;
+  if (tournament) tournament->isTournamentMatch = true;
+  if (ProgressManager::Instance) ProgressManager::Instance->canReviveInGame = true;
+  if (DataManager* data = DataManager::Instance) {
+    Log::Info(tag, "#### Round : {}", 5 - data->GetCurrentTournamentData().round);
+    if (tournament && !data->GetCurrentTournamentData().participated) {
+      tournament->participatedCount = SaturatingAdd(tournament->participatedCount, 1);
+      TournamentDataChange change;
+      change.participated = tournament->participatedCount;
+      change.currentParticipated = true;
+      data->SetTournamentData(change);
+    }
+  }
+  menu_.Screens().mainMenu.LeaveForMatch();
+}
 
 void TournamentScreen::OnTournamentCollectButtonPressed() {
   TournamentManager* tournament = TournamentManager::Instance;

@@ -24,6 +24,8 @@ class TournamentScreen {
 
   void OpenTournamentCanvas();
   void CloseTournamentCanvas();
+  /// Plays the current round as an ordinary match, marked as a tournament match.
+  void OnTournamentPlayButtonPressed();
   void OnTournamentCollectButtonPressed();
   void OnTournamentPopUpOkButtonPressed();
   void OnTournamentNoAdsRewardButton();

@@ -196,8 +196,9 @@ constexpr const char* killPopup = "PlusOne";
 
 void KillPopups(std::vector<ObjectRef>& out) {
   out.clear();
-  if (!MenuManager::Instance || !MenuManager::Instance->inGameCanvas) return;
-  for (const Transform* child : MenuManager::Instance->inGameCanvas->transform().children())
+  if (!MenuManager::Instance || !MenuManager::Instance->Screens().hud.widgets.inGameCanvas) return;
+  for (const Transform* child :
+       MenuManager::Instance->Screens().hud.widgets.inGameCanvas->transform().children())
     if (child->gameObject().name == killPopup) out.emplace_back(&child->gameObject());
 }
 

@@ -49,7 +49,7 @@ TEST_F(CrownTest, OfTwoSpinnersReachingTheCrownInOneStepOneIsKingAndTheHuntFollo
         EXPECT_EQ(s.target.Get(), &king->spinner->gameObject()) << "spinner " << i << " hunts the King";
       }
     }
-    EXPECT_EQ(run().menu().kingText->text, king->_name);
+    EXPECT_EQ(run().screens().hud.widgets.kingText->text, king->_name);
     const auto& tracked = run().game().offScreenIndicator->targets();
     EXPECT_NE(std::find(tracked.begin(), tracked.end(), ObjectRef(&king->gameObject())), tracked.end());
     EXPECT_EQ(std::find(tracked.begin(), tracked.end(), ObjectRef(crown.crown)), tracked.end());

@@ -16,7 +16,7 @@ TEST(ScreenWiring, AnEditedNameIsStoredTrimmedAndABadOneKeepsTheOld) {
   TempFolder folder;
   GameRun run(folder.path());
   ASSERT_GT(run.BootToMenu(), 0.0);
-  InputField& field = *run.menu().displayField;
+  InputField& field = *run.screens().mainMenu.widgets.displayField;
   struct Case {
     const char* typed;
     const char* stored;

@@ -25,9 +25,10 @@ TEST(Loader, AFreshInstallBootsAsANewUserAndReachesTheMenuAfterItsWaits) {
   EXPECT_TRUE(DataManager::Instance->playerData().firstOpen);
   EXPECT_EQ(DataManager::Instance->GetOpenCount(), 1);
   EXPECT_EQ(run.scene().time().targetFrameRate, 60);
-  ASSERT_NE(run.menu().loader, nullptr);
-  EXPECT_FALSE(run.menu().loader->activeSelf()) << "the loading screen closes with the menu";
-  EXPECT_TRUE(run.menu().menuCanvas->gameObject().activeSelf());
+  ASSERT_NE(run.screens().mainMenu.widgets.loader, nullptr);
+  EXPECT_FALSE(run.screens().mainMenu.widgets.loader->activeSelf())
+      << "the loading screen closes with the menu";
+  EXPECT_TRUE(run.screens().mainMenu.widgets.menuCanvas->gameObject().activeSelf());
 }
 
 TEST(Loader, TheSecondStartIsAReturningUser) {
@@ -45,12 +46,12 @@ TEST(Loader, TheLoadingScreenShowsFromTheFirstFrameUntilTheMenu) {
   TempFolder folder;
   GameRun run(folder.path());
   run.Advance(GameRun::frame);
-  ASSERT_NE(run.menu().loader, nullptr);
-  EXPECT_TRUE(run.menu().loader->activeSelf());
+  ASSERT_NE(run.screens().mainMenu.widgets.loader, nullptr);
+  EXPECT_TRUE(run.screens().mainMenu.widgets.loader->activeSelf());
   run.Advance(2.4);
-  EXPECT_TRUE(run.menu().loader->activeSelf());
+  EXPECT_TRUE(run.screens().mainMenu.widgets.loader->activeSelf());
   run.BootToMenu();
-  EXPECT_FALSE(run.menu().loader->activeSelf());
+  EXPECT_FALSE(run.screens().mainMenu.widgets.loader->activeSelf());
 }
 
 }  // namespace

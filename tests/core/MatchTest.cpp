@@ -162,7 +162,7 @@ TEST_F(Match, ACrownMatchEndsWhenItsClockRunsOut) {
   EXPECT_EQ(run().game().gameState, GameState::inGame);
   const double ended = run().RunUntil([this] { return run().game().gameState == GameState::endGame; }, 2.0);
   EXPECT_NEAR(ended - start, length, eps);
-  EXPECT_TRUE(run().menu().endGameCanvas->gameObject().activeSelf());
+  EXPECT_TRUE(run().screens().hud.widgets.endGameCanvas->gameObject().activeSelf());
   EXPECT_TRUE(run().game().matchEvaluated);
 }
 
@@ -182,7 +182,7 @@ TEST_F(Match, AKingOfTheHillMatchEndsOnItsClockWithTheMostExperiencedSpinnerAsWi
   const double ended = run().RunUntil([this] { return run().game().gameState == GameState::endGame; },
                                       run().game().gameTime + 1.0);
   EXPECT_NEAR(ended - start, run().game().gameTime, eps);
-  const std::string& header = run().menu().endGameHeader->text;
+  const std::string& header = run().screens().hud.widgets.endGameHeader->text;
   EXPECT_NE(header.find(PlayersManager::SpinnerOf(players[1])->_name), std::string::npos) << header;
 }
 
@@ -202,7 +202,7 @@ TEST_F(Match, ACrownNobodyTookNamesTheFirstSpinnerAndTheWinningPlayerGetsOneCrow
   const double ended = run().time();
   EXPECT_EQ(run().menu().CrownCount(), crownsBefore + 1) << "the player, first in play, is the winner";
   EXPECT_EQ(DataManager::Instance->GetGold(), crownsBefore + 1);
-  EXPECT_EQ(run().menu().endGameIcon->sprite, "crown");
+  EXPECT_EQ(run().screens().hud.widgets.endGameIcon->sprite, "crown");
   const auto& bursts = RenderWorld::Of(run().scene()).particleSystems();
   std::vector<double> burstTimes;
   std::size_t seen = bursts.size();

@@ -93,7 +93,7 @@ TEST_F(Pause, QuittingToTheMenuRecordsTheMatchAsLostOnce) {
   EXPECT_FALSE(run_->game().paused);
   EXPECT_EQ(run_->scene().time().timeScale(), 1.0);
   EXPECT_EQ(run_->game().gameState, GameState::inMenu);
-  EXPECT_TRUE(run_->menu().menuCanvas->gameObject().activeSelf());
+  EXPECT_TRUE(run_->screens().mainMenu.widgets.menuCanvas->gameObject().activeSelf());
   EXPECT_FALSE(PauseShown());
   EXPECT_EQ(DataManager::Instance->GetAttemptCount(), attempts + 1);
   EXPECT_EQ(DataManager::Instance->GetTotalWinCount(), wins);

@@ -65,6 +65,7 @@ class Break : public ::testing::Test {
 
   GameManager& game() { return run_->game(); }
   MenuManager& menu() { return run_->menu(); }
+  const HudWidgets& hud() { return run_->screens().hud.widgets; }
   const ReviveScreen& revive() { return run_->screens().revive; }
   PlayersManager& registry() { return run_->players(); }
   /// The i-th spinner of the match as it started; 0 is the player.
@@ -195,11 +196,11 @@ TEST_F(Break, ThePlayersDeathScreenNamesTheLastPusherOrSelfAndThePlacing) {
     const std::string killer = c.pushed ? At(2)._name : "self";
     EXPECT_EQ(At(0).sentString, killer);
     EXPECT_TRUE(log.Contains("No Revive", "Spinner"));
-    EXPECT_TRUE(Shown(menu().playerDiesInstantCanvas));
-    EXPECT_FALSE(Shown(menu().inGameCanvas));
-    EXPECT_NE(menu().playerDiesInstantHeader->text.find(killer), std::string::npos)
-        << menu().playerDiesInstantHeader->text;
-    const std::string& rank = menu().playerDiesInstantRankText->text;
+    EXPECT_TRUE(Shown(hud().playerDiesInstantCanvas));
+    EXPECT_FALSE(Shown(hud().inGameCanvas));
+    EXPECT_NE(hud().playerDiesInstantHeader->text.find(killer), std::string::npos)
+        << hud().playerDiesInstantHeader->text;
+    const std::string& rank = hud().playerDiesInstantRankText->text;
     EXPECT_EQ(rank.substr(rank.size() - std::string(c.rank).size()), c.rank) << rank;
     EXPECT_EQ(Recorded(), 1);
     EXPECT_EQ(game().gameState, GameState::inGame) << "the others play on";
@@ -226,13 +227,13 @@ TEST_F(Break, ThePlayerIsOfferedARevivalOnlyWhenItIsSwitchedOnLeftAndAllowedForT
     LogCapture log;
     Knock(At(0));
     EXPECT_EQ(Shown(revive().widgets.reviveCanvas), c.offered);
-    EXPECT_EQ(Shown(menu().playerDiesInstantCanvas), !c.offered);
+    EXPECT_EQ(Shown(hud().playerDiesInstantCanvas), !c.offered);
     EXPECT_EQ(Recorded(), c.offered ? 0 : 1) << "a death is recorded at once, an offer waits";
     EXPECT_EQ(log.Contains("No Revive"), !c.useRevive);
     if (c.offered) {
       EXPECT_TRUE(revive().widgets.reviveWatchLater->gameObject().activeSelf());
       EXPECT_FALSE(revive().widgets.reviveNoAds->gameObject().activeSelf());
-      EXPECT_FALSE(menu().rageDisplay->activeSelf());
+      EXPECT_FALSE(hud().rageDisplay->activeSelf());
       EXPECT_EQ(revive().Killer(), "self");
       EXPECT_EQ(revive().Rank(), 3);
     }
@@ -258,21 +259,21 @@ TEST_F(Break, AnUnansweredOrRefusedOfferRecordsTheLossOnceAndOpensTheDeathScreen
       run_->Advance(*c.refuseAt);
       menu().OnCloseReviveButtonPressed();
     }
-    const double died = run_->RunUntil([this] { return Shown(menu().playerDiesInstantCanvas); }, 5.0);
+    const double died = run_->RunUntil([this] { return Shown(hud().playerDiesInstantCanvas); }, 5.0);
     const double at = c.refuseAt ? *c.refuseAt : died - opened;
     EXPECT_NEAR(at, c.deathAt, eps);
     if (!c.refuseAt) {
       EXPECT_NEAR(revive().widgets.reviveFiller->fillAmount, 0.0f, 1e-6f) << "the bar ran down";
     }
     EXPECT_FALSE(Shown(revive().widgets.reviveCanvas));
-    EXPECT_FALSE(Shown(menu().inGameCanvas));
-    EXPECT_NE(menu().playerDiesInstantHeader->text.find(At(1)._name), std::string::npos);
-    EXPECT_EQ(menu().playerDiesInstantRankText->text.back(), '3');
+    EXPECT_FALSE(Shown(hud().inGameCanvas));
+    EXPECT_NE(hud().playerDiesInstantHeader->text.find(At(1)._name), std::string::npos);
+    EXPECT_EQ(hud().playerDiesInstantRankText->text.back(), '3');
     EXPECT_EQ(Recorded(), 1);
     // The player leaves for the menu at once: nothing of the offer follows there.
     game().Continue();
     run_->Advance(4.0);
-    EXPECT_FALSE(Shown(menu().playerDiesInstantCanvas));
+    EXPECT_FALSE(Shown(hud().playerDiesInstantCanvas));
     EXPECT_EQ(Recorded(), 1);
   }
 }
@@ -293,7 +294,7 @@ TEST_F(Break, ARevivedPlayerComesBackAsItWasAndPlaysWithEveryoneButIsNotOfferedT
   const double pressed = run_->time();
   EXPECT_FALSE(ProgressManager::Instance->canReviveInGame);
   EXPECT_FALSE(Shown(revive().widgets.reviveCanvas));
-  EXPECT_TRUE(menu().rageDisplay->activeSelf());
+  EXPECT_TRUE(hud().rageDisplay->activeSelf());
 
   const Ref<Spinner> revived = Player();
   ASSERT_TRUE(revived);
@@ -315,12 +316,12 @@ TEST_F(Break, ARevivedPlayerComesBackAsItWasAndPlaysWithEveryoneButIsNotOfferedT
   EXPECT_EQ(opponent.target, registry().currentPlayer) << "the only one left to chase";
   EXPECT_FALSE(run_->scene().GetSystem<TweenSystem>()->IsTweening("revive"))
       << "the bar cannot run out any more";
-  EXPECT_FALSE(Shown(menu().playerDiesInstantCanvas));
+  EXPECT_FALSE(Shown(hud().playerDiesInstantCanvas));
   EXPECT_EQ(Recorded(), 0);
 
   Knock(*revived);
   EXPECT_FALSE(Shown(revive().widgets.reviveCanvas)) << "one revive per match";
-  EXPECT_TRUE(Shown(menu().playerDiesInstantCanvas));
+  EXPECT_TRUE(Shown(hud().playerDiesInstantCanvas));
   EXPECT_EQ(Recorded(), 1);
 }
 
@@ -335,8 +336,8 @@ TEST_F(Break, ThePlayerKnockingOutTheLastOpponentWinsTheMatch) {
     EXPECT_EQ(At(1).rank, 2);
     EXPECT_EQ(log.Contains("No Revive", "Spinner"), !useRevive);
     EXPECT_EQ(game().gameState, GameState::endGame);
-    EXPECT_TRUE(Shown(menu().endGameCanvas));
-    EXPECT_FALSE(Shown(menu().playerDiesInstantCanvas));
+    EXPECT_TRUE(Shown(hud().endGameCanvas));
+    EXPECT_FALSE(Shown(hud().playerDiesInstantCanvas));
     ASSERT_EQ(registry().players.size(), 1u);
     EXPECT_EQ(registry().players.front(), registry().currentPlayer);
     EXPECT_EQ(Recorded(), 1);
@@ -355,8 +356,8 @@ TEST_F(Break, TheLastOpponentStandingAfterThePlayerEndsThePlayWithEveryoneStoppe
   EXPECT_EQ(At(1).rank, 2);
   EXPECT_EQ(game().gameState, GameState::endGame);
   EXPECT_FALSE(At(2).canMove);
-  EXPECT_TRUE(Shown(menu().playerDiesInstantCanvas)) << "the death screen stays";
-  EXPECT_FALSE(Shown(menu().endGameCanvas));
+  EXPECT_TRUE(Shown(hud().playerDiesInstantCanvas)) << "the death screen stays";
+  EXPECT_FALSE(Shown(hud().endGameCanvas));
   EXPECT_EQ(Recorded(), 1);
   Knock(At(2));  // the same step's second break finds the play over
   EXPECT_FALSE(At(2).isBroken);
@@ -374,7 +375,7 @@ TEST_F(Break, ACrownOpponentComesBackOneSecondLaterWhereItFirstStoodAsItWas) {
   Knock(broken);
   EXPECT_EQ(broken.rank, 3);
   EXPECT_EQ(registry().players.size(), 2u);
-  EXPECT_FALSE(Shown(menu().preGameCanvas)) << "no count-down for an opponent";
+  EXPECT_FALSE(Shown(run_->screens().mainMenu.widgets.preGameCanvas)) << "no count-down for an opponent";
 
   run_->Advance(1.0 - GameRun::frame);
   EXPECT_EQ(registry().players.size(), 2u);
@@ -403,7 +404,7 @@ TEST_F(Break, ACrownPlayerComesBackAfterTheCountDownFreshAndPushed) {
   Knock(first);
   const double broke = run_->time();
   EXPECT_EQ(registry().players.size(), 2u);
-  EXPECT_FALSE(Shown(menu().playerDiesInstantCanvas));
+  EXPECT_FALSE(Shown(hud().playerDiesInstantCanvas));
   const double back = run_->RunUntil([&] { return Player().Get() != &first && Player(); }, 5.0);
   EXPECT_NEAR(back - broke, 3.2, eps) << "the respawn count-down";
   const Ref<Spinner> fresh = Player();
@@ -428,7 +429,7 @@ TEST_F(Break, APlayerKingThatBrokeAndCameBackWinsTheCrownMatch) {
   run_->RunUntil([&] { return Player() && Player().Get() != &king; }, 5.0);
   ASSERT_TRUE(run_->RunUntil([&] { return game().gameState == GameState::endGame; }, 70.0) > 0.0);
   EXPECT_EQ(Crown::current->king.Get(), &king) << "the crown stayed with the broken body";
-  EXPECT_TRUE(Shown(menu().endGameCanvas));
+  EXPECT_TRUE(Shown(hud().endGameCanvas));
   run_->Advance(1.0);
   game().Continue();
   EXPECT_EQ(DataManager::Instance->GetTotalWinCount(), wins + 1) << "recorded as the player's win";
@@ -445,13 +446,13 @@ TEST_F(Break, InKingOfTheHillThePlayersBreakEndsTheMatchForThePlayerOnce) {
   EXPECT_EQ(hill.onTopSpinners.front().Get(), &At(1));
   EXPECT_EQ(game().gameState, GameState::endGame);
   for (std::size_t i = 1; i <= 3; ++i) EXPECT_FALSE(At(i).canMove) << "opponent " << i;
-  EXPECT_TRUE(Shown(menu().playerDiesInstantCanvas));
-  EXPECT_NE(menu().playerDiesInstantHeader->text.find(At(1)._name), std::string::npos);
-  EXPECT_EQ(menu().playerDiesInstantRankText->text.back(), '4');
+  EXPECT_TRUE(Shown(hud().playerDiesInstantCanvas));
+  EXPECT_NE(hud().playerDiesInstantHeader->text.find(At(1)._name), std::string::npos);
+  EXPECT_EQ(hud().playerDiesInstantRankText->text.back(), '4');
   EXPECT_EQ(Recorded(), 1);
   EXPECT_FALSE(ProgressManager::Instance->win);
   run_->Advance(game().gameTime + 1.0);  // the clock was stopped with the match
-  EXPECT_FALSE(Shown(menu().endGameCanvas));
+  EXPECT_FALSE(Shown(hud().endGameCanvas));
   EXPECT_EQ(Recorded(), 1);
 }
 
@@ -461,7 +462,7 @@ TEST_F(Break, InKingOfTheHillTheLastSpinnerInPlayEndsTheMatch) {
   EXPECT_EQ(game().gameState, GameState::inGame);
   Knock(At(2));
   EXPECT_EQ(game().gameState, GameState::endGame);
-  EXPECT_TRUE(Shown(menu().endGameCanvas));
+  EXPECT_TRUE(Shown(hud().endGameCanvas));
   EXPECT_EQ(Recorded(), 1);
   EXPECT_TRUE(ProgressManager::Instance->win);
 }

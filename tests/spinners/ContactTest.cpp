@@ -107,7 +107,7 @@ TEST_F(Contact, GrowthMultipliesByOnePointFourAndStopsAtItsCap) {
 TEST_F(Contact, ThePlayersPlusOneShowsOnlyOnTheScreenOfPlay) {
   Spinner* player = PlayersManager::SpinnerOf(run_->players().currentPlayer);
   ASSERT_NE(player, nullptr);
-  GameObject& screen = MenuManager::Instance->inGameCanvas->gameObject();
+  GameObject& screen = MenuManager::Instance->Screens().hud.widgets.inGameCanvas->gameObject();
   const auto popups = [&screen] {
     int count = 0;
     for (const Transform* child : screen.transform().children())

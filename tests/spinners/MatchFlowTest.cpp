@@ -49,9 +49,8 @@ TEST(MatchFlow, ABattleRoyaleSteeredByAFingerRunsToItsEndAndRanksEveryoneOut) {
   const Camera& camera = *RenderWorld::Of(run.scene()).mainCamera();
   bool down = false;
   const auto over = [&] {
-    const MenuManager& menu = run.menu();
     return run.game().gameState == GameState::endGame ||
-           menu.playerDiesInstantCanvas->gameObject().activeSelf();
+           run.screens().hud.widgets.playerDiesInstantCanvas->gameObject().activeSelf();
   };
   const double limit = run.time() + 240.0;
   while (!over() && run.time() < limit) {

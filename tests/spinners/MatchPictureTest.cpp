@@ -42,7 +42,7 @@ TEST_F(MatchPicture, TheFollowCameraShowsTheArenaTheSpinnersAndTheHud) {
       colours.insert(c.r << 16 | c.g << 8 | c.b);
     }
   EXPECT_GT(colours.size(), 200u) << "the picture is nearly uniform";
-  EXPECT_TRUE(run.menu().inGameCanvas->gameObject().activeSelf());
+  EXPECT_TRUE(run.screens().hud.widgets.inGameCanvas->gameObject().activeSelf());
   // The player's spinner is in view, in front of the floor.
   const Camera& camera = *RenderWorld::Of(run.scene()).mainCamera();
   const Spinner& player = *PlayersManager::SpinnerOf(run.players().currentPlayer);

@@ -38,7 +38,7 @@ TEST_P(MatchRules, TenMatchesEndByTheirRuleAndNoOpponentIsLeftWithoutATarget) {
     ASSERT_GT(started, 0.0);
     const auto over = [&] {
       return run.game().gameState == GameState::endGame ||
-             run.menu().playerDiesInstantCanvas->gameObject().activeSelf();
+             run.screens().hud.widgets.playerDiesInstantCanvas->gameObject().activeSelf();
     };
     int untargeted = 0;
     while (!over() && run.time() < started + 300.0) {

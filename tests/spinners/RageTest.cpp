@@ -73,7 +73,7 @@ class Rage : public ::testing::Test {
       count += child->gameObject().name == name && !child->gameObject().destroyPending() ? 1 : 0;
     return count;
   }
-  float Filler() { return run_->menu().rageFiller->fillAmount; }
+  float Filler() { return run_->screens().hud.widgets.rageFiller->fillAmount; }
 
   TempFolder folder_;
   std::unique_ptr<GameRun> run_;
@@ -83,7 +83,7 @@ TEST_F(Rage, ThePlayerRagesALittleOverFiveSecondsAfterAContactUntilTheNextContac
   Spinner& player = Player();
   player.speed = player.baseSpeed;
   player.ChangeAIType();  // what a contact does: the count starts again
-  ASSERT_NE(run_->menu().rageFiller, nullptr);
+  ASSERT_NE(run_->screens().hud.widgets.rageFiller, nullptr);
   EXPECT_EQ(Filler(), 0.0f);
   const double from = run_->time();
 

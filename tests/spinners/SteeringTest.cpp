@@ -126,15 +126,15 @@ TEST_F(Steering, TheKnobFollowsTheFingerFromTheJoysticksCentre) {
   const glm::vec2 by = glm::vec2(0.08f, 0.06f) * Width();
   Drag(by);
   MenuManager& menu = run_->menu();
-  ASSERT_TRUE(menu.showJoy);
-  const glm::vec2 centre = PivotOf(*menu.joyHolder);
-  const glm::vec2 knob = PivotOf(*menu.joyMid);
+  ASSERT_TRUE(menu.JoyShown());
+  const glm::vec2 centre = PivotOf(*menu.Screens().hud.widgets.joyHolder);
+  const glm::vec2 knob = PivotOf(*menu.Screens().hud.widgets.joyMid);
   EXPECT_LT(glm::distance(centre, Centre()), 2.0f) << "the joystick sits where the finger went down";
   EXPECT_GT(glm::dot(glm::normalize(knob - centre), glm::normalize(by)), 0.99f)
       << "the knob leans toward the finger";
   input_->PointerUp();
   run_->Advance(GameRun::frame);
-  EXPECT_FALSE(menu.showJoy);
+  EXPECT_FALSE(menu.JoyShown());
 }
 
 }  // namespace

@@ -19,19 +19,20 @@ class Hud : public ::testing::Test {
  protected:
   Hud() {
     scene.AddSystem<TweenSystem>(scene);
-    menu = &scene.CreateObject("Managers").AddComponent<MenuManager>();
-    menu->inGameTimerText = &Label("Timer");
-    menu->countDownText = &Label("CountDown");
-    menu->crownCountText = &Label("Crowns");
-    menu->coinCountText = &Label("Coins");
-    menu->arenaShrinkingText = &Label("Shrink");
-    menu->arenaShrinkingDisplay = &scene.CreateObject("ShrinkDisplay");
-    menu->arenaShrinkingDisplay->SetActive(false);
+    hud.inGameTimerText = &Label("Timer");
+    mainMenu.countDownText = &Label("CountDown");
+    mainMenu.crownCountText = &Label("Crowns");
+    mainMenu.coinCountText = &Label("Coins");
+    hud.arenaShrinkingText = &Label("Shrink");
+    hud.arenaShrinkingDisplay = &scene.CreateObject("ShrinkDisplay");
+    hud.arenaShrinkingDisplay->SetActive(false);
   }
   Text& Label(const char* name) { return scene.CreateObject(name).AddComponent<Text>(); }
 
   Scene scene;
-  MenuManager* menu = nullptr;
+  MenuManager* menu = &scene.CreateObject("Managers").AddComponent<MenuManager>();
+  HudWidgets& hud = menu->Screens().hud.widgets;
+  MenuWidgets& mainMenu = menu->Screens().mainMenu.widgets;
 };
 
 TEST(KiloText, LargeCountsAreThousandsWithGroupedDigits) {
@@ -62,47 +63,47 @@ TEST_F(Hud, TheMatchTimerIsWhiteAboveNineAndRedWithAPopBelow) {
                                          {0, "00:00", true},
                                          {75, "00:75", false}}) {
     menu->GameTimer(c.value);
-    EXPECT_EQ(menu->inGameTimerText->text, c.text) << c.value;
-    EXPECT_EQ(menu->inGameTimerText->color.g == 0.0f, c.red) << c.value;
+    EXPECT_EQ(hud.inGameTimerText->text, c.text) << c.value;
+    EXPECT_EQ(hud.inGameTimerText->color.g == 0.0f, c.red) << c.value;
   }
 }
 
 TEST_F(Hud, TheCountDownShowsDigitsAndThenGo) {
   TweenSystem& tweens = *scene.GetSystem<TweenSystem>();
   menu->CountDown(3);
-  EXPECT_EQ(menu->countDownText->text, "3");
+  EXPECT_EQ(mainMenu.countDownText->text, "3");
   EXPECT_EQ(tweens.activeCount(), 1u) << "a new number pops";
   menu->CountDown(3);
   EXPECT_EQ(tweens.activeCount(), 1u) << "the same number again only rewrites the text";
   menu->CountDown(0);
-  EXPECT_EQ(menu->countDownText->text, "Go!");
+  EXPECT_EQ(mainMenu.countDownText->text, "Go!");
   menu->CountDown(-1);
-  EXPECT_EQ(menu->countDownText->text, "Go!");
+  EXPECT_EQ(mainMenu.countDownText->text, "Go!");
 }
 
 TEST_F(Hud, CrownsSwitchToThousandsAtOneThousandAndCoinsAtTenThousand) {
   menu->CrownCount(999);
-  EXPECT_EQ(menu->crownCountText->text, "999");
+  EXPECT_EQ(mainMenu.crownCountText->text, "999");
   menu->CrownCount(1000);
-  EXPECT_EQ(menu->crownCountText->text, "1.00K");
+  EXPECT_EQ(mainMenu.crownCountText->text, "1.00K");
   menu->CoinCount(9999);
-  EXPECT_EQ(menu->coinCountText->text, "9999");
+  EXPECT_EQ(mainMenu.coinCountText->text, "9999");
   menu->CoinCount(10000);
-  EXPECT_EQ(menu->coinCountText->text, "10.0K");
+  EXPECT_EQ(mainMenu.coinCountText->text, "10.0K");
 }
 
 TEST_F(Hud, TheShrinkNoticeComesUpAtTenAndGoesAtTheFirstZero) {
-  GameObject& display = *menu->arenaShrinkingDisplay;
+  GameObject& display = *hud.arenaShrinkingDisplay;
   menu->ArenaShrinkingTimer(9);
   EXPECT_FALSE(display.activeSelf()) << "values below 10 never bring it up";
   menu->ArenaShrinkingTimer(10);
   EXPECT_TRUE(display.activeSelf());
   menu->ArenaShrinkingTimer(5);
   EXPECT_TRUE(display.activeSelf());
-  EXPECT_NE(menu->arenaShrinkingText->text.find(">5<"), std::string::npos) << menu->arenaShrinkingText->text;
+  EXPECT_NE(hud.arenaShrinkingText->text.find(">5<"), std::string::npos) << hud.arenaShrinkingText->text;
   menu->ArenaShrinkingTimer(0);
   EXPECT_FALSE(display.activeSelf());
-  EXPECT_TRUE(menu->setBack);
+  EXPECT_TRUE(menu->Screens().hud.ShrinkNoticeDown());
   display.SetActive(true);
   menu->ArenaShrinkingTimer(0);
   EXPECT_TRUE(display.activeSelf()) << "a second zero does nothing";
@@ -110,7 +111,7 @@ TEST_F(Hud, TheShrinkNoticeComesUpAtTenAndGoesAtTheFirstZero) {
 
 TEST_F(Hud, TheShrinkNoticeShowsTheSecondAndTheSameSecondAgainLeavesItsTextAlone) {
   // No localization manager here: the notice's own line reads "N/A".
-  std::string& text = menu->arenaShrinkingText->text;
+  std::string& text = hud.arenaShrinkingText->text;
   menu->ArenaShrinkingTimer(10);
   EXPECT_EQ(text, "N/A \n<size=70><color=yellow>10</color></size>");
   const char* buffer = text.data();
@@ -122,12 +123,12 @@ TEST_F(Hud, TheShrinkNoticeShowsTheSecondAndTheSameSecondAgainLeavesItsTextAlone
 }
 
 TEST_F(Hud, TheMultiplierPicksItsBadgeColour) {
-  menu->rewardedButtonColors = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}};
+  hud.rewardedButtonColors = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}};
   UiImage& badge = scene.CreateObject("Badge").AddComponent<UiImage>();
-  menu->rewardedButtonMainImages = {&badge};
+  hud.rewardedButtonMainImages = {&badge};
   for (auto [multiplier, entry] : std::vector<std::pair<int, int>>{{5, 1}, {3, 2}, {2, 0}, {4, 0}}) {
     menu->ChangeEndGameCoinEarnedTexts(100, multiplier);
-    EXPECT_EQ(badge.color, menu->rewardedButtonColors[static_cast<std::size_t>(entry)]) << multiplier;
+    EXPECT_EQ(badge.color, hud.rewardedButtonColors[static_cast<std::size_t>(entry)]) << multiplier;
   }
 }
 

@@ -52,13 +52,14 @@ TEST_F(MenuScreens, TheSkinArrowsWrapAroundTheCatalogue) {
 
 TEST_F(MenuScreens, TheJoinedLineEndsOnAFullLobbyAndPastItShowsNA) {
   MenuManager& menu = run_->menu();
+  const Text& joined = *menu.Screens().mainMenu.widgets.joinedText;
   menu.JoinedDisplayCount(10);
-  EXPECT_EQ(menu.joinedText->text, LocalizationManager::Localized("lobby_full"));
+  EXPECT_EQ(joined.text, LocalizationManager::Localized("lobby_full"));
   menu.JoinedDisplayCount(11);
-  EXPECT_EQ(menu.joinedText->text, "N/A");
+  EXPECT_EQ(joined.text, "N/A");
   menu.JoinedDisplayCount(0);
-  EXPECT_NE(menu.joinedText->text.find(DataManager::Instance->GetDisplayName()), std::string::npos)
-      << "entry 0 is the player's spinner: " << menu.joinedText->text;
+  EXPECT_NE(joined.text.find(DataManager::Instance->GetDisplayName()), std::string::npos)
+      << "entry 0 is the player's spinner: " << joined.text;
 }
 
 }  // namespace

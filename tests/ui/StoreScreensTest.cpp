@@ -46,6 +46,7 @@ class StoreScreens : public ::testing::Test {
   }
   MenuManager& menu() { return run_->menu(); }
   StoreScreen& store() { return run_->screens().store; }
+  const MenuWidgets& mainMenu() { return run_->screens().mainMenu.widgets; }
   UiEvents& ui() { return *run_->scene().GetSystem<UiEvents>(); }
   int IndexOf(const char* sku) { return run_->game().spinnerMarketList->IndexOf(sku).value(); }
   Cell& CellOf(const char* sku) {
@@ -193,13 +194,14 @@ TEST_F(StoreScreens, TheStoreSlidesUpAndClosingPutsTheListBackAtTheTop) {
 TEST_F(StoreScreens, PickingAnUnlockedCellWearsItAndLeavesTheMenusDisplayAsItWas) {
   data_->SetSkinID(IndexOf(coinSkin) - 1);
   menu().OnRightArrowPressed();  // to a locked skin: the menu cannot play it
-  ASSERT_FALSE(menu().playButton->interactable);
+  ASSERT_FALSE(mainMenu().playButton->interactable);
   run_->Advance(0.3);
   Press(std::string("StoreCell_") + freeSkin);
   EXPECT_EQ(data_->GetSkinID(), IndexOf(freeSkin));
   EXPECT_TRUE(data_->GetSpinnerSKUIsUsed(freeSkin));
   EXPECT_FALSE(Shown(CellOf(freeSkin).usedDisplay));
-  EXPECT_FALSE(menu().playButton->interactable) << "only the display's next change unlocks the play button";
+  EXPECT_FALSE(mainMenu().playButton->interactable)
+      << "only the display's next change unlocks the play button";
   ASSERT_NE(run_->players().currentPlayer, nullptr) << "the new skin stands on the stage";
 }
 
@@ -230,7 +232,7 @@ TEST_F(StoreScreens, TheNewSkinNotificationsTapWearsTheSkinUnlockedLast) {
   EXPECT_EQ(data_->GetSkinID(), IndexOf(killSkin));
   EXPECT_FALSE(Shown(run_->screens().popups.widgets.store2NotifyBubble));
   EXPECT_TRUE(Shown(CellOf(killSkin).selectedIndicator));
-  EXPECT_TRUE(menu().playButton->interactable);
+  EXPECT_TRUE(mainMenu().playButton->interactable);
 }
 
 TEST_F(StoreScreens, EscapeClosesThePopupThenTheStoreThenNothing) {
@@ -251,7 +253,7 @@ TEST_F(StoreScreens, EscapeClosesThePopupThenTheStoreThenNothing) {
   escape();
   EXPECT_FALSE(store().PanelOpen());
   EXPECT_FALSE(menu().OnBackPressed()) << "the bare menu has nothing to close";
-  EXPECT_TRUE(menu().menuCanvas->gameObject().activeSelf());
+  EXPECT_TRUE(mainMenu().menuCanvas->gameObject().activeSelf());
 }
 
 }  // namespace

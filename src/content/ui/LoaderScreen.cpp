@@ -10,7 +10,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
-#include "ui/MenuManager.h"
+#include "ui/ScreenSet.h"
 
 namespace whirl {
 
@@ -18,7 +18,7 @@ namespace style = screen_style;
 
 void BuildLoader(ScreenBuild& build) {
   UiBuilder& ui = build.ui;
-  MenuManager& menu = build.menu;
+  MenuWidgets& menu = build.screens.mainMenu.widgets;
   CanvasGroup& screen = ui.Screen("LoaderScreen", build.root);
   menu.loaderCanvas = &screen;
   menu.loader = &screen.gameObject();

@@ -7,7 +7,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
-#include "ui/MenuManager.h"
+#include "ui/ScreenSet.h"
 
 namespace whirl {
 namespace {
@@ -25,7 +25,7 @@ UiImage& Decor(UiBuilder& ui, const char* name, Transform& parent, const Place& 
 
 void BuildPreGameScreen(ScreenBuild& build) {
   UiBuilder& ui = build.ui;
-  MenuManager& menu = build.menu;
+  MenuWidgets& menu = build.screens.mainMenu.widgets;
   CanvasGroup& screen = ui.Screen("PreGameScreen", build.root);
   screen.blocksRaycasts = false;
   menu.preGameCanvas = &screen;
@@ -55,64 +55,63 @@ void BuildPreGameScreen(ScreenBuild& build) {
 
 void BuildHud(ScreenBuild& build) {
   UiBuilder& ui = build.ui;
-  MenuManager& menu = build.menu;
+  HudWidgets& hud = build.screens.hud.widgets;
   CanvasGroup& screen = ui.Screen("InGameScreen", build.root);
   screen.blocksRaycasts = false;  // the whole screen steers
-  menu.inGameCanvas = &screen;
+  hud.inGameCanvas = &screen;
   Transform& t = screen.gameObject().transform();
   const float top = -style::topMargin;
 
-  menu.killCountText =
+  hud.killCountText =
       &ui.Pill("KillCounter", t, Place::At({0.0f, 1.0f}, {style::sideMargin + 20.0f, top}, {300.0f, 92.0f}),
                "sword", "Kills : 0", 40.0f);
 
   UiImage& timer =
       Decor(ui, "Timer", t, Place::At({0.5f, 1.0f}, {0.0f, top}, {280.0f, 120.0f}), "button", style::pill);
-  menu.timerObject = &timer.gameObject();
-  menu.inGameTimerText =
-      &ui.Label("TimerText", timer.gameObject().transform(), Place::Fill(), "01:00", 70.0f);
-  menu.inGameTimerText->wrap = false;
+  hud.timerObject = &timer.gameObject();
+  hud.inGameTimerText = &ui.Label("TimerText", timer.gameObject().transform(), Place::Fill(), "01:00", 70.0f);
+  hud.inGameTimerText->wrap = false;
 
   UiImage& king = Decor(ui, "KingDisplay", t, Place::At({0.5f, 1.0f}, {0.0f, top - 140.0f}, {560.0f, 96.0f}),
                         "button", style::pill);
-  menu.kingDisplayerObject = &king.gameObject();
+  hud.kingDisplayerObject = &king.gameObject();
   Transform& kingT = king.gameObject().transform();
   ui.Icon("Crown", kingT, Place::At({0.0f, 0.5f}, {-20.0f, 6.0f}, {120.0f, 120.0f}), "crown");
   // The name has a holder of its own: the King's change shakes the name's parent.
   GameObject& holder = ui.Object("KingNameHolder", kingT, Place::Fill({100.0f, 0.0f, 30.0f, 0.0f}));
-  menu.kingText = &ui.Label("KingText", holder.transform(), Place::Fill(), "N/A", 44.0f, style::gold);
-  menu.kingText->wrap = false;
+  hud.kingText = &ui.Label("KingText", holder.transform(), Place::Fill(), "N/A", 44.0f, style::gold);
+  hud.kingText->wrap = false;
 
   // Pulses in rage from its middle.
   GameObject& rage =
       ui.Object("RageDisplay", t,
                 Place::At({1.0f, 1.0f}, {-style::sideMargin - 10.0f, top}, {160.0f, 160.0f}).CentredPivot());
-  menu.rageDisplay = &rage;
+  hud.rageDisplay = &rage;
   Transform& rageT = rage.transform();
   Decor(ui, "Back", rageT, Place::Fill(), "circle", style::pill);
   UiImage& filler = Decor(ui, "RageFiller", rageT, Place::Fill(4.0f), "circle", style::rageFill);
   filler.fillMethod = FillMethod::Radial;
   filler.fillAmount = 0.0f;
-  menu.rageFiller = &filler;
-  UiImage& inside = Decor(ui, "RageInside", rageT, Place::Fill(22.0f), "circle", menu.rageOffColor);
-  menu.rageInside = &inside;
+  hud.rageFiller = &filler;
+  UiImage& inside = Decor(ui, "RageInside", rageT, Place::Fill(22.0f), "circle", hud.rageOffColor);
+  hud.rageInside = &inside;
   ui.Label("RageLabel", inside.gameObject().transform(), Place::Fill(), "RAGE", 30.0f, style::ink);
 
   UiImage& shrink = Decor(ui, "ArenaShrinking", t, Place::Centre({0.0f, 470.0f}, {760.0f, 230.0f}), "panel",
                           glm::vec4(0.85f, 0.12f, 0.2f, 0.82f));
-  menu.arenaShrinkingDisplay = &shrink.gameObject();
-  menu.arenaShrinkingText =
+  hud.arenaShrinkingDisplay = &shrink.gameObject();
+  hud.arenaShrinkingText =
       &ui.Label("ArenaShrinkingText", shrink.gameObject().transform(), Place::Fill(12.0f),
                 "Arena shrinking! \n<size=70><color=yellow>10</color></size>", 50.0f);
   shrink.gameObject().SetActive(false);
 
   UiImage& ring = Decor(ui, "Joystick", t, Place::At({0.5f, 0.0f}, {0.0f, 300.0f}, {320.0f, 320.0f}),
                         "circle", glm::vec4(1.0f, 1.0f, 1.0f, 0.22f));
-  menu.joyHolder = &ring.gameObject();
+  hud.joyHolder = &ring.gameObject();
   UiImage& knob =
       Decor(ui, "JoystickKnob", ring.gameObject().transform(), Place::Centre({0.0f, 0.0f}, {140.0f, 140.0f}),
             "circle", glm::vec4(1.0f, 1.0f, 1.0f, 0.8f));
-  menu.joyMid = &knob.gameObject();
+  hud.joyMid = &knob.gameObject();
   ring.gameObject().SetActive(false);
 }
 

@@ -11,7 +11,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
-#include "ui/MenuManager.h"
+#include "ui/ScreenSet.h"
 
 namespace whirl {
 namespace {
@@ -22,7 +22,7 @@ const glm::vec2 topLeft{0.0f, 1.0f}, topRight{1.0f, 1.0f}, left{0.0f, 0.5f}, rig
 
 void BuildHeader(ScreenBuild& build, Transform& screen) {
   UiBuilder& ui = build.ui;
-  MenuManager& menu = build.menu;
+  MenuWidgets& menu = build.screens.mainMenu.widgets;
   Place band;
   band.anchorMin = {0.0f, 1.0f};
   band.anchorMax = {1.0f, 1.0f};
@@ -79,7 +79,7 @@ void BuildNameField(ScreenBuild& build, Transform& screen) {
   ui.Localize(hint, "your_name");
   field.textComponent = &text;
   field.placeholder = &hint;
-  build.menu.displayField = &field;
+  build.screens.mainMenu.widgets.displayField = &field;
 
   // The settings, beside the name: both are the player's own.
   ButtonParts settings = ui.MakeButton("SettingsButton", screen,
@@ -117,8 +117,9 @@ GameObject& Bubble(UiBuilder& ui, Transform& parent, const char* name) {
 }
 
 void BuildSideButtons(ScreenBuild& build, Transform& screen) {
-  MenuManager& menu = build.menu;
-  ScreenButtons& out = build.out;
+  MenuWidgets& menu = build.screens.mainMenu.widgets;
+  StoreWidgets& store = build.screens.store.widgets;
+  BuiltScreens& out = build.out;
   const float x = style::sideMargin;
   Button*& enter = build.screens.tournament.widgets.tournamentEnter;
   SideButton(build, screen, "TournamentButton", topLeft, {x, -500.0f}, style::purple, "trophy", "Tournament",
@@ -137,17 +138,15 @@ void BuildSideButtons(ScreenBuild& build, Transform& screen) {
                       "Ends in", 28.0f, glm::vec4(1.0f, 1.0f, 1.0f, 0.8f), false);
   out.tournament.menuCountDown = &build.ui.Label("TournamentCountDownText", clock.transform(),
                                                  Place::Fill({8.0f, 8.0f, 8.0f, 40.0f}), "00:00:00", 36.0f);
-  Button*& store = build.screens.store.widgets.storeButton;
   SideButton(build, screen, "StoreButton", topLeft, {x, -740.0f}, style::pink, "star", "Skins", "skins",
-             store);
+             store.storeButton);
   build.screens.popups.widgets.store2NotifyBubble =
-      &Bubble(build.ui, store->gameObject().transform(), "Store2NotifyBubble");
+      &Bubble(build.ui, store.storeButton->gameObject().transform(), "Store2NotifyBubble");
 
   menu.colorPaletImage = &SideButton(build, screen, "ColorButton", topRight, {-x, -500.0f}, style::blue,
-                                     "palette", "", "", out.colour);
-  menu.colorPaletButton = out.colour;
+                                     "palette", "", "", menu.colorPaletButton);
   menu.vibrateButtonImage = &SideButton(build, screen, "VibrateButton", topRight, {-x, -740.0f},
-                                        style::orange, "vibrate_on", "", "", out.vibrate);
+                                        style::orange, "vibrate_on", "", "", menu.vibrateButton);
 }
 
 void BuildArrows(ScreenBuild& build, Transform& screen) {
@@ -159,15 +158,16 @@ void BuildArrows(ScreenBuild& build, Transform& screen) {
     ui.Icon("Icon", *parts.content, Place::Fill(30.0f), sprite);
     return parts.button;
   };
-  build.out.leftArrow = arrow("LeftArrowButton", left, style::sideMargin - 10.0f, "arrow_left");
-  build.out.rightArrow = arrow("RightArrowButton", right, -style::sideMargin + 10.0f, "arrow_right");
+  MenuWidgets& menu = build.screens.mainMenu.widgets;
+  menu.leftArrow = arrow("LeftArrowButton", left, style::sideMargin - 10.0f, "arrow_left");
+  menu.rightArrow = arrow("RightArrowButton", right, -style::sideMargin + 10.0f, "arrow_right");
   build.screens.popups.widgets.notifyBubble =
-      &Bubble(ui, build.out.rightArrow->gameObject().transform(), "NotifyBubble");
+      &Bubble(ui, menu.rightArrow->gameObject().transform(), "NotifyBubble");
 }
 
 void BuildPlayButton(ScreenBuild& build, Transform& screen) {
   UiBuilder& ui = build.ui;
-  MenuManager& menu = build.menu;
+  MenuWidgets& menu = build.screens.mainMenu.widgets;
   ButtonParts play = ui.MakeButton("PlayButton", screen,
                                    Place::At({0.5f, 0.0f}, {0.0f, 230.0f}, {640.0f, 200.0f}), style::green);
   menu.playButton = play.button;
@@ -215,7 +215,7 @@ void BuildTuningToggle(ScreenBuild& build, Transform& screen) {
 
 void BuildMenuScreen(ScreenBuild& build) {
   CanvasGroup& screen = build.ui.Screen("MenuScreen", build.root);
-  build.menu.menuCanvas = &screen;
+  build.screens.mainMenu.widgets.menuCanvas = &screen;
   Transform& t = screen.gameObject().transform();
   BuildTuningToggle(build, t);
   BuildHeader(build, t);

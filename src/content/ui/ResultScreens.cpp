@@ -8,7 +8,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
-#include "ui/MenuManager.h"
+#include "ui/ScreenSet.h"
 
 namespace whirl {
 namespace {
@@ -16,10 +16,10 @@ namespace {
 namespace style = screen_style;
 
 /// The reward button: a coin and its caption, with the multiplier badge (a disc and its shadow)
-/// on its top-right corner. Returns the button; its object is the one MenuManager shows.
+/// on its top-right corner. Returns the button; its object is the one the screen shows.
 Button& RewardButton(ScreenBuild& build, Transform& parent, glm::vec2 at) {
   UiBuilder& ui = build.ui;
-  MenuManager& menu = build.menu;
+  HudWidgets& hud = build.screens.hud.widgets;
   ButtonParts parts =
       ui.MakeButton("RewardButton", parent, Place::Centre(at, {600.0f, 170.0f}), style::orange);
   ui.Icon("Coin", *parts.content, Place::At({0.0f, 0.5f}, {40.0f, 0.0f}, {110.0f, 110.0f}), "coin");
@@ -38,9 +38,9 @@ Button& RewardButton(ScreenBuild& build, Transform& parent, glm::vec2 at) {
   Text& multiplier =
       ui.ShadowedLabel("MultiplierText", main.gameObject().transform(), Place::Fill(), "x2", 60.0f);
   multiplier.wrap = false;
-  menu.rewardedButtonMainImages.push_back(&main);
-  menu.rewardedButtonShadowImages.push_back(&shadow);
-  menu.endGameRewardedMultiplierText.push_back(&multiplier);
+  hud.rewardedButtonMainImages.push_back(&main);
+  hud.rewardedButtonShadowImages.push_back(&shadow);
+  hud.endGameRewardedMultiplierText.push_back(&multiplier);
   return *parts.button;
 }
 
@@ -56,7 +56,7 @@ void CoinLine(ScreenBuild& build, Transform& parent, glm::vec2 at) {
   Text& text = ui.Label("CoinsEarnedText", row.transform(), Place::Fill({100.0f, 0.0f, 20.0f, 0.0f}),
                         "Coins earned: 0", 46.0f, style::gold);
   text.wrap = false;
-  build.menu.endGameCoinEarnedTexts.push_back(&text);
+  build.screens.hud.widgets.endGameCoinEarnedTexts.push_back(&text);
 }
 
 Button& ContinueButton(ScreenBuild& build, Transform& parent) {
@@ -71,9 +71,9 @@ Button& ContinueButton(ScreenBuild& build, Transform& parent) {
 
 void BuildDefeatScreen(ScreenBuild& build) {
   UiBuilder& ui = build.ui;
-  MenuManager& menu = build.menu;
+  HudWidgets& hud = build.screens.hud.widgets;
   CanvasGroup& screen = ui.Screen("DefeatScreen", build.root);
-  menu.playerDiesInstantCanvas = &screen;
+  hud.playerDiesInstantCanvas = &screen;
   Transform& t = screen.gameObject().transform();
   ui.Backdrop(t);
 
@@ -83,26 +83,24 @@ void BuildDefeatScreen(ScreenBuild& build) {
                            style::Shade(style::pink, 0.95f));
   disc.raycastTarget = false;
   ui.Icon("Icon", disc.gameObject().transform(), Place::Fill(36.0f), "sword");
-  menu.playerDiesInstantHeader = &ui.Label(
+  hud.playerDiesInstantHeader = &ui.Label(
       "DefeatHeader", c, Place::At({0.5f, 1.0f}, {0.0f, -140.0f}, {840.0f, 170.0f}), "Knocked out", 60.0f);
-  menu.playerDiesInstantRankText =
+  hud.playerDiesInstantRankText =
       &ui.Label("DefeatRankText", c, Place::At({0.5f, 1.0f}, {0.0f, -310.0f}, {800.0f, 110.0f}), "Rank : -",
                 84.0f, style::gold);
-  menu.playerDiesInstantEndKillText = &ui.Label(
+  hud.playerDiesInstantEndKillText = &ui.Label(
       "DefeatKillText", c, Place::At({0.5f, 1.0f}, {0.0f, -430.0f}, {800.0f, 80.0f}), "Kills : 0", 50.0f);
   CoinLine(build, c, {0.0f, -550.0f});
 
-  Button& reward = RewardButton(build, t, {0.0f, -400.0f});
-  build.out.defeatReward = &reward;
-  menu.playerDiesRewarded = &reward.gameObject();
-  build.out.continueDefeat = &ContinueButton(build, t);
+  hud.defeatReward = &RewardButton(build, t, {0.0f, -400.0f});
+  hud.continueDefeat = &ContinueButton(build, t);
 }
 
 void BuildEndGameScreen(ScreenBuild& build) {
   UiBuilder& ui = build.ui;
-  MenuManager& menu = build.menu;
+  HudWidgets& hud = build.screens.hud.widgets;
   CanvasGroup& screen = ui.Screen("EndGameScreen", build.root);
-  menu.endGameCanvas = &screen;
+  hud.endGameCanvas = &screen;
   Transform& t = screen.gameObject().transform();
   ui.Backdrop(t);
 
@@ -111,18 +109,16 @@ void BuildEndGameScreen(ScreenBuild& build) {
   UiImage& disc = ui.Image("IconDisc", c, Place::At({0.5f, 1.0f}, {0.0f, 130.0f}, {260.0f, 260.0f}), "circle",
                            style::cardBorder);
   disc.raycastTarget = false;
-  menu.endGameIcon = &ui.Icon("EndGameIcon", disc.gameObject().transform(), Place::Fill(34.0f), "crown");
-  menu.endGameHeader =
+  hud.endGameIcon = &ui.Icon("EndGameIcon", disc.gameObject().transform(), Place::Fill(34.0f), "crown");
+  hud.endGameHeader =
       &ui.Label("EndGameHeader", c, Place::At({0.5f, 1.0f}, {0.0f, -150.0f}, {840.0f, 220.0f}),
                 "Victory!\n#1 <color=yellow>Player</color>", 72.0f);
-  menu.endKillText = &ui.Label("EndKillText", c, Place::At({0.5f, 1.0f}, {0.0f, -400.0f}, {800.0f, 90.0f}),
-                               "Kills : 0", 54.0f);
+  hud.endKillText = &ui.Label("EndKillText", c, Place::At({0.5f, 1.0f}, {0.0f, -400.0f}, {800.0f, 90.0f}),
+                              "Kills : 0", 54.0f);
   CoinLine(build, c, {0.0f, -540.0f});
 
-  Button& reward = RewardButton(build, t, {0.0f, -400.0f});
-  build.out.endGameReward = &reward;
-  menu.endGameRewarded = &reward.gameObject();
-  build.out.continueEndGame = &ContinueButton(build, t);
+  hud.endGameReward = &RewardButton(build, t, {0.0f, -400.0f});
+  hud.continueEndGame = &ContinueButton(build, t);
 }
 
 }  // namespace whirl

@@ -1,5 +1,5 @@
-// What the screen files share while BuildScreens runs: the builder, the manager whose references
-// they set, the controls they hand back, and the widgets the authored tweens move.
+// What the screen files share while BuildScreens runs: the builder, the screens whose widgets
+// they set, what they hand back besides, and the widgets the authored tweens move.
 #pragma once
 
 #include <string>
@@ -12,16 +12,13 @@
 namespace whirl {
 
 class CanvasGroup;
-class MenuManager;
 class Transform;
 struct ScreenSet;
 
 struct ScreenBuild {
   UiBuilder& ui;
-  MenuManager& menu;
-  /// The screens that hold their own widgets.
   ScreenSet& screens;
-  ScreenButtons& out;
+  BuiltScreens& out;
   /// The root canvas's transform: every screen is a child of it, drawn in the order made.
   Transform& root;
 
@@ -54,7 +51,7 @@ void BuildDefeatScreen(ScreenBuild& build);
 void BuildEndGameScreen(ScreenBuild& build);
 /// The tournament screen and the popups, each a screen of its own above the others.
 void BuildPopups(ScreenBuild& build);
-/// The tournament screen, under the popups; hands its parts over in ScreenButtons::tournament.
+/// The tournament screen, under the popups; hands its parts over in BuiltScreens::tournament.
 void BuildTournamentScreen(ScreenBuild& build);
 void BuildLoader(ScreenBuild& build);
 /// The settings screen, a popup of its own over the menu.

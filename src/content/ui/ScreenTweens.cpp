@@ -8,7 +8,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 #include "platform/tween/TweenSystem.h"
-#include "ui/MenuManager.h"
+#include "ui/ScreenSet.h"
 
 namespace whirl {
 namespace {
@@ -49,8 +49,8 @@ void Pop(TweenSystem& tweens, Transform* target, std::string_view id) {
 }  // namespace
 
 void AuthorScreenTweens(TweenSystem& tweens, const ScreenBuild& build) {
-  Pulse(tweens, build.menu.rageDisplay ? &build.menu.rageDisplay->transform() : nullptr, "rage_mode", 1.15f,
-        0.3);
+  GameObject* rage = build.screens.hud.widgets.rageDisplay;
+  Pulse(tweens, rage ? &rage->transform() : nullptr, "rage_mode", 1.15f, 0.3);
   Pulse(tweens, build.reviveHeart, "revive_heart", 1.18f, 0.4);
   Pop(tweens, build.rateUsCard, "rate_us_pop");
   Pop(tweens, build.levelUpBadge, "level_up");

@@ -23,31 +23,33 @@ void Hide(CanvasGroup* screen) {
 
 }  // namespace
 
-ScreenButtons BuildScreens(Scene& scene, MenuManager& menu) {
+BuiltScreens BuildScreens(Scene& scene, MenuManager& menu) {
   if (SpriteLibrary* sprites = scene.GetSystem<SpriteLibrary>()) AddScreenSprites(*sprites);
 
-  ScreenButtons out;
+  BuiltScreens out;
   GameObject& root = scene.CreateObject("ScreensCanvas");
   root.AddComponent<Canvas>();
   root.AddComponent<RectTransform>().Stretch();
   out.root = &root;
 
+  ScreenSet& screens = menu.Screens();
   // The lists below are the screens' own; `buttons` may hold others' already, so it only grows.
-  menu.endGameCoinEarnedTexts.clear();
-  menu.endGameRewardedMultiplierText.clear();
-  menu.rewardedButtonMainImages.clear();
-  menu.rewardedButtonShadowImages.clear();
-  StoreWidgets& store = menu.Screens().store.widgets;
+  HudWidgets& hud = screens.hud.widgets;
+  StoreWidgets& store = screens.store.widgets;
+  hud.endGameCoinEarnedTexts.clear();
+  hud.endGameRewardedMultiplierText.clear();
+  hud.rewardedButtonMainImages.clear();
+  hud.rewardedButtonShadowImages.clear();
   store.store2CoinText.clear();
   store.store2CoinButtons.clear();
   store.store2Try.clear();
   // The multiplier badge's colours: x2 (and any other), x5, x3.
-  menu.rewardedButtonColors = {screen_style::badgeRed, {0.62f, 0.3f, 1.0f, 1.0f}, {0.1f, 0.72f, 0.95f, 1.0f}};
-  menu.rageOnColor = {1.0f, 0.35f, 0.1f, 1.0f};
-  menu.rageOffColor = {1.0f, 1.0f, 1.0f, 1.0f};
+  hud.rewardedButtonColors = {screen_style::badgeRed, {0.62f, 0.3f, 1.0f, 1.0f}, {0.1f, 0.72f, 0.95f, 1.0f}};
+  hud.rageOnColor = {1.0f, 0.35f, 0.1f, 1.0f};
+  hud.rageOffColor = {1.0f, 1.0f, 1.0f, 1.0f};
 
-  UiBuilder ui(scene, out.localizedTexts, menu.buttons);
-  ScreenBuild build{ui, menu, menu.Screens(), out, root.transform()};
+  UiBuilder ui(scene, out.localizedTexts, screens.mainMenu.widgets.buttons);
+  ScreenBuild build{ui, screens, out, root.transform()};
   // Drawing order is making order: the menu at the bottom, then the match, the results, the
   // popups, and the loader over everything while the game boots.
   BuildMenuScreen(build);
@@ -60,15 +62,15 @@ ScreenButtons BuildScreens(Scene& scene, MenuManager& menu) {
   BuildLoader(build);
   if (TweenSystem* tweens = scene.GetSystem<TweenSystem>()) AuthorScreenTweens(*tweens, build);
 
-  const ScreenSet& screens = menu.Screens();
   const PopupWidgets& popups = screens.popups.widgets;
   for (CanvasGroup* screen :
-       {menu.menuCanvas, menu.preGameCanvas, menu.inGameCanvas, menu.playerDiesInstantCanvas,
-        menu.endGameCanvas, screens.tournament.widgets.tournamentCanvas, popups.levelUpHolder,
-        popups.dailyBonusBackground, screens.revive.widgets.reviveCanvas, popups.rateUsCanvas,
-        popups.tournamentRewardPopUp, popups.pauseCanvas, screens.settings.widgets.settingsCanvas})
+       {screens.mainMenu.widgets.menuCanvas, screens.mainMenu.widgets.preGameCanvas, hud.inGameCanvas,
+        hud.playerDiesInstantCanvas, hud.endGameCanvas, screens.tournament.widgets.tournamentCanvas,
+        popups.levelUpHolder, popups.dailyBonusBackground, screens.revive.widgets.reviveCanvas,
+        popups.rateUsCanvas, popups.tournamentRewardPopUp, popups.pauseCanvas,
+        screens.settings.widgets.settingsCanvas})
     Hide(screen);
-  menu.loaderCanvas->alpha = 1.0f;
+  screens.mainMenu.widgets.loaderCanvas->alpha = 1.0f;
   return out;
 }
 

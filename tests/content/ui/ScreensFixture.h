@@ -25,7 +25,9 @@ struct ScreensFixture {
   UiEvents& events = AddUiSystems(scene);
   TweenSystem& tweens = scene.AddSystem<TweenSystem>(scene);
   MenuManager& menu = scene.CreateObject("Managers").AddComponent<MenuManager>();
-  ScreenButtons out = BuildScreens(scene, menu);
+  BuiltScreens out = BuildScreens(scene, menu);
+  HudWidgets& hud = menu.Screens().hud.widgets;
+  MenuWidgets& mainMenu = menu.Screens().mainMenu.widgets;
   PopupWidgets& popups = menu.Screens().popups.widgets;
   ReviveWidgets& revive = menu.Screens().revive.widgets;
   TournamentWidgets& tournament = menu.Screens().tournament.widgets;
@@ -39,8 +41,8 @@ struct ScreensFixture {
   void Open(CanvasGroup* screen) {
     screen->gameObject().SetActive(true);
     screen->alpha = 1.0f;
-    menu.loaderCanvas->alpha = 0.0f;
-    menu.loader->SetActive(false);
+    mainMenu.loaderCanvas->alpha = 0.0f;
+    mainMenu.loader->SetActive(false);
   }
   void Frame() { scene.Frame(1.0 / 60.0); }
   /// The first object called `name` at or below `from`, shown or not.

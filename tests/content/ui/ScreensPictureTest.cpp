@@ -69,57 +69,57 @@ TEST_F(ScreensPicture, TheLoaderShowsTheTitle) {
   ScreensFixture ui({width, height});
   const Image picture = Render(ui, "screens-loader");
   EXPECT_GT(Colours(picture), 40u);
-  const GameObject* title = ScreensFixture::FindIn(*ui.menu.loader, "Title");
+  const GameObject* title = ScreensFixture::FindIn(*ui.mainMenu.loader, "Title");
   ASSERT_NE(title, nullptr);
   EXPECT_GT(Count(picture, RectOf(*title->GetComponent<Text>()), Light), 1500) << "the title's letters";
 }
 
 TEST_F(ScreensPicture, TheMenuShowsItsCountersAndAGreenPlayButton) {
   ScreensFixture ui({width, height});
-  ui.Open(ui.menu.menuCanvas);
-  ui.menu.coinCountText->text = "1250";
-  ui.menu.crownCountText->text = "12";
-  ui.menu.totalWinCountText->text = "34";
-  ui.menu.playerLevelText->text = "<size=75>7</size>\nLvl";
-  ui.menu.rankFiller->fillAmount = 0.6f;
-  ui.menu.displayField->SetText("Ana");
+  ui.Open(ui.mainMenu.menuCanvas);
+  ui.mainMenu.coinCountText->text = "1250";
+  ui.mainMenu.crownCountText->text = "12";
+  ui.mainMenu.totalWinCountText->text = "34";
+  ui.mainMenu.playerLevelText->text = "<size=75>7</size>\nLvl";
+  ui.mainMenu.rankFiller->fillAmount = 0.6f;
+  ui.mainMenu.displayField->SetText("Ana");
   const Image picture = Render(ui, "screens-menu");
   EXPECT_GT(Colours(picture), 60u);
-  const UiRect play = RectOf(*ui.menu.playButton);
+  const UiRect play = RectOf(*ui.mainMenu.playButton);
   const int green =
       Count(picture, play, [](const Rgb& c) { return c.g > 150 && c.g > c.r + 40 && c.g > c.b + 40; });
   EXPECT_GT(green, 3000) << "the play button's face";
   EXPECT_GT(Count(picture, play, Light), 200) << "its caption";
-  EXPECT_GT(Count(picture, RectOf(*ui.menu.coinCountText), Light), 40) << "the coin count";
+  EXPECT_GT(Count(picture, RectOf(*ui.mainMenu.coinCountText), Light), 40) << "the coin count";
 }
 
 TEST_F(ScreensPicture, TheHudShowsTimerKillsKingAndRage) {
   ScreensFixture ui({width, height});
-  ui.Open(ui.menu.inGameCanvas);
-  ui.menu.inGameTimerText->text = "00:42";
-  ui.menu.killCountText->text = "Kills : 3";
-  ui.menu.kingText->text = "Ana";
-  ui.menu.rageFiller->fillAmount = 0.65f;
-  ui.menu.arenaShrinkingDisplay->SetActive(true);
-  ui.menu.arenaShrinkingText->text = "Arena shrinking! \n<size=70><color=yellow>7</color></size>";
-  ui.menu.joyHolder->SetActive(true);
+  ui.Open(ui.hud.inGameCanvas);
+  ui.hud.inGameTimerText->text = "00:42";
+  ui.hud.killCountText->text = "Kills : 3";
+  ui.hud.kingText->text = "Ana";
+  ui.hud.rageFiller->fillAmount = 0.65f;
+  ui.hud.arenaShrinkingDisplay->SetActive(true);
+  ui.hud.arenaShrinkingText->text = "Arena shrinking! \n<size=70><color=yellow>7</color></size>";
+  ui.hud.joyHolder->SetActive(true);
   const Image picture = Render(ui, "screens-hud");
-  EXPECT_GT(Count(picture, RectOf(*ui.menu.inGameTimerText), Light), 150) << "the timer's digits";
-  EXPECT_GT(Count(picture, RectOf(*ui.menu.killCountText), Light), 30) << "the kill count";
+  EXPECT_GT(Count(picture, RectOf(*ui.hud.inGameTimerText), Light), 150) << "the timer's digits";
+  EXPECT_GT(Count(picture, RectOf(*ui.hud.killCountText), Light), 30) << "the kill count";
   const int orange =
-      Count(picture, RectOf(*ui.menu.rageFiller), [](const Rgb& c) { return c.r > 200 && c.b < 80; });
+      Count(picture, RectOf(*ui.hud.rageFiller), [](const Rgb& c) { return c.r > 200 && c.b < 80; });
   EXPECT_GT(orange, 100) << "the rage gauge's fill";
 }
 
 TEST_F(ScreensPicture, TheEndScreenShowsTheWinnerOverADimmedMatch) {
   ScreensFixture ui({width, height});
-  ui.Open(ui.menu.endGameCanvas);
-  ui.menu.endGameHeader->text = "Victory!\n#1 <color=yellow>Ana</color>";
-  ui.menu.endKillText->text = "Kills : 4";
-  for (Text* text : ui.menu.endGameCoinEarnedTexts) text->text = "Coins earned: 120";
-  for (Text* text : ui.menu.endGameRewardedMultiplierText) text->text = "x3";
+  ui.Open(ui.hud.endGameCanvas);
+  ui.hud.endGameHeader->text = "Victory!\n#1 <color=yellow>Ana</color>";
+  ui.hud.endKillText->text = "Kills : 4";
+  for (Text* text : ui.hud.endGameCoinEarnedTexts) text->text = "Coins earned: 120";
+  for (Text* text : ui.hud.endGameRewardedMultiplierText) text->text = "x3";
   const Image picture = Render(ui, "screens-end");
-  const UiRect header = RectOf(*ui.menu.endGameHeader);
+  const UiRect header = RectOf(*ui.hud.endGameHeader);
   EXPECT_GT(Count(picture, header, Light), 300) << "the hail";
   EXPECT_GT(Count(picture, header, [](const Rgb& c) { return c.r > 200 && c.g > 200 && c.b < 80; }), 50)
       << "the winner's name in yellow";
@@ -135,27 +135,27 @@ TEST_F(ScreensPicture, TheOtherScreensDraw) {
     EXPECT_GT(Colours(Render(ui, name)), 30u) << name;
   };
   shot("screens-pregame", [](ScreensFixture& ui) {
-    ui.Open(ui.menu.preGameCanvas);
-    ui.menu.joinedText->text = "#4 Ana joined";
+    ui.Open(ui.mainMenu.preGameCanvas);
+    ui.mainMenu.joinedText->text = "#4 Ana joined";
   });
   shot("screens-defeat", [](ScreensFixture& ui) {
-    ui.Open(ui.menu.playerDiesInstantCanvas);
-    ui.menu.playerDiesInstantHeader->text = "Knocked out by Bob";
-    ui.menu.playerDiesInstantRankText->text = "Rank : 4";
+    ui.Open(ui.hud.playerDiesInstantCanvas);
+    ui.hud.playerDiesInstantHeader->text = "Knocked out by Bob";
+    ui.hud.playerDiesInstantRankText->text = "Rank : 4";
   });
   shot("screens-menu-popups", [](ScreensFixture& ui) {
-    ui.Open(ui.menu.menuCanvas);
+    ui.Open(ui.mainMenu.menuCanvas);
     ui.popups.notificationPanel->SetActive(true);
     ui.Open(ui.popups.rateUsCanvas);
   });
   shot("screens-tuning", [](ScreensFixture& ui) {
-    ui.Open(ui.menu.menuCanvas);
+    ui.Open(ui.mainMenu.menuCanvas);
     ui.tuning.qozSettingsPanel->SetActive(true);
   });
   for (const char* popup :
        {"LevelUpScreen", "DailyBonusScreen", "ReviveScreen", "TournamentRewardScreen", "TournamentScreen"})
     shot(popup, [popup](ScreensFixture& ui) {
-      ui.Open(ui.menu.menuCanvas);
+      ui.Open(ui.mainMenu.menuCanvas);
       ui.Open(ScreensFixture::FindIn(*ui.out.root, popup)->GetComponent<CanvasGroup>());
     });
 }

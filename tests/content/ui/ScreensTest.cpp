@@ -39,60 +39,60 @@ bool AllSet(const std::vector<T*>& list) {
 TEST(Screens, EveryWidgetOfEveryScreenIsSet) {
   ScreensFixture ui;
   const std::vector<std::pair<const char*, bool>> fields = {
-      SET(menu, inGameCanvas),
-      SET(menu, playerDiesInstantCanvas),
-      SET(menu, endGameCanvas),
-      SET(menu, inGameTimerText),
-      SET(menu, killCountText),
-      SET(menu, kingText),
-      SET(menu, arenaShrinkingText),
-      SET(menu, timerObject),
-      SET(menu, kingDisplayerObject),
-      SET(menu, arenaShrinkingDisplay),
-      SET(menu, rageDisplay),
-      SET(menu, rageInside),
-      SET(menu, rageFiller),
-      SET(menu, joyHolder),
-      SET(menu, joyMid),
-      SET(menu, playerDiesInstantHeader),
-      SET(menu, playerDiesInstantRankText),
-      SET(menu, playerDiesInstantEndKillText),
-      SET(menu, endGameHeader),
-      SET(menu, endKillText),
-      SET(menu, endGameIcon),
-      ALL(menu, endGameCoinEarnedTexts),
-      ALL(menu, endGameRewardedMultiplierText),
-      ALL(menu, rewardedButtonMainImages),
-      ALL(menu, rewardedButtonShadowImages),
-      {"menu.rewardedButtonColors has three", ui.menu.rewardedButtonColors.size() >= 3},
-      SET(out, endGameReward),
-      SET(out, defeatReward),
-      SET(out, continueEndGame),
-      SET(out, continueDefeat),
-      SET(menu, menuCanvas),
-      SET(menu, preGameCanvas),
-      SET(menu, loaderCanvas),
-      SET(menu, loader),
-      SET(menu, playerLevelText),
-      SET(menu, rankFiller),
-      SET(menu, totalWinCountText),
-      SET(menu, coinCountText),
-      SET(menu, crownCountText),
-      SET(menu, displayField),
-      SET(menu, playButton),
-      SET(menu, playButtonTextObject),
-      SET(menu, playButtonLockImageObject),
-      SET(out, leftArrow),
-      SET(out, rightArrow),
-      SET(menu, colorPaletButton),
-      SET(menu, colorPaletImage),
-      SET(out, vibrate),
-      SET(menu, vibrateButtonImage),
-      ALL(menu, buttons),
-      SET(menu, countDownText),
-      SET(menu, joinedText),
-      SET(menu, tipObject),
-      SET(menu, lightBulp),
+      SET(hud, inGameCanvas),
+      SET(hud, playerDiesInstantCanvas),
+      SET(hud, endGameCanvas),
+      SET(hud, inGameTimerText),
+      SET(hud, killCountText),
+      SET(hud, kingText),
+      SET(hud, arenaShrinkingText),
+      SET(hud, timerObject),
+      SET(hud, kingDisplayerObject),
+      SET(hud, arenaShrinkingDisplay),
+      SET(hud, rageDisplay),
+      SET(hud, rageInside),
+      SET(hud, rageFiller),
+      SET(hud, joyHolder),
+      SET(hud, joyMid),
+      SET(hud, playerDiesInstantHeader),
+      SET(hud, playerDiesInstantRankText),
+      SET(hud, playerDiesInstantEndKillText),
+      SET(hud, endGameHeader),
+      SET(hud, endKillText),
+      SET(hud, endGameIcon),
+      ALL(hud, endGameCoinEarnedTexts),
+      ALL(hud, endGameRewardedMultiplierText),
+      ALL(hud, rewardedButtonMainImages),
+      ALL(hud, rewardedButtonShadowImages),
+      {"hud.rewardedButtonColors has three", ui.hud.rewardedButtonColors.size() >= 3},
+      SET(hud, endGameReward),
+      SET(hud, defeatReward),
+      SET(hud, continueEndGame),
+      SET(hud, continueDefeat),
+      SET(mainMenu, menuCanvas),
+      SET(mainMenu, preGameCanvas),
+      SET(mainMenu, loaderCanvas),
+      SET(mainMenu, loader),
+      SET(mainMenu, playerLevelText),
+      SET(mainMenu, rankFiller),
+      SET(mainMenu, totalWinCountText),
+      SET(mainMenu, coinCountText),
+      SET(mainMenu, crownCountText),
+      SET(mainMenu, displayField),
+      SET(mainMenu, playButton),
+      SET(mainMenu, playButtonTextObject),
+      SET(mainMenu, playButtonLockImageObject),
+      SET(mainMenu, leftArrow),
+      SET(mainMenu, rightArrow),
+      SET(mainMenu, colorPaletButton),
+      SET(mainMenu, colorPaletImage),
+      SET(mainMenu, vibrateButton),
+      SET(mainMenu, vibrateButtonImage),
+      ALL(mainMenu, buttons),
+      SET(mainMenu, countDownText),
+      SET(mainMenu, joinedText),
+      SET(mainMenu, tipObject),
+      SET(mainMenu, lightBulp),
       SET(popups, rateUsCanvas),
       SET(popups, rateUsRate),
       SET(popups, rateUsClose),
@@ -184,7 +184,7 @@ TEST(Screens, EveryWidgetOfEveryScreenIsSet) {
   };
   for (const auto& [name, set] : fields) EXPECT_TRUE(set) << name;
   // The badge colours must tell the multipliers apart.
-  const std::vector<glm::vec4>& colours = ui.menu.rewardedButtonColors;
+  const std::vector<glm::vec4>& colours = ui.hud.rewardedButtonColors;
   ASSERT_GE(colours.size(), 3u);
   EXPECT_NE(colours[0], colours[1]);
   EXPECT_NE(colours[1], colours[2]);
@@ -196,58 +196,59 @@ TEST(Screens, EveryWidgetOfEveryScreenIsSet) {
 TEST(Screens, EveryScreenStartsClosedButTheLoaderWhichDrawsOverThemAll) {
   ScreensFixture ui;
   for (CanvasGroup* screen :
-       {ui.menu.menuCanvas, ui.menu.preGameCanvas, ui.menu.inGameCanvas, ui.menu.playerDiesInstantCanvas,
-        ui.menu.endGameCanvas, ui.tournament.tournamentCanvas, ui.popups.levelUpHolder,
-        ui.popups.dailyBonusBackground, ui.revive.reviveCanvas, ui.popups.rateUsCanvas,
-        ui.popups.tournamentRewardPopUp}) {
+       {ui.mainMenu.menuCanvas, ui.mainMenu.preGameCanvas, ui.hud.inGameCanvas,
+        ui.hud.playerDiesInstantCanvas, ui.hud.endGameCanvas, ui.tournament.tournamentCanvas,
+        ui.popups.levelUpHolder, ui.popups.dailyBonusBackground, ui.revive.reviveCanvas,
+        ui.popups.rateUsCanvas, ui.popups.tournamentRewardPopUp}) {
     EXPECT_FALSE(screen->gameObject().activeSelf()) << screen->gameObject().name;
     EXPECT_EQ(screen->alpha, 0.0f) << screen->gameObject().name;
   }
   for (GameObject* panel :
-       {ui.popups.notificationPanel, ui.tuning.qozSettingsPanel, ui.menu.joyHolder,
-        ui.menu.arenaShrinkingDisplay, ui.menu.playButtonLockImageObject, ui.popups.notifyBubble,
+       {ui.popups.notificationPanel, ui.tuning.qozSettingsPanel, ui.hud.joyHolder,
+        ui.hud.arenaShrinkingDisplay, ui.mainMenu.playButtonLockImageObject, ui.popups.notifyBubble,
         ui.popups.store2NotifyBubble, &ui.revive.reviveNoAds->gameObject()})
     EXPECT_FALSE(panel->activeSelf()) << panel->name;
-  EXPECT_TRUE(ui.menu.playButtonTextObject->activeSelf());
-  EXPECT_TRUE(ui.menu.loader->activeInHierarchy());
-  EXPECT_EQ(ui.menu.loaderCanvas->alpha, 1.0f);
-  EXPECT_EQ(&ui.menu.loaderCanvas->gameObject(), ui.menu.loader);
-  EXPECT_EQ(ui.out.root->transform().children().back(), &ui.menu.loader->transform());
+  EXPECT_TRUE(ui.mainMenu.playButtonTextObject->activeSelf());
+  EXPECT_TRUE(ui.mainMenu.loader->activeInHierarchy());
+  EXPECT_EQ(ui.mainMenu.loaderCanvas->alpha, 1.0f);
+  EXPECT_EQ(&ui.mainMenu.loaderCanvas->gameObject(), ui.mainMenu.loader);
+  EXPECT_EQ(ui.out.root->transform().children().back(), &ui.mainMenu.loader->transform());
 }
 
 TEST(Screens, TheWidgetsSitWhereTheManagerLooksAroundThem) {
   ScreensFixture ui;
   // The King's change shakes the name's parent, which must not be the whole display.
-  GameObject* kingHolder = &ui.menu.kingText->transform().parent()->gameObject();
-  EXPECT_NE(kingHolder, ui.menu.kingDisplayerObject);
-  EXPECT_TRUE(Below(kingHolder, ui.menu.kingDisplayerObject));
+  GameObject* kingHolder = &ui.hud.kingText->transform().parent()->gameObject();
+  EXPECT_NE(kingHolder, ui.hud.kingDisplayerObject);
+  EXPECT_TRUE(Below(kingHolder, ui.hud.kingDisplayerObject));
   // The pre-game tip's text is its first child.
-  ASSERT_FALSE(ui.menu.tipObject->transform().children().empty());
-  EXPECT_NE(ui.menu.tipObject->transform().children().front()->gameObject().GetComponent<Text>(), nullptr);
+  ASSERT_FALSE(ui.mainMenu.tipObject->transform().children().empty());
+  EXPECT_NE(ui.mainMenu.tipObject->transform().children().front()->gameObject().GetComponent<Text>(),
+            nullptr);
   // The dimmed look takes the colour of the image two levels above the icon: the button's face.
-  for (const auto& [icon, button] : {std::pair{ui.menu.colorPaletImage, ui.menu.colorPaletButton},
-                                     std::pair{ui.menu.vibrateButtonImage, ui.out.vibrate}}) {
+  for (const auto& [icon, button] : {std::pair{ui.mainMenu.colorPaletImage, ui.mainMenu.colorPaletButton},
+                                     std::pair{ui.mainMenu.vibrateButtonImage, ui.mainMenu.vibrateButton}}) {
     const Transform* two = icon->transform().parent()->parent();
     const UiImage* face = two->gameObject().GetComponent<UiImage>();
     ASSERT_NE(face, nullptr) << icon->gameObject().name;
     EXPECT_EQ(button->targetGraphic, face);
     EXPECT_NE(face->color, glm::vec4(1.0f)) << "a dimmed icon would not show against a white face";
   }
-  EXPECT_TRUE(Below(ui.menu.playButtonTextObject, &ui.menu.playButton->gameObject()));
-  EXPECT_TRUE(Below(ui.menu.playButtonLockImageObject, &ui.menu.playButton->gameObject()));
+  EXPECT_TRUE(Below(ui.mainMenu.playButtonTextObject, &ui.mainMenu.playButton->gameObject()));
+  EXPECT_TRUE(Below(ui.mainMenu.playButtonLockImageObject, &ui.mainMenu.playButton->gameObject()));
   // One badge (a disc, its shadow and the multiplier) on each reward button.
-  ASSERT_EQ(ui.menu.rewardedButtonMainImages.size(), 2u);
-  ASSERT_EQ(ui.menu.rewardedButtonShadowImages.size(), 2u);
-  ASSERT_EQ(ui.menu.endGameRewardedMultiplierText.size(), 2u);
-  for (GameObject* reward : {&ui.out.endGameReward->gameObject(), &ui.out.defeatReward->gameObject()}) {
+  ASSERT_EQ(ui.hud.rewardedButtonMainImages.size(), 2u);
+  ASSERT_EQ(ui.hud.rewardedButtonShadowImages.size(), 2u);
+  ASSERT_EQ(ui.hud.endGameRewardedMultiplierText.size(), 2u);
+  for (GameObject* reward : {&ui.hud.endGameReward->gameObject(), &ui.hud.defeatReward->gameObject()}) {
     int found = 0;
     for (std::size_t i = 0; i < 2; ++i)
-      found += Below(&ui.menu.rewardedButtonMainImages[i]->gameObject(), reward) &&
-               Below(&ui.menu.rewardedButtonShadowImages[i]->gameObject(), reward) &&
-               Below(&ui.menu.endGameRewardedMultiplierText[i]->gameObject(), reward);
+      found += Below(&ui.hud.rewardedButtonMainImages[i]->gameObject(), reward) &&
+               Below(&ui.hud.rewardedButtonShadowImages[i]->gameObject(), reward) &&
+               Below(&ui.hud.endGameRewardedMultiplierText[i]->gameObject(), reward);
     EXPECT_EQ(found, 1) << reward->name;
   }
-  EXPECT_EQ(ui.menu.displayField->characterLimit, 16u);
+  EXPECT_EQ(ui.mainMenu.displayField->characterLimit, 16u);
 }
 
 TEST(Screens, EveryStaticTextTakesItsTableText) {
@@ -274,18 +275,18 @@ TEST(Screens, EachShownScreensButtonsArePressedByNameAndByTap) {
     Button* button;
   };
   const Case cases[] = {
-      {ui.menu.menuCanvas, "PlayButton", ui.menu.playButton},
-      {ui.menu.menuCanvas, "LeftArrowButton", ui.out.leftArrow},
-      {ui.menu.menuCanvas, "RightArrowButton", ui.out.rightArrow},
-      {ui.menu.menuCanvas, "ColorButton", ui.menu.colorPaletButton},
-      {ui.menu.menuCanvas, "VibrateButton", ui.out.vibrate},
-      {ui.menu.menuCanvas, "TournamentButton", ui.tournament.tournamentEnter},
-      {ui.menu.menuCanvas, "StoreButton", ui.store.storeButton},
-      {ui.menu.menuCanvas, "QozToggleButton", ui.tuning.qozToggle},
-      {ui.menu.playerDiesInstantCanvas, "ContinueButton", ui.out.continueDefeat},
-      {ui.menu.playerDiesInstantCanvas, "RewardButton", ui.out.defeatReward},
-      {ui.menu.endGameCanvas, "ContinueButton", ui.out.continueEndGame},
-      {ui.menu.endGameCanvas, "RewardButton", ui.out.endGameReward},
+      {ui.mainMenu.menuCanvas, "PlayButton", ui.mainMenu.playButton},
+      {ui.mainMenu.menuCanvas, "LeftArrowButton", ui.mainMenu.leftArrow},
+      {ui.mainMenu.menuCanvas, "RightArrowButton", ui.mainMenu.rightArrow},
+      {ui.mainMenu.menuCanvas, "ColorButton", ui.mainMenu.colorPaletButton},
+      {ui.mainMenu.menuCanvas, "VibrateButton", ui.mainMenu.vibrateButton},
+      {ui.mainMenu.menuCanvas, "TournamentButton", ui.tournament.tournamentEnter},
+      {ui.mainMenu.menuCanvas, "StoreButton", ui.store.storeButton},
+      {ui.mainMenu.menuCanvas, "QozToggleButton", ui.tuning.qozToggle},
+      {ui.hud.playerDiesInstantCanvas, "ContinueButton", ui.hud.continueDefeat},
+      {ui.hud.playerDiesInstantCanvas, "RewardButton", ui.hud.defeatReward},
+      {ui.hud.endGameCanvas, "ContinueButton", ui.hud.continueEndGame},
+      {ui.hud.endGameCanvas, "RewardButton", ui.hud.endGameReward},
       {ui.tournament.tournamentCanvas, "TournamentCloseButton", ui.tournament.tournamentClose},
       {ui.popups.levelUpHolder, "LevelUpOkButton", ui.popups.levelUpClose},
       {ui.popups.dailyBonusBackground, "DailyBonusCollectButton", ui.popups.dailyBonusCollect},
@@ -297,7 +298,7 @@ TEST(Screens, EachShownScreensButtonsArePressedByNameAndByTap) {
   };
   for (const Case& c : cases) {
     for (CanvasGroup* other :
-         {ui.menu.menuCanvas, ui.menu.playerDiesInstantCanvas, ui.menu.endGameCanvas,
+         {ui.mainMenu.menuCanvas, ui.hud.playerDiesInstantCanvas, ui.hud.endGameCanvas,
           ui.tournament.tournamentCanvas, ui.popups.levelUpHolder, ui.popups.dailyBonusBackground,
           ui.revive.reviveCanvas, ui.popups.rateUsCanvas, ui.popups.tournamentRewardPopUp}) {
       other->alpha = 0.0f;
@@ -323,11 +324,12 @@ TEST(Screens, TheMenuKeepsItsButtonsOnScreenAndTheStageClear) {
   for (const glm::vec2 screen :
        {glm::vec2(1080, 1920), glm::vec2(1080, 2400), glm::vec2(1536, 2048), glm::vec2(540, 960)}) {
     ScreensFixture ui(screen);
-    ui.Open(ui.menu.menuCanvas);
+    ui.Open(ui.mainMenu.menuCanvas);
     ui.Frame();
     const UiRect whole{{0.0f, 0.0f}, screen};
-    for (Button* button : {ui.menu.playButton, ui.out.leftArrow, ui.out.rightArrow, ui.menu.colorPaletButton,
-                           ui.out.vibrate, ui.tournament.tournamentEnter, ui.store.storeButton}) {
+    for (Button* button :
+         {ui.mainMenu.playButton, ui.mainMenu.leftArrow, ui.mainMenu.rightArrow, ui.mainMenu.colorPaletButton,
+          ui.mainMenu.vibrateButton, ui.tournament.tournamentEnter, ui.store.storeButton}) {
       const UiRect rect = button->GetComponent<RectTransform>()->screenRect();
       const std::string where = button->gameObject().name + " at " + std::to_string(int(screen.x)) + "x" +
                                 std::to_string(int(screen.y));
@@ -338,7 +340,7 @@ TEST(Screens, TheMenuKeepsItsButtonsOnScreenAndTheStageClear) {
     }
     const UiRect stage{screen * glm::vec2(0.28f, 0.26f), screen * glm::vec2(0.72f, 0.6f)};
     std::vector<Graphic*> drawn;
-    ui.menu.menuCanvas->gameObject().GetComponentsInChildren<Graphic>(drawn);
+    ui.mainMenu.menuCanvas->gameObject().GetComponentsInChildren<Graphic>(drawn);
     for (Graphic* graphic : drawn) {
       if (const Text* text = dynamic_cast<const Text*>(graphic); text && text->text.empty()) continue;
       const UiRect overlap = graphic->screenRect().Intersect(stage);

@@ -1,0 +1,237 @@
+#include "ui/HudScreen.h"
+
+#include <string>
+
+#include "core/GameManager.h"
+#include "localization/LocalizationManager.h"
+#include "localization/TextFormat.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/tween/TweenSystem.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/MarkupText.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiImage.h"
+#include "progression/SettingsManager.h"
+#include "progression/Tovo.h"
+#include "spinners/PlayersManager.h"
+#include "ui/CanvasSwitch.h"
+#include "ui/CounterPop.h"
+#include "ui/MenuManager.h"
+
+namespace whirl {
+
+namespace {
+
+const glm::vec4 white{1.0f};
+const glm::vec4 red{1.0f, 0.0f, 0.0f, 1.0f};
+
+void SetText(Text* text, std::string value) {
+  if (text) text->text = std::move(value);
+}
+
+void SetTexts(const std::vector<Text*>& texts, const std::string& value) {
+  for (Text* text : texts) SetText(text, value);
+}
+
+void SetColor(Text* text, const glm::vec4& color) {
+  if (text) text->color = color;
+}
+
+GameObject* ObjectOf(Button* button) { return button ? &button->gameObject() : nullptr; }
+
+void PlaceOnScreen(GameObject* widget, const glm::vec2& screen) {
+  if (!widget) return;
+  if (RectTransform* rect = widget->GetComponent<RectTransform>()) rect->SetScreenPosition(screen);
+}
+
+}  // namespace
+
+void HudScreen::GameTimer(int value) {
+  Text* text = widgets.inGameTimerText;
+  const int previous = gameTimer_;
+  if (value > 9 || value == previous) {
+    gameTimer_ = value;
+    if (value == 60) {
+      SetText(text, "01:00");
+      SetColor(text, white);
+      return;
+    }
+    if (value > 9) {
+      if (text) text->gameObject().transform().SetLocalScale(glm::vec3(1.0f));
+      SetText(text, "00:" + std::to_string(value));
+      SetColor(text, white);
+      return;
+    }
+  } else {
+    if (text) PopCounter(text->gameObject().transform(), 1.3f);
+    gameTimer_ = value;
+  }
+  SetColor(text, red);
+  SetText(text, "00:0" + std::to_string(value));
+}
+
+void HudScreen::KillCount(int value) {
+  killCount_ = value;
+  const std::string text = LocalizationManager::Localized("kill_count") + " : " + std::to_string(value);
+  SetText(widgets.killCountText, text);
+  SetText(widgets.endKillText, text);
+  SetText(widgets.playerDiesInstantEndKillText, text);
+}
+
+void HudScreen::ArenaShrinkingTimer(int value) {
+  if (value >= 10 && value != arenaShrinkingTimer_) {
+    setBack_ = false;
+    SetActive(widgets.arenaShrinkingDisplay, true);
+  }
+  arenaShrinkingTimer_ = value;
+  if (Text* text = widgets.arenaShrinkingText) {
+    // Filled in two parts, which gives what filling their concatenation gave: the suffix starts
+    // with a space, so no placeholder can span the two.
+    const std::string number = std::to_string(value);
+    arenaShrinkingScratch_.clear();
+    TextFormat::AppendTo(arenaShrinkingScratch_, LocalizationManager::Localized("arena_shrinking"), {number});
+    TextFormat::AppendTo(arenaShrinkingScratch_, " \n<size=70><color=yellow>{0}</color></size>", {number});
+    // Written only when it changes; an assignment keeps the text's own buffer.
+    if (text->text != arenaShrinkingScratch_) text->text = arenaShrinkingScratch_;
+  }
+  if (value == 0 && !setBack_) {
+    SetActive(widgets.arenaShrinkingDisplay, false);
+    setBack_ = true;
+  }
+}
+
+void HudScreen::OpenInGameCanvas() {
+  CanvasGroup* canvas = widgets.inGameCanvas;
+  if (!canvas) return;
+  canvas->gameObject().SetActive(true);
+  ShowRageDisplay(SettingsManager::Instance && SettingsManager::Instance->rageOn);
+  RageAnimationStop();
+  if (GameManager::Instance && GameManager::Instance->gameMode == GameMode::BattleRoyale) {
+    SetActive(widgets.timerObject, false);
+    SetActive(widgets.kingDisplayerObject, false);
+  }
+  canvas->alpha = 1.0f;
+}
+
+void HudScreen::OpenInGameCanvasAfterRevive() {
+  CanvasGroup* canvas = widgets.inGameCanvas;
+  if (!canvas) return;
+  canvas->gameObject().SetActive(true);
+  RageAnimationStop();
+  canvas->alpha = 1.0f;
+}
+
+void HudScreen::CloseInGameCanvas() { CloseCanvas(widgets.inGameCanvas); }
+
+void HudScreen::OpenPlayerDiesInstantCanvas(std::string_view killer, std::string_view rank) {
+  CanvasGroup* canvas = widgets.playerDiesInstantCanvas;
+  if (!canvas) return;
+  canvas->gameObject().SetActive(true);
+  SetActive(ObjectOf(widgets.defeatReward), true);
+  SetText(widgets.playerDiesInstantRankText,
+          LocalizationManager::Localized("rank") + " : " + std::string(rank));
+  SetText(widgets.playerDiesInstantHeader,
+          TextFormat::Apply(LocalizationManager::Localized("killed_by"), {MarkupText::Escape(killer)}));
+  canvas->alpha = 1.0f;
+}
+
+void HudScreen::ClosePlayerDiesInstantCanvas() { CloseCanvas(widgets.playerDiesInstantCanvas); }
+
+void HudScreen::OpenEndGameCanvas() {
+  CanvasGroup* canvas = widgets.endGameCanvas;
+  if (!canvas) return;
+  canvas->gameObject().SetActive(true);
+  SetActive(ObjectOf(widgets.endGameReward), true);
+  canvas->alpha = 1.0f;
+}
+
+void HudScreen::CloseEndGameCanvas() { CloseCanvas(widgets.endGameCanvas); }
+
+void HudScreen::ShowJoyInGame(bool setBool) {
+  showJoy_ = setBool;
+  SetActive(widgets.joyHolder, setBool);
+}
+
+void HudScreen::PlaceJoy(const glm::vec2& screen) { PlaceOnScreen(widgets.joyHolder, screen); }
+
+void HudScreen::PlaceJoyKnob(const glm::vec2& screen) { PlaceOnScreen(widgets.joyMid, screen); }
+
+bool HudScreen::ShowPlusOne(const glm::vec2& screen, int exp) {
+  // Only on the screen of play: under a hidden one it would wait, frozen, and play at the next
+  // match (a kill in a match's last moment).
+  const GameManager* game = GameManager::Instance;
+  CanvasGroup* canvas = widgets.inGameCanvas;
+  if (!game || !game->plusOne.build || !canvas || !canvas->gameObject().activeInHierarchy()) return false;
+  GameObject& popup = menu_.scene().Instantiate(game->plusOne, &canvas->gameObject().transform());
+  if (RectTransform* rect = popup.GetComponent<RectTransform>())
+    rect->SetScreenPosition(glm::vec2(screen.x, screen.y + 100.0f));
+  if (Text* text = popup.GetComponentInChildren<Text>()) text->text = "+" + std::to_string(exp);
+  return true;
+}
+
+void HudScreen::RageFill(float fill) {
+  if (widgets.rageFiller) widgets.rageFiller->fillAmount = fill;
+}
+
+void HudScreen::ShowRageDisplay(bool shown) { SetActive(widgets.rageDisplay, shown); }
+
+void HudScreen::RageAnimationPlay() {
+  if (widgets.rageDisplay) widgets.rageDisplay->transform().SetLocalScale(glm::vec3(1.0f));
+  if (widgets.rageInside) widgets.rageInside->color = widgets.rageOnColor;
+  if (TweenSystem* tweens = menu_.scene().GetSystem<TweenSystem>()) tweens->Play("rage_mode");
+}
+
+void HudScreen::RageAnimationStop() {
+  if (TweenSystem* tweens = menu_.scene().GetSystem<TweenSystem>()) tweens->Pause("rage_mode");
+  if (widgets.rageInside) widgets.rageInside->color = widgets.rageOffColor;
+  if (widgets.rageDisplay) widgets.rageDisplay->transform().SetLocalScale(glm::vec3(1.0f));
+}
+
+void HudScreen::ChangeKingName(std::string_view name) {
+  Text* king = widgets.kingText;
+  if (!king) return;
+  if (Transform* holder = king->gameObject().transform().parent()) {
+    if (TweenSystem* tweens = menu_.scene().GetSystem<TweenSystem>()) {
+      tweens
+          ->To([holder] { return holder->localPosition().x; },
+               [holder](float x) {
+                 glm::vec3 position = holder->localPosition();
+                 position.x = x;
+                 holder->SetLocalPosition(position);
+               },
+               900.0f, 0.1)
+          .SetLoops(2, LoopType::Yoyo)
+          .SetTarget(holder->gameObject());
+    }
+  }
+  king->text = MarkupText::Escape(name);
+}
+
+void HudScreen::SetEndGameHeader(std::string_view setName, const GameObject* winner) {
+  const std::string hail = GameManager::Instance ? GameManager::Instance->GetRandomHail() : std::string();
+  const std::string header =
+      TextFormat::Apply(hail + "\n#1 <color=yellow>{0}</color>", {MarkupText::Escape(setName)});
+  const PlayersManager* registry = PlayersManager::Instance;
+  const bool playerWon = winner && registry && registry->currentPlayer.Get() == winner;
+  if (widgets.endGameIcon) widgets.endGameIcon->sprite = playerWon ? "crown" : "sword";
+  SetText(widgets.endGameHeader, header);
+}
+
+void HudScreen::ChangeEndGameCoinEarnedTexts(int coins, int rewardedMulti) {
+  SetTexts(widgets.endGameCoinEarnedTexts,
+           TextFormat::Apply(LocalizationManager::Localized("earned"), {std::to_string(coins)}));
+  SetTexts(widgets.endGameRewardedMultiplierText, "x" + std::to_string(rewardedMulti));
+  const std::vector<glm::vec4>& colours = widgets.rewardedButtonColors;
+  const std::size_t entry = rewardedMulti == 5 ? 1 : rewardedMulti == 3 ? 2 : 0;
+  const glm::vec4 colour = entry < colours.size() ? colours[entry] : white;
+  for (UiImage* image : widgets.rewardedButtonMainImages)
+    if (image) image->color = colour;
+  const glm::vec4 shadow = Tovo::DarkColor(colour, 20);
+  for (UiImage* image : widgets.rewardedButtonShadowImages)
+    if (image) image->color = shadow;
+}
+
+}  // namespace whirl

@@ -1,0 +1,120 @@
+// The match displays: the in-game screen (the match timer, the kills, the King's name, the rage
+// gauge, the arena-shrinking notice and the touch joystick), the defeat screen and the end screen,
+// with the counters they show.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace whirl {
+
+class Button;
+class CanvasGroup;
+class GameObject;
+class MenuManager;
+class Text;
+class UiImage;
+
+/// The match displays' widgets, set with the scene; a missing one is skipped.
+struct HudWidgets {
+  CanvasGroup* inGameCanvas = nullptr;
+  CanvasGroup* playerDiesInstantCanvas = nullptr;
+  CanvasGroup* endGameCanvas = nullptr;
+
+  // The in-game screen.
+  Text* inGameTimerText = nullptr;
+  Text* killCountText = nullptr;
+  Text* kingText = nullptr;
+  Text* arenaShrinkingText = nullptr;
+  GameObject* timerObject = nullptr;
+  GameObject* kingDisplayerObject = nullptr;
+  GameObject* arenaShrinkingDisplay = nullptr;
+  GameObject* rageDisplay = nullptr;
+  UiImage* rageInside = nullptr;
+  UiImage* rageFiller = nullptr;
+  glm::vec4 rageOnColor{1.0f, 0.35f, 0.1f, 1.0f};
+  glm::vec4 rageOffColor{1.0f, 1.0f, 1.0f, 1.0f};
+  GameObject* joyHolder = nullptr;
+  GameObject* joyMid = nullptr;
+
+  // The defeat and end screens.
+  Text* playerDiesInstantHeader = nullptr;
+  Text* playerDiesInstantRankText = nullptr;
+  Text* playerDiesInstantEndKillText = nullptr;
+  Text* endGameHeader = nullptr;
+  Text* endKillText = nullptr;
+  UiImage* endGameIcon = nullptr;
+  std::vector<Text*> endGameCoinEarnedTexts;
+  std::vector<Text*> endGameRewardedMultiplierText;
+  /// The reward buttons' multiplier badges: each a disc and its shadow.
+  std::vector<UiImage*> rewardedButtonMainImages;
+  std::vector<UiImage*> rewardedButtonShadowImages;
+  /// At least three: for multiplier 2 (and any other), 5 and 3.
+  std::vector<glm::vec4> rewardedButtonColors;
+  /// The reward button and the way back to the menu, of the end screen and of the defeat screen.
+  Button* endGameReward = nullptr;
+  Button* defeatReward = nullptr;
+  Button* continueEndGame = nullptr;
+  Button* continueDefeat = nullptr;
+};
+
+class HudScreen {
+ public:
+  explicit HudScreen(MenuManager& menu) : menu_(menu) {}
+
+  int GameTimer() const { return gameTimer_; }
+  /// "01:00" for 60, "00:v" above 9 in white, "00:0v" in red with a pop at 9 and below.
+  void GameTimer(int value);
+  int KillCount() const { return killCount_; }
+  void KillCount(int value);
+  int ArenaShrinkingTimer() const { return arenaShrinkingTimer_; }
+  /// 10 or more brings the notice up, the first 0 after that takes it down.
+  void ArenaShrinkingTimer(int value);
+  /// True once the arena-shrinking notice has been hidden at zero.
+  bool ShrinkNoticeDown() const { return setBack_; }
+
+  void OpenInGameCanvas();
+  void OpenInGameCanvasAfterRevive();
+  void CloseInGameCanvas();
+  void OpenPlayerDiesInstantCanvas(std::string_view killer, std::string_view rank);
+  void ClosePlayerDiesInstantCanvas();
+  void OpenEndGameCanvas();
+  void CloseEndGameCanvas();
+  /// Whether the joystick holder is shown.
+  bool JoyShown() const { return showJoy_; }
+  void ShowJoyInGame(bool setBool);
+  /// Puts the joystick's holder, or its knob, at a screen point.
+  void PlaceJoy(const glm::vec2& screen);
+  void PlaceJoyKnob(const glm::vec2& screen);
+  /// The plus-N popup at a screen point, only while the in-game screen shows; whether it showed.
+  bool ShowPlusOne(const glm::vec2& screen, int exp);
+  /// The rage gauge's fill, 0 to 1.
+  void RageFill(float fill);
+  /// The rage gauge, which the revive offer hides while it is up.
+  void ShowRageDisplay(bool shown);
+  void RageAnimationPlay();
+  void RageAnimationStop();
+  /// The King's name, with a short shake of its display.
+  void ChangeKingName(std::string_view name);
+  /// A random hail and "#1" with the winner's name; the crown icon when `winner` is the player.
+  void SetEndGameHeader(std::string_view setName, const GameObject* winner);
+  void ChangeEndGameCoinEarnedTexts(int coins, int rewardedMulti);
+
+  HudWidgets widgets;
+
+ private:
+  MenuManager& menu_;
+  int gameTimer_ = 0;
+  int killCount_ = 0;
+  int arenaShrinkingTimer_ = 0;
+  bool setBack_ = false;
+  bool showJoy_ = false;
+  /// The arena-shrinking notice is rebuilt here on every write of its tween (each frame), so
+  /// that showing the same second again, or the next one, allocates nothing.
+  std::string arenaShrinkingScratch_;
+};
+
+}  // namespace whirl

@@ -1,0 +1,264 @@
+#include "ui/MenuScreen.h"
+
+#include <string>
+
+#include <fmt/format.h>
+
+#include "common/SaturatingAdd.h"
+#include "core/GameManager.h"
+#include "data/DataManager.h"
+#include "localization/LocalizationManager.h"
+#include "localization/TextFormat.h"
+#include "platform/device/Device.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/tween/TweenSystem.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/MarkupText.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiImage.h"
+#include "progression/ProgressManager.h"
+#include "spinners/PlayersManager.h"
+#include "spinners/Spinner.h"
+#include "tournament/TournamentManager.h"
+#include "ui/CanvasSwitch.h"
+#include "ui/CounterPop.h"
+#include "ui/DimmedColor.h"
+#include "ui/KiloText.h"
+#include "ui/MenuManager.h"
+
+namespace whirl {
+
+namespace {
+
+const glm::vec4 white{1.0f};
+
+void SetText(Text* text, std::string value) {
+  if (text) text->text = std::move(value);
+}
+
+/// Whether the skin at catalogue `index` can be recoloured.
+bool SkinTakesColour(int index) {
+  const GameManager* game = GameManager::Instance;
+  if (!game || index < 0 || index >= static_cast<int>(game->spinnersPrefab.size())) return false;
+  return game->spinnersPrefab[static_cast<std::size_t>(index)].colorChange;
+}
+
+}  // namespace
+
+void MenuScreen::CountDown(int value) {
+  Text* text = widgets.countDownText;
+  const int previous = countDown_;
+  if (text && value != previous) PopCounter(text->gameObject().transform(), value != 0 ? 1.35f : 1.05f);
+  countDown_ = value;
+  if (!text) return;
+  if (value >= 1) {
+    text->text = std::to_string(value);
+  } else {
+    text->gameObject().transform().SetLocalScale(glm::vec3(1.0f));
+    text->text = "Go!";
+  }
+}
+
+void MenuScreen::CrownCount(int value) {
+  crownCount_ = value;
+  SetText(widgets.crownCountText, CountText(value));
+}
+
+void MenuScreen::CoinCount(int value) {
+  coinCount_ = value;
+  SetText(widgets.coinCountText, value > 9999 ? KiloText(value, 1) : std::to_string(value));
+}
+
+void MenuScreen::JoinedDisplayCount(int value) {
+  joinedDisplayCount_ = value;
+  if (value < 10) {
+    const PlayersManager* registry = PlayersManager::Instance;
+    if (!registry || value < 0 || value >= static_cast<int>(registry->players.size())) return;
+    const Spinner* spinner = PlayersManager::SpinnerOf(registry->players[static_cast<std::size_t>(value)]);
+    const std::string name = spinner ? MarkupText::Escape(spinner->_name) : std::string("N/A");
+    SetText(widgets.joinedText,
+            TextFormat::Apply(LocalizationManager::Localized("joined"), {std::to_string(value + 1), name}));
+  } else {
+    SetText(widgets.joinedText,
+            value == 10 ? LocalizationManager::Localized("lobby_full") : std::string("N/A"));
+  }
+}
+
+void MenuScreen::SetRankText(float playerLevel) {
+  SetText(widgets.playerLevelText,
+          TextFormat::Apply("<size=75>{0}</size>\nLvl", {fmt::format("{}", playerLevel)}));
+}
+
+void MenuScreen::SetRankFiller(float fill, float total) {
+  if (widgets.rankFiller) widgets.rankFiller->fillAmount = fill / total;
+}
+
+void MenuScreen::ShowDisplayName(std::string_view name) {
+  if (widgets.displayField) widgets.displayField->SetText(name);
+}
+
+void MenuScreen::ShowWinCount(int totalWins) { SetText(widgets.totalWinCountText, CountText(totalWins)); }
+
+void MenuScreen::SetButtons() {
+  for (Button* button : widgets.buttons) {
+    if (!button) continue;
+    Ref<Button> ref(button);
+    button->onClick.AddListener([this, ref] {
+      if (Button* pressed = ref.Get())
+        OnClickButtonAnimation(*pressed, pressed->gameObject().transform().localScale().x);
+    });
+  }
+}
+
+void MenuScreen::OnClickButtonAnimation(Button& button, float defaultScale) {
+  button.interactable = false;
+  TweenSystem* tweens = menu_.scene().GetSystem<TweenSystem>();
+  if (!tweens) {
+    button.interactable = true;
+    return;
+  }
+  Transform& transform = button.gameObject().transform();
+  Ref<Button> ref(button);
+  tweens->Scale(transform, defaultScale * 1.1f, 0.1)
+      .SetEase(Ease::InSine)
+      .OnComplete([tweens, &transform, ref, defaultScale] {
+        tweens->Scale(transform, defaultScale, 0.1).SetEase(Ease::InSine).OnComplete([ref] {
+          if (Button* done = ref.Get()) done->interactable = true;
+        });
+      });
+}
+
+void MenuScreen::OpenLoader() {
+  SetActive(widgets.loader, true);
+  if (widgets.loaderCanvas) widgets.loaderCanvas->alpha = 1.0f;
+}
+
+void MenuScreen::CloseLoader() {
+  if (widgets.loaderCanvas) widgets.loaderCanvas->alpha = 0.0f;
+  SetActive(widgets.loader, false);
+}
+
+void MenuScreen::OpenMainMenu() {
+  CanvasGroup* canvas = widgets.menuCanvas;
+  if (!canvas) return;
+  canvas->gameObject().SetActive(true);
+  if (DataManager::Instance) SetVibrateButtonImage(DataManager::Instance->GetVibrateOn());
+  canvas->alpha = 1.0f;
+}
+
+void MenuScreen::CloseMainMenu() {
+  if (widgets.menuCanvas) widgets.menuCanvas->alpha = 0.0f;
+  menu_.CloseQozSettings();
+  menu_.CloseNotificationPanel();
+  if (widgets.menuCanvas) widgets.menuCanvas->gameObject().SetActive(false);
+}
+
+void MenuScreen::OnPlayButtonPressed() {
+  if (TournamentManager::Instance) TournamentManager::Instance->isTournamentMatch = false;
+  if (ProgressManager::Instance) ProgressManager::Instance->canReviveInGame = true;
+  LeaveForMatch();
+}
+
+void MenuScreen::LeaveForMatch() {
+  CloseMainMenu();
+  if (GameManager* game = GameManager::Instance) {
+    game->gameState = GameState::inPreGame;
+    game->Spawn();
+  }
+  OpenPreGameCanvas();
+}
+
+void MenuScreen::OpenPreGameCanvas() {
+  CanvasGroup* canvas = widgets.preGameCanvas;
+  GameObject* tipObject = widgets.tipObject;
+  if (canvas) canvas->gameObject().SetActive(true);
+  if (tipObject && GameManager::Instance && GameManager::Instance->gameMode == GameMode::BattleRoyale) {
+    const auto& children = tipObject->transform().children();
+    if (!children.empty())
+      if (Text* tip = children.front()->gameObject().GetComponent<Text>())
+        tip->text = LocalizationManager::Localized("pre_game_tip");
+  }
+  SetActive(tipObject, true);
+  if (widgets.lightBulp)
+    if (TweenSystem* tweens = menu_.scene().GetSystem<TweenSystem>())
+      tweens->PunchRotation(widgets.lightBulp->transform(), glm::vec3(0.0f, 0.0f, 45.0f), 1.0, 5, 1.0f)
+          .SetEase(Ease::OutCirc);
+  if (canvas) canvas->alpha = 1.0f;
+  if (GameManager::Instance) GameManager::Instance->CountDown();
+}
+
+void MenuScreen::ClosePreGameCanvas() {
+  if (widgets.preGameCanvas) widgets.preGameCanvas->alpha = 0.0f;
+  SetActive(widgets.tipObject, false);
+  if (widgets.preGameCanvas) widgets.preGameCanvas->gameObject().SetActive(false);
+}
+
+void MenuScreen::OpenReSpawnCanvas() {
+  if (widgets.preGameCanvas) widgets.preGameCanvas->gameObject().SetActive(true);
+  SetActive(widgets.tipObject, false);
+  if (widgets.preGameCanvas) widgets.preGameCanvas->alpha = 1.0f;
+}
+
+void MenuScreen::SetVibrateButtonImage(bool checkBool) {
+  UiImage* image = widgets.vibrateButtonImage;
+  if (!image) return;
+  image->sprite = checkBool ? "vibrate_on" : "vibrate_off";
+  image->color = checkBool ? white : DimmedColor(image->gameObject());
+}
+
+void MenuScreen::OnVibratebuttonPressed() {
+  DataManager* data = DataManager::Instance;
+  if (!data) return;
+  const bool on = !data->GetVibrateOn();
+  SetVibrateButtonImage(on);
+  if (GameManager::Instance) GameManager::Instance->vibrateOn = on;
+  data->SetVibrateOn(on);
+}
+
+void MenuScreen::OnColorChange() {
+  DataManager* data = DataManager::Instance;
+  GameManager* game = GameManager::Instance;
+  if (!data || !game) return;
+  const int size = static_cast<int>(game->palet.stageColorsList.size());
+  const int stored = data->GetColorIndex();
+  const int next = SaturatingAdd(stored, 2) > size ? 0 : stored + 1;
+  data->SetColorIndex(next);
+  game->ChangePlayerColor(next);
+}
+
+void MenuScreen::ColorPaletteButonStateCheck(int index) {
+  const bool canColour = SkinTakesColour(index);
+  if (UiImage* image = widgets.colorPaletImage)
+    image->color = canColour ? white : DimmedColor(image->gameObject());
+  if (widgets.colorPaletButton) widgets.colorPaletButton->interactable = canColour;
+}
+
+void MenuScreen::OnLeftArrowPressed() {
+  DataManager* data = DataManager::Instance;
+  GameManager* game = GameManager::Instance;
+  if (!data || !game) return;
+  const int stored = data->GetSkinID();
+  menu_.Screens().store.WearSkin(stored <= 0 ? static_cast<int>(game->spinnersPrefab.size()) - 1
+                                             : stored - 1);
+}
+
+void MenuScreen::OnRightArrowPressed() {
+  DataManager* data = DataManager::Instance;
+  GameManager* game = GameManager::Instance;
+  if (!data || !game) return;
+  const int next = data->GetSkinID() + 1;
+  menu_.Screens().store.WearSkin(next >= static_cast<int>(game->spinnersPrefab.size()) ? 0 : next);
+}
+
+void MenuScreen::SetPlayButtonInteractive(bool state) {
+  if (widgets.playButton) widgets.playButton->interactable = state;
+  SetActive(widgets.playButtonTextObject, state);
+  SetActive(widgets.playButtonLockImageObject, !state);
+}
+
+void MenuScreen::OpenURL(std::string_view url) { Device::Of(menu_.scene()).browser.OpenUrl(url); }
+
+}  // namespace whirl

@@ -1,0 +1,113 @@
+// The main menu (the header with level, wins, coins and crowns, the display name, the side
+// switches, the skin arrows and the play button), the loading screen and the pre-game screen
+// (count-down, joined line, tip), which the respawn after a revive shows without its tip.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+namespace whirl {
+
+class Button;
+class CanvasGroup;
+class GameObject;
+class InputField;
+class MenuManager;
+class Text;
+class UiImage;
+
+/// The menu's, the loader's and the pre-game screen's widgets, set with the scene; a missing one
+/// is skipped.
+struct MenuWidgets {
+  CanvasGroup* menuCanvas = nullptr;
+  CanvasGroup* preGameCanvas = nullptr;
+  CanvasGroup* loaderCanvas = nullptr;
+  /// The loading screen's root.
+  GameObject* loader = nullptr;
+
+  // The menu's header and name.
+  Text* playerLevelText = nullptr;
+  UiImage* rankFiller = nullptr;
+  Text* totalWinCountText = nullptr;
+  Text* coinCountText = nullptr;
+  Text* crownCountText = nullptr;
+  InputField* displayField = nullptr;
+
+  // The menu's controls.
+  Button* playButton = nullptr;
+  GameObject* playButtonTextObject = nullptr;
+  GameObject* playButtonLockImageObject = nullptr;
+  Button* leftArrow = nullptr;
+  Button* rightArrow = nullptr;
+  Button* colorPaletButton = nullptr;
+  UiImage* colorPaletImage = nullptr;
+  Button* vibrateButton = nullptr;
+  UiImage* vibrateButtonImage = nullptr;
+  /// Every button of the screens that gets the press animation.
+  std::vector<Button*> buttons;
+
+  // The pre-game screen.
+  Text* countDownText = nullptr;
+  Text* joinedText = nullptr;
+  /// The pre-game tip; its first child carries the tip's text.
+  GameObject* tipObject = nullptr;
+  GameObject* lightBulp = nullptr;
+};
+
+class MenuScreen {
+ public:
+  explicit MenuScreen(MenuManager& menu) : menu_(menu) {}
+
+  int CountDown() const { return countDown_; }
+  /// 3, 2, 1 pop to 1.35; 0 (or less) shows "Go!" and pops to 1.05.
+  void CountDown(int value);
+  int CrownCount() const { return crownCount_; }
+  /// From 1000 on, thousands with two decimals and "K".
+  void CrownCount(int value);
+  int JoinedDisplayCount() const { return joinedDisplayCount_; }
+  /// Announces the spinner at that index of the players registry; 10 is the full lobby.
+  void JoinedDisplayCount(int value);
+  int CoinCount() const { return coinCount_; }
+  /// From 10000 on, thousands with one decimal and "K".
+  void CoinCount(int value);
+  void SetRankText(float playerLevel);
+  void SetRankFiller(float fill, float total);
+  /// The record's display name in its field, and its count of wins in the header.
+  void ShowDisplayName(std::string_view name);
+  void ShowWinCount(int totalWins);
+
+  /// Gives every button of `buttons` the press animation. Once, at start-up.
+  void SetButtons();
+  /// Ignores further taps on `button` for 0.2 s while it pops to 1.1 × and back.
+  void OnClickButtonAnimation(Button& button, float defaultScale);
+  void OpenLoader();
+  void CloseLoader();
+  void OpenMainMenu();
+  void CloseMainMenu();
+  /// Leaves the menu for an ordinary match: spawns the opponents and opens the pre-game screen.
+  void OnPlayButtonPressed();
+  /// Leaves the menu for the match that the play button (ordinary or the tournament's) set up.
+  void LeaveForMatch();
+  void OpenPreGameCanvas();
+  void ClosePreGameCanvas();
+  void OpenReSpawnCanvas();
+  void OnVibratebuttonPressed();
+  void SetVibrateButtonImage(bool checkBool);
+  void OnColorChange();
+  void ColorPaletteButonStateCheck(int index);
+  void OnLeftArrowPressed();
+  void OnRightArrowPressed();
+  void SetPlayButtonInteractive(bool state);
+  void OpenURL(std::string_view url);
+
+  MenuWidgets widgets;
+
+ private:
+  MenuManager& menu_;
+  int countDown_ = 0;
+  int crownCount_ = 0;
+  int joinedDisplayCount_ = 0;
+  int coinCount_ = 0;
+};
+
+}  // namespace whirl
