@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/TweenIds.h"
 #include "core/GameManager.h"
 #include "localization/LocalizationManager.h"
 #include "localization/TextFormat.h"
@@ -181,11 +182,11 @@ void HudScreen::ShowRageDisplay(bool shown) { SetActive(widgets.rageDisplay, sho
 void HudScreen::RageAnimationPlay() {
   if (widgets.rageDisplay) widgets.rageDisplay->transform().SetLocalScale(glm::vec3(1.0f));
   if (widgets.rageInside) widgets.rageInside->color = widgets.rageOnColor;
-  if (TweenSystem* tweens = menu_.scene().GetSystem<TweenSystem>()) tweens->Play("rage_mode");
+  if (TweenSystem* tweens = menu_.scene().GetSystem<TweenSystem>()) tweens->Play(tween_id::rageMode);
 }
 
 void HudScreen::RageAnimationStop() {
-  if (TweenSystem* tweens = menu_.scene().GetSystem<TweenSystem>()) tweens->Pause("rage_mode");
+  if (TweenSystem* tweens = menu_.scene().GetSystem<TweenSystem>()) tweens->Pause(tween_id::rageMode);
   if (widgets.rageInside) widgets.rageInside->color = widgets.rageOffColor;
   if (widgets.rageDisplay) widgets.rageDisplay->transform().SetLocalScale(glm::vec3(1.0f));
 }

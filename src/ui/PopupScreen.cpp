@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "common/SaturatingAdd.h"
+#include "common/TweenIds.h"
 #include "data/DataManager.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -44,14 +45,14 @@ void FadeTo(TweenSystem& tweens, CanvasGroup* backdrop, float alpha) {
 void PopupScreen::OpenRateUsPanel() {
   if (CanvasGroup* canvas = widgets.rateUsCanvas) {
     canvas->gameObject().SetActive(true);
-    if (TweenSystem* tweens = menu_.scene().GetSystem<TweenSystem>()) tweens->Restart("rate_us_pop");
+    if (TweenSystem* tweens = menu_.scene().GetSystem<TweenSystem>()) tweens->Restart(tween_id::rateUsPop);
     canvas->alpha = 1.0f;
   }
   // Offered once in the player's life, whether or not the player rates.
   if (DataManager::Instance) DataManager::Instance->SetIsRated(true);
 }
 
-void PopupScreen::CloseRateUsPanel() { CloseCanvas(widgets.rateUsCanvas, "rate_us_pop"); }
+void PopupScreen::CloseRateUsPanel() { CloseCanvas(widgets.rateUsCanvas, tween_id::rateUsPop); }
 
 void PopupScreen::OnRateUsButtonPressed() {
   menu_.OpenURL(storePageUrl);
@@ -71,11 +72,11 @@ void PopupScreen::OpenNotificationPanel(std::string_view icon) {
       .SetRelative()
       .SetEase(Ease::OutCirc)
       .SetDelay(0.05)
-      .SetId("notify");
+      .SetId(tween_id::notify);
   tweens->LocalMove(moved, glm::vec3(0.0f, 250.0f, 0.0f), 0.5)
       .SetRelative()
       .SetDelay(2.0)
-      .SetId("notify_back")
+      .SetId(tween_id::notifyBack)
       .OnComplete([this] { CloseNotificationPanel(); });
 }
 
@@ -94,7 +95,7 @@ void PopupScreen::OpenLevelUpPanel(int level) {
   holder->gameObject().SetActive(true);
   if (widgets.levelUpText) widgets.levelUpText->text = std::to_string(level);
   holder->alpha = 1.0f;
-  if (TweenSystem* tweens = menu_.scene().GetSystem<TweenSystem>()) tweens->Restart("level_up");
+  if (TweenSystem* tweens = menu_.scene().GetSystem<TweenSystem>()) tweens->Restart(tween_id::levelUp);
 }
 
 void PopupScreen::CloseLevelUpPanel() { CloseCanvas(widgets.levelUpHolder); }
@@ -156,7 +157,8 @@ void PopupScreen::OpenTournamentRewardPopUp(int rewardedCoin) {
   popUp->gameObject().SetActive(true);
   if (widgets.tournamentRewardCoinText)
     widgets.tournamentRewardCoinText->text = fmt::format("<color=yellow>+{0}</color>", rewardedCoin);
-  if (TweenSystem* tweens = menu_.scene().GetSystem<TweenSystem>()) tweens->Restart("tournament_reward_pop");
+  if (TweenSystem* tweens = menu_.scene().GetSystem<TweenSystem>())
+    tweens->Restart(tween_id::tournamentRewardPop);
   popUp->alpha = 1.0f;
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/TweenIds.h"
 #include "core/MatchRules.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -34,7 +35,7 @@ void ReviveScreen::OpenReviveCanvas(std::string_view sentString, int rank, bool 
   OpenCanvas(widgets.reviveCanvas);
   TweenSystem* tweens = menu_.scene().GetSystem<TweenSystem>();
   if (!tweens) return;
-  tweens->Play("revive_heart");
+  tweens->Play(tween_id::reviveHeart);
   UiImage* filler = widgets.reviveFiller;
   if (filler) filler->fillAmount = 1.0f;
   // Without a bar the offer still runs out on time.
@@ -44,15 +45,15 @@ void ReviveScreen::OpenReviveCanvas(std::string_view sentString, int rank, bool 
                          if (filler) filler->fillAmount = fill;
                        },
                        0.0f, offerSeconds)
-                  .SetId("revive")
+                  .SetId(tween_id::revive)
                   .OnComplete([killer = sentStringRef_, rank] { MatchRules::ReviveLost(killer, rank); });
   if (filler) bar.SetTarget(filler->gameObject());
 }
 
-void ReviveScreen::CloseReviveCanvas() { CloseCanvas(widgets.reviveCanvas, "revive_heart"); }
+void ReviveScreen::CloseReviveCanvas() { CloseCanvas(widgets.reviveCanvas, tween_id::reviveHeart); }
 
 void ReviveScreen::OnCloseReviveButtonPressed() {
-  if (TweenSystem* tweens = menu_.scene().GetSystem<TweenSystem>()) tweens->Kill("revive");
+  if (TweenSystem* tweens = menu_.scene().GetSystem<TweenSystem>()) tweens->Kill(tween_id::revive);
   MatchRules::ReviveLost(sentStringRef_, rankRef_);
 }
 
@@ -61,8 +62,8 @@ void ReviveScreen::OnReviveButtonPressed() {
   CloseReviveCanvas();
   menu_.Screens().hud.ShowRageDisplay(true);
   if (TweenSystem* tweens = menu_.scene().GetSystem<TweenSystem>()) {
-    tweens->Pause("rage_mode");
-    tweens->Kill("revive");
+    tweens->Pause(tween_id::rageMode);
+    tweens->Kill(tween_id::revive);
   }
   menu_.StartRoutine(MatchRules::RespawnRevived());
 }

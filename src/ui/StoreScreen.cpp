@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/TweenIds.h"
 #include "core/GameManager.h"
 #include "data/DataManager.h"
 #include "platform/device/Device.h"
@@ -66,8 +67,8 @@ void StoreScreen::ShowStorePanel(int currentIndex) {
     if (w.storeInfoHolder)
       if (TweenSystem* tweens = menu_.scene().GetSystem<TweenSystem>()) {
         Transform& holder = w.storeInfoHolder->transform();
-        tweens->Scale(holder, 1.2f, 0.1).SetEase(Ease::Linear).SetId("info_in");
-        tweens->Scale(holder, 1.0f, 0.2).SetEase(Ease::OutCubic).SetDelay(0.1).SetId("info_out");
+        tweens->Scale(holder, 1.2f, 0.1).SetEase(Ease::Linear).SetId(tween_id::infoIn);
+        tweens->Scale(holder, 1.0f, 0.2).SetEase(Ease::OutCubic).SetDelay(0.1).SetId(tween_id::infoOut);
       }
     SetText(w.storeDisplayText, display);
     Fill(w.storeSlider, amount);
@@ -110,7 +111,7 @@ void StoreScreen::OpenAlternateStorePanel() {
     tweens->LocalMove(widgets.storeAlternatePanel->transform(), glm::vec3(0.0f, storePanelTravel, 0.0f), 0.5)
         .SetRelative()
         .SetEase(Ease::OutExpo)
-        .SetId("store_panel_open");
+        .SetId(tween_id::storePanelOpen);
 }
 
 void StoreScreen::CloseAlternateStorePanel() {
@@ -122,7 +123,7 @@ void StoreScreen::CloseAlternateStorePanel() {
           ->LocalMove(widgets.storeAlternatePanel->transform(), glm::vec3(0.0f, -storePanelTravel, 0.0f), 0.5)
           .SetRelative()
           .SetEase(Ease::OutExpo)
-          .SetId("store_panel_close");
+          .SetId(tween_id::storePanelClose);
   if (widgets.storeCellHolder)
     if (RectTransform* rect = widgets.storeCellHolder->GetComponent<RectTransform>())
       rect->anchoredPosition = cellHolderDefaultPos_;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "common/TweenIds.h"
 #include "content/ui/ScreenParts.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
@@ -50,11 +51,11 @@ void Pop(TweenSystem& tweens, Transform* target, std::string_view id) {
 
 void AuthorScreenTweens(TweenSystem& tweens, const ScreenBuild& build) {
   GameObject* rage = build.screens.hud.widgets.rageDisplay;
-  Pulse(tweens, rage ? &rage->transform() : nullptr, "rage_mode", 1.15f, 0.3);
-  Pulse(tweens, build.reviveHeart, "revive_heart", 1.18f, 0.4);
-  Pop(tweens, build.rateUsCard, "rate_us_pop");
-  Pop(tweens, build.levelUpBadge, "level_up");
-  Pop(tweens, build.tournamentRewardCard, "tournament_reward_pop");
+  Pulse(tweens, rage ? &rage->transform() : nullptr, tween_id::rageMode, 1.15f, 0.3);
+  Pulse(tweens, build.reviveHeart, tween_id::reviveHeart, 1.18f, 0.4);
+  Pop(tweens, build.rateUsCard, tween_id::rateUsPop);
+  Pop(tweens, build.levelUpBadge, tween_id::levelUp);
+  Pop(tweens, build.tournamentRewardCard, tween_id::tournamentRewardPop);
 }
 
 }  // namespace whirl
