@@ -16,21 +16,21 @@ namespace whirl {
 namespace {
 
 void WireMatchDisplays(const HudWidgets& hud, MenuManager* m, GameManager* g) {
-  OnClick(hud.continueEndGame, [g] { g->Continue(); });
-  OnClick(hud.continueDefeat, [g] { g->Continue(); });
-  OnClick(hud.endGameReward, [m] { m->OnDoubleCoinRewardedButtonPressed(); });
-  OnClick(hud.defeatReward, [m] { m->OnDoubleCoinRewardedButtonPressed(); });
+  OnClick(hud.continueEndGame.Get(), [g] { g->Continue(); });
+  OnClick(hud.continueDefeat.Get(), [g] { g->Continue(); });
+  OnClick(hud.endGameReward.Get(), [m] { m->OnDoubleCoinRewardedButtonPressed(); });
+  OnClick(hud.defeatReward.Get(), [m] { m->OnDoubleCoinRewardedButtonPressed(); });
 }
 
 void WireMenu(const MenuWidgets& menu, MenuManager* m) {
-  OnClick(menu.playButton, [m] { m->OnPlayButtonPressed(); });
-  OnClick(menu.leftArrow, [m] { m->OnLeftArrowPressed(); });
-  OnClick(menu.rightArrow, [m] { m->OnRightArrowPressed(); });
-  OnClick(menu.colorPaletButton, [m] { m->OnColorChange(); });
-  OnClick(menu.vibrateButton, [m] { m->OnVibratebuttonPressed(); });
+  OnClick(menu.playButton.Get(), [m] { m->OnPlayButtonPressed(); });
+  OnClick(menu.leftArrow.Get(), [m] { m->OnLeftArrowPressed(); });
+  OnClick(menu.rightArrow.Get(), [m] { m->OnRightArrowPressed(); });
+  OnClick(menu.colorPaletButton.Get(), [m] { m->OnColorChange(); });
+  OnClick(menu.vibrateButton.Get(), [m] { m->OnVibratebuttonPressed(); });
   // Editing the name stores it without the spaces around it; a name the record refuses (an empty
   // one among them) puts the stored one back.
-  if (InputField* field = menu.displayField)
+  if (InputField* field = menu.displayField.Get())
     field->onEndEdit.AddListener([field](std::string_view text) {
       DataManager* data = DataManager::Instance;
       if (!data) return;
@@ -44,54 +44,55 @@ void WireMenu(const MenuWidgets& menu, MenuManager* m) {
 }
 
 void WireStore(const StoreWidgets& store, MenuManager* m) {
-  OnClick(store.storeButton, [m] { m->OpenAlternateStorePanel(); });
-  OnClick(store.storeClose, [m] { m->CloseAlternateStorePanel(); });
-  OnClick(store.storeRandom, [m] { m->RandomSkin(); });
-  OnClick(store.store2Close, [m] { m->CloseStore2Panel(); });
-  OnClick(store.store2Backdrop, [m] { m->CloseStore2Panel(); });
-  for (Button* buy : store.store2CoinButtons) OnClick(buy, [m] { m->OnBuySkinButtonPressed(); });
-  for (Button* tryOn : store.store2Try) OnClick(tryOn, [m] { m->OnTrySkinRewardedButtonPressed(); });
-  OnClick(store.rewardedButton, [m] { m->OnRewardedStoreButtonPressed(); });
-  OnClick(store.store2RewardedButton, [m] { m->OnStore2RewardedButtonPressed(); });
+  OnClick(store.storeButton.Get(), [m] { m->OpenAlternateStorePanel(); });
+  OnClick(store.storeClose.Get(), [m] { m->CloseAlternateStorePanel(); });
+  OnClick(store.storeRandom.Get(), [m] { m->RandomSkin(); });
+  OnClick(store.store2Close.Get(), [m] { m->CloseStore2Panel(); });
+  OnClick(store.store2Backdrop.Get(), [m] { m->CloseStore2Panel(); });
+  for (const Ref<Button>& buy : store.store2CoinButtons) OnClick(buy, [m] { m->OnBuySkinButtonPressed(); });
+  for (const Ref<Button>& tryOn : store.store2Try)
+    OnClick(tryOn, [m] { m->OnTrySkinRewardedButtonPressed(); });
+  OnClick(store.rewardedButton.Get(), [m] { m->OnRewardedStoreButtonPressed(); });
+  OnClick(store.store2RewardedButton.Get(), [m] { m->OnStore2RewardedButtonPressed(); });
 }
 
 /// The popups, the revive offer and the tournament screen's own switches.
 void WirePopups(const ScreenSet& screens, MenuManager* m, GameManager* g) {
   const PopupWidgets& popups = screens.popups.widgets;
-  OnClick(screens.tournament.widgets.tournamentEnter, [m] { m->OpenTournamentCanvas(); });
-  OnClick(screens.tournament.widgets.tournamentClose, [m] { m->CloseTournamentCanvas(); });
-  OnClick(popups.rateUsClose, [m] { m->CloseRateUsPanel(); });
-  OnClick(popups.levelUpClose, [m] { m->OnCloseLevelUp(); });
-  OnClick(popups.rateUsRate, [m] { m->OnRateUsButtonPressed(); });
-  OnClick(popups.dailyBonusCollect, [m] { m->OnDailyBonusConnectButtonPressed(); });
-  OnClick(popups.notification, [m] { m->OnNotificationButtonPressed(); });
+  OnClick(screens.tournament.widgets.tournamentEnter.Get(), [m] { m->OpenTournamentCanvas(); });
+  OnClick(screens.tournament.widgets.tournamentClose.Get(), [m] { m->CloseTournamentCanvas(); });
+  OnClick(popups.rateUsClose.Get(), [m] { m->CloseRateUsPanel(); });
+  OnClick(popups.levelUpClose.Get(), [m] { m->OnCloseLevelUp(); });
+  OnClick(popups.rateUsRate.Get(), [m] { m->OnRateUsButtonPressed(); });
+  OnClick(popups.dailyBonusCollect.Get(), [m] { m->OnDailyBonusConnectButtonPressed(); });
+  OnClick(popups.notification.Get(), [m] { m->OnNotificationButtonPressed(); });
   const ReviveWidgets& revive = screens.revive.widgets;
-  OnClick(revive.reviveWatchLater, [m] { m->OnReviveButtonPressed(); });
-  OnClick(revive.reviveNoAds, [m] { m->OnReviveButtonPressedNoAds(); });
-  OnClick(revive.reviveClose, [m] { m->OnCloseReviveButtonPressed(); });
-  OnClick(popups.tournamentRewardOk, [m] { m->OnTournamentPopUpOkButtonPressed(); });
-  OnClick(popups.pauseResume, [g] { g->Resume(); });
-  OnClick(popups.pauseQuit, [g] { g->QuitToMenu(); });
+  OnClick(revive.reviveWatchLater.Get(), [m] { m->OnReviveButtonPressed(); });
+  OnClick(revive.reviveNoAds.Get(), [m] { m->OnReviveButtonPressedNoAds(); });
+  OnClick(revive.reviveClose.Get(), [m] { m->OnCloseReviveButtonPressed(); });
+  OnClick(popups.tournamentRewardOk.Get(), [m] { m->OnTournamentPopUpOkButtonPressed(); });
+  OnClick(popups.pauseResume.Get(), [g] { g->Resume(); });
+  OnClick(popups.pauseQuit.Get(), [g] { g->QuitToMenu(); });
 }
 
 void WireSettings(const SettingsWidgets& settings, MenuManager* m) {
-  OnClick(settings.settingsOpen, [m] { m->OpenSettingsPanel(); });
-  OnClick(settings.settingsClose, [m] { m->CloseSettingsPanel(); });
-  OnClick(settings.settingsFullscreen, [m] { m->OnSettingsFullscreen(); });
-  OnClick(settings.settingsVibration, [m] { m->OnSettingsVibration(); });
-  OnClick(settings.settingsSensitivityDown, [m] { m->OnSettingsSensitivity(-1); });
-  OnClick(settings.settingsSensitivityUp, [m] { m->OnSettingsSensitivity(1); });
-  OnClick(settings.settingsDeadZoneDown, [m] { m->OnSettingsDeadZone(-1); });
-  OnClick(settings.settingsDeadZoneUp, [m] { m->OnSettingsDeadZone(1); });
-  OnClick(settings.settingsLanguagePrevious, [m] { m->OnSettingsLanguage(-1); });
-  OnClick(settings.settingsLanguageNext, [m] { m->OnSettingsLanguage(1); });
-  OnClick(settings.settingsEffects, [m] { m->OnSettingsReducedEffects(); });
+  OnClick(settings.settingsOpen.Get(), [m] { m->OpenSettingsPanel(); });
+  OnClick(settings.settingsClose.Get(), [m] { m->CloseSettingsPanel(); });
+  OnClick(settings.settingsFullscreen.Get(), [m] { m->OnSettingsFullscreen(); });
+  OnClick(settings.settingsVibration.Get(), [m] { m->OnSettingsVibration(); });
+  OnClick(settings.settingsSensitivityDown.Get(), [m] { m->OnSettingsSensitivity(-1); });
+  OnClick(settings.settingsSensitivityUp.Get(), [m] { m->OnSettingsSensitivity(1); });
+  OnClick(settings.settingsDeadZoneDown.Get(), [m] { m->OnSettingsDeadZone(-1); });
+  OnClick(settings.settingsDeadZoneUp.Get(), [m] { m->OnSettingsDeadZone(1); });
+  OnClick(settings.settingsLanguagePrevious.Get(), [m] { m->OnSettingsLanguage(-1); });
+  OnClick(settings.settingsLanguageNext.Get(), [m] { m->OnSettingsLanguage(1); });
+  OnClick(settings.settingsEffects.Get(), [m] { m->OnSettingsReducedEffects(); });
 }
 
 /// The hidden tuning panel: its toggle, and each input's edit when editing ends.
 void WireTuning(const TuningWidgets& tuning, MenuManager* m) {
-  OnClick(tuning.qozToggle, [m] { m->OnQozButtonPressed(); });
-  const auto onEdit = [m](InputField* input, void (MenuManager::*change)(std::string_view)) {
+  OnClick(tuning.qozToggle.Get(), [m] { m->OnQozButtonPressed(); });
+  const auto onEdit = [m](const Ref<InputField>& input, void (MenuManager::*change)(std::string_view)) {
     if (input) input->onEndEdit.AddListener([m, change](std::string_view text) { (m->*change)(text); });
   };
   onEdit(tuning.qozOpponentInput, &MenuManager::ChangeOpponentsCount);

@@ -3,6 +3,8 @@
 
 #include <functional>
 
+#include "platform/scene/ObjectRef.h"
+
 namespace whirl {
 
 class Button;
@@ -13,6 +15,9 @@ struct BuiltScreens;
 
 /// Adds `handler` to `button`'s clicks; a missing button is skipped.
 void OnClick(Button* button, std::function<void()> handler);
+inline void OnClick(const Ref<Button>& button, std::function<void()> handler) {
+  OnClick(button.Get(), std::move(handler));
+}
 
 /// Binds the controls of `menu`'s screens, and hands `built`'s unchanging texts to `localization`.
 void WireScreenButtons(const BuiltScreens& built, MenuManager& menu, GameManager& game,

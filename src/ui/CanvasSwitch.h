@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "platform/scene/ObjectRef.h"
+
 namespace whirl {
 
 class CanvasGroup;
@@ -18,5 +20,15 @@ void SetActive(GameObject* object, bool active);
 /// Whether a panel is active in the hierarchy; a canvas also has to be visible (opacity above 0).
 bool IsOpen(const GameObject* object);
 bool IsOpen(const CanvasGroup* canvas);
+
+// The same for the screens' checked references: a widget that is gone reads as missing.
+inline void OpenCanvas(const Ref<CanvasGroup>& canvas) { OpenCanvas(canvas.Get()); }
+inline void CloseCanvas(const Ref<CanvasGroup>& canvas) { CloseCanvas(canvas.Get()); }
+inline void CloseCanvas(const Ref<CanvasGroup>& canvas, std::string_view animation) {
+  CloseCanvas(canvas.Get(), animation);
+}
+inline void SetActive(const ObjectRef& object, bool active) { SetActive(object.Get(), active); }
+inline bool IsOpen(const ObjectRef& object) { return IsOpen(object.Get()); }
+inline bool IsOpen(const Ref<CanvasGroup>& canvas) { return IsOpen(canvas.Get()); }
 
 }  // namespace whirl

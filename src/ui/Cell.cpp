@@ -87,7 +87,7 @@ void Cell::OnSpinnerButtonPressed() {
   data->SetSkinID(*found);
   menu->ColorPaletteButonStateCheck(*found);
   if (GameManager::Instance) GameManager::Instance->SpawnPlayer(false, 1.0f, 0);
-  if (GameObject* holder = menu->Screens().store.widgets.storeCellHolder)
+  if (GameObject* holder = menu->Screens().store.widgets.storeCellHolder.Get())
     for (Transform* child : holder->transform().children())
       if (Cell* cell = child->gameObject().GetComponent<Cell>()) SetActive(cell->selectedIndicator, false);
   SetActive(selectedIndicator, true);

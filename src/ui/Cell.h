@@ -2,6 +2,8 @@
 // and whether it was ever worn, and what a tap on it does (equip it, or open its popup).
 #pragma once
 
+#include "platform/scene/ObjectRef.h"
+
 #include <string>
 #include <string_view>
 
@@ -32,18 +34,18 @@ class Cell : public Component {
   bool isPremium = false;
 
   // Scene references, set by the cell template; each is skipped when null.
-  GameObject* selectedIndicator = nullptr;
-  Button* ownButton = nullptr;
-  UiImage* icon = nullptr;
+  ObjectRef selectedIndicator;
+  Ref<Button> ownButton;
+  Ref<UiImage> icon;
   /// The icon again over it, dark; its fill is the part of the progress still missing.
-  UiImage* blocker = nullptr;
-  GameObject* infoBubble = nullptr;
-  GameObject* costDisplay = nullptr;
+  Ref<UiImage> blocker;
+  ObjectRef infoBubble;
+  ObjectRef costDisplay;
   /// "New": unlocked but never worn.
-  GameObject* usedDisplay = nullptr;
-  GameObject* premiumDisplay = nullptr;
-  GameObject* lightRay = nullptr;
-  Text* costText = nullptr;
+  ObjectRef usedDisplay;
+  ObjectRef premiumDisplay;
+  ObjectRef lightRay;
+  Ref<Text> costText;
 };
 
 }  // namespace whirl

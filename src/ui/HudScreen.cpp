@@ -33,8 +33,8 @@ void SetText(Text* text, std::string value) {
   if (text) text->text = std::move(value);
 }
 
-void SetTexts(const std::vector<Text*>& texts, const std::string& value) {
-  for (Text* text : texts) SetText(text, value);
+void SetTexts(const std::vector<Ref<Text>>& texts, const std::string& value) {
+  for (const Ref<Text>& text : texts) SetText(text.Get(), value);
 }
 
 void SetColor(Text* text, const glm::vec4& color) {
@@ -51,7 +51,7 @@ void PlaceOnScreen(GameObject* widget, const glm::vec2& screen) {
 }  // namespace
 
 void HudScreen::GameTimer(int value) {
-  Text* text = widgets.inGameTimerText;
+  Text* text = widgets.inGameTimerText.Get();
   const int previous = gameTimer_;
   if (value > 9 || value == previous) {
     gameTimer_ = value;
@@ -77,9 +77,9 @@ void HudScreen::GameTimer(int value) {
 void HudScreen::KillCount(int value) {
   killCount_ = value;
   const std::string text = LocalizationManager::Localized("kill_count") + " : " + std::to_string(value);
-  SetText(widgets.killCountText, text);
-  SetText(widgets.endKillText, text);
-  SetText(widgets.playerDiesInstantEndKillText, text);
+  SetText(widgets.killCountText.Get(), text);
+  SetText(widgets.endKillText.Get(), text);
+  SetText(widgets.playerDiesInstantEndKillText.Get(), text);
 }
 
 void HudScreen::ArenaShrinkingTimer(int value) {
@@ -88,7 +88,7 @@ void HudScreen::ArenaShrinkingTimer(int value) {
     SetActive(widgets.arenaShrinkingDisplay, true);
   }
   arenaShrinkingTimer_ = value;
-  if (Text* text = widgets.arenaShrinkingText) {
+  if (Text* text = widgets.arenaShrinkingText.Get()) {
     // Filled in two parts, which gives what filling their concatenation gave: the suffix starts
     // with a space, so no placeholder can span the two.
     const std::string number = std::to_string(value);
@@ -105,7 +105,7 @@ void HudScreen::ArenaShrinkingTimer(int value) {
 }
 
 void HudScreen::OpenInGameCanvas() {
-  CanvasGroup* canvas = widgets.inGameCanvas;
+  CanvasGroup* canvas = widgets.inGameCanvas.Get();
   if (!canvas) return;
   canvas->gameObject().SetActive(true);
   ShowRageDisplay(SettingsManager::Instance && SettingsManager::Instance->rageOn);
@@ -118,7 +118,7 @@ void HudScreen::OpenInGameCanvas() {
 }
 
 void HudScreen::OpenInGameCanvasAfterRevive() {
-  CanvasGroup* canvas = widgets.inGameCanvas;
+  CanvasGroup* canvas = widgets.inGameCanvas.Get();
   if (!canvas) return;
   canvas->gameObject().SetActive(true);
   RageAnimationStop();
@@ -128,13 +128,13 @@ void HudScreen::OpenInGameCanvasAfterRevive() {
 void HudScreen::CloseInGameCanvas() { CloseCanvas(widgets.inGameCanvas); }
 
 void HudScreen::OpenPlayerDiesInstantCanvas(std::string_view killer, std::string_view rank) {
-  CanvasGroup* canvas = widgets.playerDiesInstantCanvas;
+  CanvasGroup* canvas = widgets.playerDiesInstantCanvas.Get();
   if (!canvas) return;
   canvas->gameObject().SetActive(true);
-  SetActive(ObjectOf(widgets.defeatReward), true);
-  SetText(widgets.playerDiesInstantRankText,
+  SetActive(ObjectOf(widgets.defeatReward.Get()), true);
+  SetText(widgets.playerDiesInstantRankText.Get(),
           LocalizationManager::Localized("rank") + " : " + std::string(rank));
-  SetText(widgets.playerDiesInstantHeader,
+  SetText(widgets.playerDiesInstantHeader.Get(),
           TextFormat::Apply(LocalizationManager::Localized("killed_by"), {MarkupText::Escape(killer)}));
   canvas->alpha = 1.0f;
 }
@@ -142,10 +142,10 @@ void HudScreen::OpenPlayerDiesInstantCanvas(std::string_view killer, std::string
 void HudScreen::ClosePlayerDiesInstantCanvas() { CloseCanvas(widgets.playerDiesInstantCanvas); }
 
 void HudScreen::OpenEndGameCanvas() {
-  CanvasGroup* canvas = widgets.endGameCanvas;
+  CanvasGroup* canvas = widgets.endGameCanvas.Get();
   if (!canvas) return;
   canvas->gameObject().SetActive(true);
-  SetActive(ObjectOf(widgets.endGameReward), true);
+  SetActive(ObjectOf(widgets.endGameReward.Get()), true);
   canvas->alpha = 1.0f;
 }
 
@@ -156,15 +156,15 @@ void HudScreen::ShowJoyInGame(bool setBool) {
   SetActive(widgets.joyHolder, setBool);
 }
 
-void HudScreen::PlaceJoy(const glm::vec2& screen) { PlaceOnScreen(widgets.joyHolder, screen); }
+void HudScreen::PlaceJoy(const glm::vec2& screen) { PlaceOnScreen(widgets.joyHolder.Get(), screen); }
 
-void HudScreen::PlaceJoyKnob(const glm::vec2& screen) { PlaceOnScreen(widgets.joyMid, screen); }
+void HudScreen::PlaceJoyKnob(const glm::vec2& screen) { PlaceOnScreen(widgets.joyMid.Get(), screen); }
 
 bool HudScreen::ShowPlusOne(const glm::vec2& screen, int exp) {
   // Only on the screen of play: under a hidden one it would wait, frozen, and play at the next
   // match (a kill in a match's last moment).
   const GameManager* game = GameManager::Instance;
-  CanvasGroup* canvas = widgets.inGameCanvas;
+  CanvasGroup* canvas = widgets.inGameCanvas.Get();
   if (!game || !game->plusOne.build || !canvas || !canvas->gameObject().activeInHierarchy()) return false;
   GameObject& popup = menu_.scene().Instantiate(game->plusOne, &canvas->gameObject().transform());
   if (RectTransform* rect = popup.GetComponent<RectTransform>())
@@ -192,7 +192,7 @@ void HudScreen::RageAnimationStop() {
 }
 
 void HudScreen::ChangeKingName(std::string_view name) {
-  Text* king = widgets.kingText;
+  Text* king = widgets.kingText.Get();
   if (!king) return;
   if (Transform* holder = king->gameObject().transform().parent()) {
     if (TweenSystem* tweens = menu_.scene().GetSystem<TweenSystem>()) {
@@ -218,7 +218,7 @@ void HudScreen::SetEndGameHeader(std::string_view setName, const GameObject* win
   const PlayersManager* registry = PlayersManager::Instance;
   const bool playerWon = winner && registry && registry->currentPlayer.Get() == winner;
   if (widgets.endGameIcon) widgets.endGameIcon->sprite = playerWon ? "crown" : "sword";
-  SetText(widgets.endGameHeader, header);
+  SetText(widgets.endGameHeader.Get(), header);
 }
 
 void HudScreen::ChangeEndGameCoinEarnedTexts(int coins, int rewardedMulti) {
@@ -228,10 +228,10 @@ void HudScreen::ChangeEndGameCoinEarnedTexts(int coins, int rewardedMulti) {
   const std::vector<glm::vec4>& colours = widgets.rewardedButtonColors;
   const std::size_t entry = rewardedMulti == 5 ? 1 : rewardedMulti == 3 ? 2 : 0;
   const glm::vec4 colour = entry < colours.size() ? colours[entry] : white;
-  for (UiImage* image : widgets.rewardedButtonMainImages)
+  for (const Ref<UiImage>& image : widgets.rewardedButtonMainImages)
     if (image) image->color = colour;
   const glm::vec4 shadow = Tovo::DarkColor(colour, 20);
-  for (UiImage* image : widgets.rewardedButtonShadowImages)
+  for (const Ref<UiImage>& image : widgets.rewardedButtonShadowImages)
     if (image) image->color = shadow;
 }
 

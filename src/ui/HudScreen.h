@@ -3,6 +3,8 @@
 // with the counters they show.
 #pragma once
 
+#include "platform/scene/ObjectRef.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,45 +22,45 @@ class UiImage;
 
 /// The match displays' widgets, set with the scene; a missing one is skipped.
 struct HudWidgets {
-  CanvasGroup* inGameCanvas = nullptr;
-  CanvasGroup* playerDiesInstantCanvas = nullptr;
-  CanvasGroup* endGameCanvas = nullptr;
+  Ref<CanvasGroup> inGameCanvas;
+  Ref<CanvasGroup> playerDiesInstantCanvas;
+  Ref<CanvasGroup> endGameCanvas;
 
   // The in-game screen.
-  Text* inGameTimerText = nullptr;
-  Text* killCountText = nullptr;
-  Text* kingText = nullptr;
-  Text* arenaShrinkingText = nullptr;
-  GameObject* timerObject = nullptr;
-  GameObject* kingDisplayerObject = nullptr;
-  GameObject* arenaShrinkingDisplay = nullptr;
-  GameObject* rageDisplay = nullptr;
-  UiImage* rageInside = nullptr;
-  UiImage* rageFiller = nullptr;
+  Ref<Text> inGameTimerText;
+  Ref<Text> killCountText;
+  Ref<Text> kingText;
+  Ref<Text> arenaShrinkingText;
+  ObjectRef timerObject;
+  ObjectRef kingDisplayerObject;
+  ObjectRef arenaShrinkingDisplay;
+  ObjectRef rageDisplay;
+  Ref<UiImage> rageInside;
+  Ref<UiImage> rageFiller;
   glm::vec4 rageOnColor{1.0f, 0.35f, 0.1f, 1.0f};
   glm::vec4 rageOffColor{1.0f, 1.0f, 1.0f, 1.0f};
-  GameObject* joyHolder = nullptr;
-  GameObject* joyMid = nullptr;
+  ObjectRef joyHolder;
+  ObjectRef joyMid;
 
   // The defeat and end screens.
-  Text* playerDiesInstantHeader = nullptr;
-  Text* playerDiesInstantRankText = nullptr;
-  Text* playerDiesInstantEndKillText = nullptr;
-  Text* endGameHeader = nullptr;
-  Text* endKillText = nullptr;
-  UiImage* endGameIcon = nullptr;
-  std::vector<Text*> endGameCoinEarnedTexts;
-  std::vector<Text*> endGameRewardedMultiplierText;
+  Ref<Text> playerDiesInstantHeader;
+  Ref<Text> playerDiesInstantRankText;
+  Ref<Text> playerDiesInstantEndKillText;
+  Ref<Text> endGameHeader;
+  Ref<Text> endKillText;
+  Ref<UiImage> endGameIcon;
+  std::vector<Ref<Text>> endGameCoinEarnedTexts;
+  std::vector<Ref<Text>> endGameRewardedMultiplierText;
   /// The reward buttons' multiplier badges: each a disc and its shadow.
-  std::vector<UiImage*> rewardedButtonMainImages;
-  std::vector<UiImage*> rewardedButtonShadowImages;
+  std::vector<Ref<UiImage>> rewardedButtonMainImages;
+  std::vector<Ref<UiImage>> rewardedButtonShadowImages;
   /// At least three: for multiplier 2 (and any other), 5 and 3.
   std::vector<glm::vec4> rewardedButtonColors;
   /// The reward button and the way back to the menu, of the end screen and of the defeat screen.
-  Button* endGameReward = nullptr;
-  Button* defeatReward = nullptr;
-  Button* continueEndGame = nullptr;
-  Button* continueDefeat = nullptr;
+  Ref<Button> endGameReward;
+  Ref<Button> defeatReward;
+  Ref<Button> continueEndGame;
+  Ref<Button> continueDefeat;
 };
 
 class HudScreen {

@@ -49,7 +49,7 @@ bool SkinTakesColour(int index) {
 }  // namespace
 
 void MenuScreen::CountDown(int value) {
-  Text* text = widgets.countDownText;
+  Text* text = widgets.countDownText.Get();
   const int previous = countDown_;
   if (text && value != previous) PopCounter(text->gameObject().transform(), value != 0 ? 1.35f : 1.05f);
   countDown_ = value;
@@ -64,12 +64,12 @@ void MenuScreen::CountDown(int value) {
 
 void MenuScreen::CrownCount(int value) {
   crownCount_ = value;
-  SetText(widgets.crownCountText, CountText(value));
+  SetText(widgets.crownCountText.Get(), CountText(value));
 }
 
 void MenuScreen::CoinCount(int value) {
   coinCount_ = value;
-  SetText(widgets.coinCountText, value > 9999 ? KiloText(value, 1) : std::to_string(value));
+  SetText(widgets.coinCountText.Get(), value > 9999 ? KiloText(value, 1) : std::to_string(value));
 }
 
 void MenuScreen::JoinedDisplayCount(int value) {
@@ -79,16 +79,16 @@ void MenuScreen::JoinedDisplayCount(int value) {
     if (!registry || value < 0 || value >= static_cast<int>(registry->players.size())) return;
     const Spinner* spinner = PlayersManager::SpinnerOf(registry->players[static_cast<std::size_t>(value)]);
     const std::string name = spinner ? MarkupText::Escape(spinner->_name) : std::string("N/A");
-    SetText(widgets.joinedText,
+    SetText(widgets.joinedText.Get(),
             TextFormat::Apply(LocalizationManager::Localized("joined"), {std::to_string(value + 1), name}));
   } else {
-    SetText(widgets.joinedText,
+    SetText(widgets.joinedText.Get(),
             value == 10 ? LocalizationManager::Localized("lobby_full") : std::string("N/A"));
   }
 }
 
 void MenuScreen::SetRankText(float playerLevel) {
-  SetText(widgets.playerLevelText,
+  SetText(widgets.playerLevelText.Get(),
           TextFormat::Apply("<size=75>{0}</size>\nLvl", {fmt::format("{}", playerLevel)}));
 }
 
@@ -100,10 +100,12 @@ void MenuScreen::ShowDisplayName(std::string_view name) {
   if (widgets.displayField) widgets.displayField->SetText(name);
 }
 
-void MenuScreen::ShowWinCount(int totalWins) { SetText(widgets.totalWinCountText, CountText(totalWins)); }
+void MenuScreen::ShowWinCount(int totalWins) {
+  SetText(widgets.totalWinCountText.Get(), CountText(totalWins));
+}
 
 void MenuScreen::SetButtons() {
-  for (Button* button : widgets.buttons) {
+  for (const Ref<Button>& button : widgets.buttons) {
     if (!button) continue;
     Ref<Button> ref(button);
     button->onClick.AddListener([this, ref] {
@@ -142,7 +144,7 @@ void MenuScreen::CloseLoader() {
 }
 
 void MenuScreen::OpenMainMenu() {
-  CanvasGroup* canvas = widgets.menuCanvas;
+  CanvasGroup* canvas = widgets.menuCanvas.Get();
   if (!canvas) return;
   canvas->gameObject().SetActive(true);
   if (DataManager::Instance) SetVibrateButtonImage(DataManager::Instance->GetVibrateOn());
@@ -172,8 +174,8 @@ void MenuScreen::LeaveForMatch() {
 }
 
 void MenuScreen::OpenPreGameCanvas() {
-  CanvasGroup* canvas = widgets.preGameCanvas;
-  GameObject* tipObject = widgets.tipObject;
+  CanvasGroup* canvas = widgets.preGameCanvas.Get();
+  GameObject* tipObject = widgets.tipObject.Get();
   if (canvas) canvas->gameObject().SetActive(true);
   if (tipObject && GameManager::Instance && GameManager::Instance->gameMode == GameMode::BattleRoyale) {
     const auto& children = tipObject->transform().children();
@@ -203,7 +205,7 @@ void MenuScreen::OpenReSpawnCanvas() {
 }
 
 void MenuScreen::SetVibrateButtonImage(bool checkBool) {
-  UiImage* image = widgets.vibrateButtonImage;
+  UiImage* image = widgets.vibrateButtonImage.Get();
   if (!image) return;
   image->sprite = checkBool ? "vibrate_on" : "vibrate_off";
   image->color = checkBool ? white : DimmedColor(image->gameObject());
@@ -231,7 +233,7 @@ void MenuScreen::OnColorChange() {
 
 void MenuScreen::ColorPaletteButonStateCheck(int index) {
   const bool canColour = SkinTakesColour(index);
-  if (UiImage* image = widgets.colorPaletImage)
+  if (UiImage* image = widgets.colorPaletImage.Get())
     image->color = canColour ? white : DimmedColor(image->gameObject());
   if (widgets.colorPaletButton) widgets.colorPaletButton->interactable = canColour;
 }

@@ -3,6 +3,8 @@
 // (count-down, joined line, tip), which the respawn after a revive shows without its tip.
 #pragma once
 
+#include "platform/scene/ObjectRef.h"
+
 #include <string_view>
 #include <vector>
 
@@ -19,39 +21,39 @@ class UiImage;
 /// The menu's, the loader's and the pre-game screen's widgets, set with the scene; a missing one
 /// is skipped.
 struct MenuWidgets {
-  CanvasGroup* menuCanvas = nullptr;
-  CanvasGroup* preGameCanvas = nullptr;
-  CanvasGroup* loaderCanvas = nullptr;
+  Ref<CanvasGroup> menuCanvas;
+  Ref<CanvasGroup> preGameCanvas;
+  Ref<CanvasGroup> loaderCanvas;
   /// The loading screen's root.
-  GameObject* loader = nullptr;
+  ObjectRef loader;
 
   // The menu's header and name.
-  Text* playerLevelText = nullptr;
-  UiImage* rankFiller = nullptr;
-  Text* totalWinCountText = nullptr;
-  Text* coinCountText = nullptr;
-  Text* crownCountText = nullptr;
-  InputField* displayField = nullptr;
+  Ref<Text> playerLevelText;
+  Ref<UiImage> rankFiller;
+  Ref<Text> totalWinCountText;
+  Ref<Text> coinCountText;
+  Ref<Text> crownCountText;
+  Ref<InputField> displayField;
 
   // The menu's controls.
-  Button* playButton = nullptr;
-  GameObject* playButtonTextObject = nullptr;
-  GameObject* playButtonLockImageObject = nullptr;
-  Button* leftArrow = nullptr;
-  Button* rightArrow = nullptr;
-  Button* colorPaletButton = nullptr;
-  UiImage* colorPaletImage = nullptr;
-  Button* vibrateButton = nullptr;
-  UiImage* vibrateButtonImage = nullptr;
+  Ref<Button> playButton;
+  ObjectRef playButtonTextObject;
+  ObjectRef playButtonLockImageObject;
+  Ref<Button> leftArrow;
+  Ref<Button> rightArrow;
+  Ref<Button> colorPaletButton;
+  Ref<UiImage> colorPaletImage;
+  Ref<Button> vibrateButton;
+  Ref<UiImage> vibrateButtonImage;
   /// Every button of the screens that gets the press animation.
-  std::vector<Button*> buttons;
+  std::vector<Ref<Button>> buttons;
 
   // The pre-game screen.
-  Text* countDownText = nullptr;
-  Text* joinedText = nullptr;
+  Ref<Text> countDownText;
+  Ref<Text> joinedText;
   /// The pre-game tip; its first child carries the tip's text.
-  GameObject* tipObject = nullptr;
-  GameObject* lightBulp = nullptr;
+  ObjectRef tipObject;
+  ObjectRef lightBulp;
 };
 
 class MenuScreen {

@@ -43,7 +43,7 @@ void FadeTo(TweenSystem& tweens, CanvasGroup* backdrop, float alpha) {
 }  // namespace
 
 void PopupScreen::OpenRateUsPanel() {
-  if (CanvasGroup* canvas = widgets.rateUsCanvas) {
+  if (CanvasGroup* canvas = widgets.rateUsCanvas.Get()) {
     canvas->gameObject().SetActive(true);
     if (TweenSystem* tweens = menu_.scene().GetSystem<TweenSystem>()) tweens->Restart(tween_id::rateUsPop);
     canvas->alpha = 1.0f;
@@ -60,7 +60,7 @@ void PopupScreen::OnRateUsButtonPressed() {
 }
 
 void PopupScreen::OpenNotificationPanel(std::string_view icon) {
-  GameObject* panel = widgets.notificationPanel;
+  GameObject* panel = widgets.notificationPanel.Get();
   SetActive(panel, true);
   SetActive(widgets.store2NotifyBubble, true);
   SetActive(widgets.notifyBubble, true);
@@ -85,12 +85,12 @@ void PopupScreen::CloseNotificationPanel() { SetActive(widgets.notificationPanel
 void PopupScreen::HideStoreBubble() { SetActive(widgets.store2NotifyBubble, false); }
 
 void PopupScreen::HideNewSkinBubble() {
-  GameObject* bubble = widgets.notifyBubble;
+  GameObject* bubble = widgets.notifyBubble.Get();
   if (bubble && bubble->activeSelf()) bubble->SetActive(false);
 }
 
 void PopupScreen::OpenLevelUpPanel(int level) {
-  CanvasGroup* holder = widgets.levelUpHolder;
+  CanvasGroup* holder = widgets.levelUpHolder.Get();
   if (!holder) return;
   holder->gameObject().SetActive(true);
   if (widgets.levelUpText) widgets.levelUpText->text = std::to_string(level);
@@ -103,7 +103,7 @@ void PopupScreen::CloseLevelUpPanel() { CloseCanvas(widgets.levelUpHolder); }
 void PopupScreen::OnCloseLevelUp() { menu_.StartRoutine(CloseLevelUpLater(menu_)); }
 
 void PopupScreen::OpenDailyBonusPanel() {
-  CanvasGroup* backdrop = widgets.dailyBonusBackground;
+  CanvasGroup* backdrop = widgets.dailyBonusBackground.Get();
   if (!backdrop) return;
   backdrop->gameObject().SetActive(true);
   TweenSystem* tweens = menu_.scene().GetSystem<TweenSystem>();
@@ -112,7 +112,7 @@ void PopupScreen::OpenDailyBonusPanel() {
     return;
   }
   FadeTo(*tweens, backdrop, 1.0f);
-  if (GameObject* card = widgets.dailyBonusPopUp; card && !dailyBonusCardUp_) {
+  if (GameObject* card = widgets.dailyBonusPopUp.Get(); card && !dailyBonusCardUp_) {
     dailyBonusCardUp_ = true;
     tweens->LocalMove(card->transform(), glm::vec3(0.0f, dailyBonusTravel, 0.0f), 0.3)
         .SetRelative()
@@ -126,7 +126,7 @@ void PopupScreen::OpenDailyBonusPanelAfter(double seconds) {
 }
 
 void PopupScreen::CloseDailyBonusPanel() {
-  CanvasGroup* backdrop = widgets.dailyBonusBackground;
+  CanvasGroup* backdrop = widgets.dailyBonusBackground.Get();
   if (!backdrop) return;
   if (TweenSystem* tweens = menu_.scene().GetSystem<TweenSystem>()) FadeTo(*tweens, backdrop, 0.0f);
   backdrop->gameObject().SetActive(false);
@@ -139,7 +139,7 @@ void PopupScreen::OnDailyBonusConnectButtonPressed() {
   menu_.CoinCount(SaturatingAdd(menu_.CoinCount(), dailyBonusCoins));
   if (DataManager::Instance) DataManager::Instance->SetCoinCount(menu_.CoinCount());
   TweenSystem* tweens = menu_.scene().GetSystem<TweenSystem>();
-  GameObject* card = widgets.dailyBonusPopUp;
+  GameObject* card = widgets.dailyBonusPopUp.Get();
   if (!tweens || !card || !dailyBonusCardUp_) {
     CloseDailyBonusPanel();
     return;
@@ -152,7 +152,7 @@ void PopupScreen::OnDailyBonusConnectButtonPressed() {
 }
 
 void PopupScreen::OpenTournamentRewardPopUp(int rewardedCoin) {
-  CanvasGroup* popUp = widgets.tournamentRewardPopUp;
+  CanvasGroup* popUp = widgets.tournamentRewardPopUp.Get();
   if (!popUp) return;
   popUp->gameObject().SetActive(true);
   if (widgets.tournamentRewardCoinText)

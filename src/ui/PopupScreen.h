@@ -2,6 +2,8 @@
 // bonus, the tournament reward and the pause screen.
 #pragma once
 
+#include "platform/scene/ObjectRef.h"
+
 #include <string>
 #include <string_view>
 
@@ -16,35 +18,35 @@ class UiImage;
 
 /// The popups' widgets, set with the scene; a missing one is skipped.
 struct PopupWidgets {
-  CanvasGroup* rateUsCanvas = nullptr;
-  Button* rateUsRate = nullptr;
-  Button* rateUsClose = nullptr;
+  Ref<CanvasGroup> rateUsCanvas;
+  Ref<Button> rateUsRate;
+  Ref<Button> rateUsClose;
 
   /// The new-skin notification, which is one button, and the marks it leaves on the menu's
   /// store button and skin arrow.
-  GameObject* notificationPanel = nullptr;
-  UiImage* notificationImage = nullptr;
-  Button* notification = nullptr;
-  GameObject* store2NotifyBubble = nullptr;
-  GameObject* notifyBubble = nullptr;
+  ObjectRef notificationPanel;
+  Ref<UiImage> notificationImage;
+  Ref<Button> notification;
+  ObjectRef store2NotifyBubble;
+  ObjectRef notifyBubble;
 
-  CanvasGroup* levelUpHolder = nullptr;
-  Text* levelUpText = nullptr;
-  Button* levelUpClose = nullptr;
+  Ref<CanvasGroup> levelUpHolder;
+  Ref<Text> levelUpText;
+  Ref<Button> levelUpClose;
 
   /// The daily bonus's backdrop; the popup itself slides in over it.
-  CanvasGroup* dailyBonusBackground = nullptr;
+  Ref<CanvasGroup> dailyBonusBackground;
   /// The card that slides 1500 up into view over the backdrop and back down when taken.
-  GameObject* dailyBonusPopUp = nullptr;
-  Button* dailyBonusCollect = nullptr;
+  ObjectRef dailyBonusPopUp;
+  Ref<Button> dailyBonusCollect;
 
-  CanvasGroup* tournamentRewardPopUp = nullptr;
-  Text* tournamentRewardCoinText = nullptr;
-  Button* tournamentRewardOk = nullptr;
+  Ref<CanvasGroup> tournamentRewardPopUp;
+  Ref<Text> tournamentRewardCoinText;
+  Ref<Button> tournamentRewardOk;
 
-  CanvasGroup* pauseCanvas = nullptr;
-  Button* pauseResume = nullptr;
-  Button* pauseQuit = nullptr;
+  Ref<CanvasGroup> pauseCanvas;
+  Ref<Button> pauseResume;
+  Ref<Button> pauseQuit;
 };
 
 class PopupScreen {

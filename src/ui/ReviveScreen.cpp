@@ -29,14 +29,14 @@ void ShowButton(Button* button, bool shown) {
 void ReviveScreen::OpenReviveCanvas(std::string_view sentString, int rank, bool noads) {
   sentStringRef_ = std::string(sentString);
   rankRef_ = rank;
-  ShowButton(widgets.reviveWatchLater, !noads);
-  ShowButton(widgets.reviveNoAds, noads);
+  ShowButton(widgets.reviveWatchLater.Get(), !noads);
+  ShowButton(widgets.reviveNoAds.Get(), noads);
   menu_.Screens().hud.ShowRageDisplay(false);
   OpenCanvas(widgets.reviveCanvas);
   TweenSystem* tweens = menu_.scene().GetSystem<TweenSystem>();
   if (!tweens) return;
   tweens->Play(tween_id::reviveHeart);
-  UiImage* filler = widgets.reviveFiller;
+  UiImage* filler = widgets.reviveFiller.Get();
   if (filler) filler->fillAmount = 1.0f;
   // Without a bar the offer still runs out on time.
   Tween bar = tweens

@@ -2,6 +2,8 @@
 // which (or on refusal) the match counts as lost (MatchRules decides what either answer leads to).
 #pragma once
 
+#include "platform/scene/ObjectRef.h"
+
 #include <string>
 #include <string_view>
 
@@ -14,13 +16,13 @@ class UiImage;
 
 /// The revive offer's widgets, set with the scene; a missing one is skipped.
 struct ReviveWidgets {
-  CanvasGroup* reviveCanvas = nullptr;
+  Ref<CanvasGroup> reviveCanvas;
   /// The two variants of the accept button (one shows at a time) and the refusal.
-  Button* reviveWatchLater = nullptr;
-  Button* reviveNoAds = nullptr;
-  Button* reviveClose = nullptr;
+  Ref<Button> reviveWatchLater;
+  Ref<Button> reviveNoAds;
+  Ref<Button> reviveClose;
   /// The shrinking time bar.
-  UiImage* reviveFiller = nullptr;
+  Ref<UiImage> reviveFiller;
 };
 
 class ReviveScreen {

@@ -53,7 +53,7 @@ const std::vector<std::string>& SettingsScreen::SettingsLanguages() {
 }
 
 void SettingsScreen::ShowSettings(const UserSettings& settings) {
-  const auto set = [](Text* text, const std::string& value) {
+  const auto set = [](const Ref<Text>& text, const std::string& value) {
     if (text) text->text = value;
   };
   set(widgets.settingsFullscreenText, OnOff(settings.fullscreen));

@@ -3,6 +3,8 @@
 // record, as the menu's own switch keeps it) and takes effect at once.
 #pragma once
 
+#include "platform/scene/ObjectRef.h"
+
 #include <string>
 #include <vector>
 
@@ -16,27 +18,27 @@ struct UserSettings;
 
 /// The settings screen's widgets, set with the scene; a missing one is skipped.
 struct SettingsWidgets {
-  CanvasGroup* settingsCanvas = nullptr;
+  Ref<CanvasGroup> settingsCanvas;
   /// The value shown on each row.
-  Text* settingsFullscreenText = nullptr;
-  Text* settingsVibrationText = nullptr;
-  Text* settingsSensitivityText = nullptr;
-  Text* settingsDeadZoneText = nullptr;
-  Text* settingsLanguageText = nullptr;
-  Text* settingsEffectsText = nullptr;
+  Ref<Text> settingsFullscreenText;
+  Ref<Text> settingsVibrationText;
+  Ref<Text> settingsSensitivityText;
+  Ref<Text> settingsDeadZoneText;
+  Ref<Text> settingsLanguageText;
+  Ref<Text> settingsEffectsText;
   /// The menu's gear that opens the screen, and the screen's own buttons: its toggles, the steps
   /// down and up of its values, its close cross.
-  Button* settingsOpen = nullptr;
-  Button* settingsClose = nullptr;
-  Button* settingsFullscreen = nullptr;
-  Button* settingsVibration = nullptr;
-  Button* settingsSensitivityDown = nullptr;
-  Button* settingsSensitivityUp = nullptr;
-  Button* settingsDeadZoneDown = nullptr;
-  Button* settingsDeadZoneUp = nullptr;
-  Button* settingsLanguagePrevious = nullptr;
-  Button* settingsLanguageNext = nullptr;
-  Button* settingsEffects = nullptr;
+  Ref<Button> settingsOpen;
+  Ref<Button> settingsClose;
+  Ref<Button> settingsFullscreen;
+  Ref<Button> settingsVibration;
+  Ref<Button> settingsSensitivityDown;
+  Ref<Button> settingsSensitivityUp;
+  Ref<Button> settingsDeadZoneDown;
+  Ref<Button> settingsDeadZoneUp;
+  Ref<Button> settingsLanguagePrevious;
+  Ref<Button> settingsLanguageNext;
+  Ref<Button> settingsEffects;
 };
 
 class SettingsScreen {

@@ -70,9 +70,9 @@ void StoreScreen::ShowStorePanel(int currentIndex) {
         tweens->Scale(holder, 1.2f, 0.1).SetEase(Ease::Linear).SetId(tween_id::infoIn);
         tweens->Scale(holder, 1.0f, 0.2).SetEase(Ease::OutCubic).SetDelay(0.1).SetId(tween_id::infoOut);
       }
-    SetText(w.storeDisplayText, display);
-    Fill(w.storeSlider, amount);
-    SetText(w.storeSliderOwnNeedText, slider);
+    SetText(w.storeDisplayText.Get(), display);
+    Fill(w.storeSlider.Get(), amount);
+    SetText(w.storeSliderOwnNeedText.Get(), slider);
     if (w.storeSpinnerImage) w.storeSpinnerImage->sprite = sprite;
     if (w.rewardedImage) w.rewardedImage->color = white;
     if (w.rewardedButton) w.rewardedButton->interactable = true;
@@ -84,7 +84,7 @@ void StoreScreen::ShowStorePanel(int currentIndex) {
 }
 
 void StoreScreen::SetSkinsStore() {
-  GameObject* holder = widgets.storeCellHolder;
+  GameObject* holder = widgets.storeCellHolder.Get();
   Scene& scene = menu_.scene();
   if (holder)
     for (Transform* child : holder->transform().children()) scene.Destroy(child->gameObject());
@@ -134,8 +134,8 @@ void StoreScreen::UpdateSkinSlider() {
   const DataManager* data = DataManager::Instance;
   if (!catalogue || !data || catalogue->products.empty()) return;
   const std::size_t unlocked = data->GetAllUnlockedSpinners().size(), products = catalogue->products.size();
-  Fill(widgets.store2SkinsSliderFill, static_cast<float>(unlocked) / static_cast<float>(products));
-  SetText(widgets.store2SkinsSliderText, std::to_string(unlocked) + "/" + std::to_string(products));
+  Fill(widgets.store2SkinsSliderFill.Get(), static_cast<float>(unlocked) / static_cast<float>(products));
+  SetText(widgets.store2SkinsSliderText.Get(), std::to_string(unlocked) + "/" + std::to_string(products));
 }
 
 void StoreScreen::OpenStore2Panel(std::string_view icon, std::string_view displayString, float sliderAmount,
@@ -143,9 +143,9 @@ void StoreScreen::OpenStore2Panel(std::string_view icon, std::string_view displa
                                   Cell* cell, bool isCoin) {
   StoreWidgets& w = widgets;
   if (w.store2SpinnerIcon) w.store2SpinnerIcon->sprite = std::string(icon);
-  SetText(w.store2SpinnerDisplayText, displayString);
-  Fill(w.store2SpinnerSliderFiller, sliderAmount);
-  SetText(w.store2SpinnerSliderDisplayText, sliderDisplay);
+  SetText(w.store2SpinnerDisplayText.Get(), displayString);
+  Fill(w.store2SpinnerSliderFiller.Get(), sliderAmount);
+  SetText(w.store2SpinnerSliderDisplayText.Get(), sliderDisplay);
   if (w.store2RewardedButton) w.store2RewardedButton->gameObject().SetActive(isRewarded && !isCoin);
   store2ButtonParamCell_ = Ref<Cell>(cell);
   store2ButtonParamSku_ = std::string(skuID);
@@ -180,12 +180,12 @@ void StoreScreen::CloseStore2Panel() { SetActive(widgets.store2InfoPanelHolder, 
 
 void StoreScreen::ChangeStore2RewardedButtons(std::string_view display, int need) {
   const bool affordable = DataManager::Instance && DataManager::Instance->GetCoinCount() >= need;
-  for (Text* text : widgets.store2CoinText) {
+  for (const Ref<Text>& text : widgets.store2CoinText) {
     if (!text) continue;
     text->text = std::string(display);
     text->color = affordable ? white : DimmedColor(text->gameObject());
   }
-  for (Button* button : widgets.store2CoinButtons)
+  for (const Ref<Button>& button : widgets.store2CoinButtons)
     if (button) button->interactable = affordable;
 }
 
@@ -223,7 +223,7 @@ void StoreScreen::RandomSkin() {
 }
 
 void StoreScreen::SelectStoreSkin(int index) {
-  ForEachCell(widgets.storeCellHolder, [index](Cell& cell) {
+  ForEachCell(widgets.storeCellHolder.Get(), [index](Cell& cell) {
     SetActive(cell.selectedIndicator, cell.index == index);
     if (cell.index != index) return;
     if (DataManager::Instance) DataManager::Instance->SetSpinnerSKUIsUsed(cell.skuID, true);

@@ -24,49 +24,49 @@ class UiImage;
 /// The store's widgets, set with the scene; a missing one is skipped.
 struct StoreWidgets {
   // The menu's skin display and its buttons.
-  GameObject* storeInfoHolder = nullptr;
-  Text* storeDisplayText = nullptr;
-  UiImage* storeSlider = nullptr;
-  Text* storeSliderOwnNeedText = nullptr;
-  UiImage* storeSpinnerImage = nullptr;
-  GameObject* storeRewardedButton = nullptr;
-  Button* rewardedButton = nullptr;
-  UiImage* rewardedImage = nullptr;
+  ObjectRef storeInfoHolder;
+  Ref<Text> storeDisplayText;
+  Ref<UiImage> storeSlider;
+  Ref<Text> storeSliderOwnNeedText;
+  Ref<UiImage> storeSpinnerImage;
+  ObjectRef storeRewardedButton;
+  Ref<Button> rewardedButton;
+  Ref<UiImage> rewardedImage;
   /// The menu's button that opens the store.
-  Button* storeButton = nullptr;
+  Ref<Button> storeButton;
 
   // The store panel and its cells, made from `cellTemplate` under `storeCellHolder`.
-  GameObject* storeAlternatePanel = nullptr;
-  GameObject* storeCellHolder = nullptr;
+  ObjectRef storeAlternatePanel;
+  ObjectRef storeCellHolder;
   /// Builds one cell: an object with a Cell whose references are set.
   Prefab cellTemplate;
-  UiImage* store2SkinsSliderFill = nullptr;
-  Text* store2SkinsSliderText = nullptr;
-  Button* storeClose = nullptr;
-  Button* storeRandom = nullptr;
+  Ref<UiImage> store2SkinsSliderFill;
+  Ref<Text> store2SkinsSliderText;
+  Ref<Button> storeClose;
+  Ref<Button> storeRandom;
 
   // The popup of a locked skin.
-  GameObject* store2InfoPanelHolder = nullptr;
+  ObjectRef store2InfoPanelHolder;
   /// The popup's body, which pops.
-  GameObject* store2InfoPop = nullptr;
-  UiImage* store2SpinnerIcon = nullptr;
-  Text* store2SpinnerDisplayText = nullptr;
-  UiImage* store2SpinnerSliderFiller = nullptr;
-  Text* store2SpinnerSliderDisplayText = nullptr;
-  GameObject* store2InfoDisplay = nullptr;
-  Button* store2RewardedButton = nullptr;
-  UiImage* store2RewardedImage = nullptr;
-  GameObject* buyButtonOnly = nullptr;
-  GameObject* buyTryButtonsTogether = nullptr;
-  GameObject* tryButtonOnly = nullptr;
+  ObjectRef store2InfoPop;
+  Ref<UiImage> store2SpinnerIcon;
+  Ref<Text> store2SpinnerDisplayText;
+  Ref<UiImage> store2SpinnerSliderFiller;
+  Ref<Text> store2SpinnerSliderDisplayText;
+  ObjectRef store2InfoDisplay;
+  Ref<Button> store2RewardedButton;
+  Ref<UiImage> store2RewardedImage;
+  ObjectRef buyButtonOnly;
+  ObjectRef buyTryButtonsTogether;
+  ObjectRef tryButtonOnly;
   /// The prices on the buy buttons, and the buy buttons.
-  std::vector<Text*> store2CoinText;
-  std::vector<Button*> store2CoinButtons;
+  std::vector<Ref<Text>> store2CoinText;
+  std::vector<Ref<Button>> store2CoinButtons;
   /// The try buttons, alone and paired with a buy button.
-  std::vector<Button*> store2Try;
+  std::vector<Ref<Button>> store2Try;
   /// The popup's close cross and its backdrop, which closes it too.
-  Button* store2Close = nullptr;
-  Button* store2Backdrop = nullptr;
+  Ref<Button> store2Close;
+  Ref<Button> store2Backdrop;
 };
 
 class StoreScreen {

@@ -53,7 +53,7 @@ void TournamentScreen::OnTournamentCollectButtonPressed() {
   }
   // The popup still open means this bonus is drawn and shown already; a second draw would be
   // stored by the OK button on top of the first.
-  const CanvasGroup* popUp = menu_.Screens().popups.widgets.tournamentRewardPopUp;
+  const CanvasGroup* popUp = menu_.Screens().popups.widgets.tournamentRewardPopUp.Get();
   if (popUp && popUp->gameObject().activeSelf()) return;
 
   const auto& amounts = tournament->possibleCoinsArrray;

@@ -3,6 +3,8 @@
 // not be showing grants nothing.
 #pragma once
 
+#include "platform/scene/ObjectRef.h"
+
 namespace whirl {
 
 class Button;
@@ -12,10 +14,10 @@ class MenuManager;
 /// The tournament screen's widgets that the menu switches, set with the scene; a missing one is
 /// skipped. (The rounds, the countdowns and the foot buttons are the TournamentManager's.)
 struct TournamentWidgets {
-  CanvasGroup* tournamentCanvas = nullptr;
+  Ref<CanvasGroup> tournamentCanvas;
   /// The menu's button that opens the screen, and the screen's close cross.
-  Button* tournamentEnter = nullptr;
-  Button* tournamentClose = nullptr;
+  Ref<Button> tournamentEnter;
+  Ref<Button> tournamentClose;
 };
 
 class TournamentScreen {

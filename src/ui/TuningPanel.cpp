@@ -44,11 +44,11 @@ void TuningPanel::OpenQozSettings() {
   isQozSettingsOpen_ = true;
   const SettingsManager* settings = SettingsManager::Instance;
   if (!settings) return;
-  Show(widgets.qozOpponentInput, settings->oponnentCount);
-  Show(widgets.qozAggressiveInput, settings->aggresiveCount);
-  Show(widgets.qozDefaultInput, settings->defaultCount);
-  Show(widgets.qozAggresive2Input, settings->aggresive2Count);
-  Show(widgets.qozjCenterInput, settings->centerCount);
+  Show(widgets.qozOpponentInput.Get(), settings->oponnentCount);
+  Show(widgets.qozAggressiveInput.Get(), settings->aggresiveCount);
+  Show(widgets.qozDefaultInput.Get(), settings->defaultCount);
+  Show(widgets.qozAggresive2Input.Get(), settings->aggresive2Count);
+  Show(widgets.qozjCenterInput.Get(), settings->centerCount);
 }
 
 void TuningPanel::CloseQozSettings() {

@@ -2,6 +2,8 @@
 // testers. Its edits change the current run only; nothing is saved.
 #pragma once
 
+#include "platform/scene/ObjectRef.h"
+
 #include <string_view>
 
 namespace whirl {
@@ -13,15 +15,15 @@ class MenuManager;
 
 /// The tuning panel's widgets, set with the scene; a missing one is skipped.
 struct TuningWidgets {
-  GameObject* qozSettingsPanel = nullptr;
+  ObjectRef qozSettingsPanel;
   /// The toggle: an unmarked square in the menu's bottom-left corner.
-  Button* qozToggle = nullptr;
+  Ref<Button> qozToggle;
   /// The inputs: the opponent count and the weights of mix positions 0 to 3.
-  InputField* qozOpponentInput = nullptr;
-  InputField* qozDefaultInput = nullptr;
-  InputField* qozAggressiveInput = nullptr;
-  InputField* qozAggresive2Input = nullptr;
-  InputField* qozjCenterInput = nullptr;
+  Ref<InputField> qozOpponentInput;
+  Ref<InputField> qozDefaultInput;
+  Ref<InputField> qozAggressiveInput;
+  Ref<InputField> qozAggresive2Input;
+  Ref<InputField> qozjCenterInput;
 };
 
 class TuningPanel {

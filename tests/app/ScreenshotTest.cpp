@@ -93,7 +93,7 @@ TEST(Screenshot, TheMenuShowsThePlayersSpinnerOnItsStageAndThePlayButton) {
       << beside.g << "," << beside.b;
 
   // The play button is drawn where the menu has it, in its own colour.
-  const Button* play = MenuManager::Instance->Screens().mainMenu.widgets.playButton;
+  const Button* play = MenuManager::Instance->Screens().mainMenu.widgets.playButton.Get();
   ASSERT_NE(play, nullptr);
   const Graphic* face = play->targetGraphic;
   ASSERT_NE(face, nullptr);

@@ -28,7 +28,7 @@ class Pause : public ::testing::Test {
     run_->Advance(GameRun::frame);
   }
   bool PauseShown() const {
-    const CanvasGroup* canvas = run_->screens().popups.widgets.pauseCanvas;
+    const CanvasGroup* canvas = run_->screens().popups.widgets.pauseCanvas.Get();
     return canvas && canvas->gameObject().activeSelf() && canvas->alpha == 1.0f;
   }
 

@@ -196,8 +196,8 @@ TEST_F(Break, ThePlayersDeathScreenNamesTheLastPusherOrSelfAndThePlacing) {
     const std::string killer = c.pushed ? At(2)._name : "self";
     EXPECT_EQ(At(0).sentString, killer);
     EXPECT_TRUE(log.Contains("No Revive", "Spinner"));
-    EXPECT_TRUE(Shown(hud().playerDiesInstantCanvas));
-    EXPECT_FALSE(Shown(hud().inGameCanvas));
+    EXPECT_TRUE(Shown(hud().playerDiesInstantCanvas.Get()));
+    EXPECT_FALSE(Shown(hud().inGameCanvas.Get()));
     EXPECT_NE(hud().playerDiesInstantHeader->text.find(killer), std::string::npos)
         << hud().playerDiesInstantHeader->text;
     const std::string& rank = hud().playerDiesInstantRankText->text;
@@ -226,8 +226,8 @@ TEST_F(Break, ThePlayerIsOfferedARevivalOnlyWhenItIsSwitchedOnLeftAndAllowedForT
     TournamentManager::Instance->isTournamentMatch = c.tournament;
     LogCapture log;
     Knock(At(0));
-    EXPECT_EQ(Shown(revive().widgets.reviveCanvas), c.offered);
-    EXPECT_EQ(Shown(hud().playerDiesInstantCanvas), !c.offered);
+    EXPECT_EQ(Shown(revive().widgets.reviveCanvas.Get()), c.offered);
+    EXPECT_EQ(Shown(hud().playerDiesInstantCanvas.Get()), !c.offered);
     EXPECT_EQ(Recorded(), c.offered ? 0 : 1) << "a death is recorded at once, an offer waits";
     EXPECT_EQ(log.Contains("No Revive"), !c.useRevive);
     if (c.offered) {
@@ -253,27 +253,27 @@ TEST_F(Break, AnUnansweredOrRefusedOfferRecordsTheLossOnceAndOpensTheDeathScreen
     At(0).killer = &At(1);
     Knock(At(0));
     const double opened = run_->time();
-    ASSERT_TRUE(Shown(revive().widgets.reviveCanvas));
+    ASSERT_TRUE(Shown(revive().widgets.reviveCanvas.Get()));
     EXPECT_FLOAT_EQ(revive().widgets.reviveFiller->fillAmount, 1.0f);
     if (c.refuseAt) {
       run_->Advance(*c.refuseAt);
       menu().OnCloseReviveButtonPressed();
     }
-    const double died = run_->RunUntil([this] { return Shown(hud().playerDiesInstantCanvas); }, 5.0);
+    const double died = run_->RunUntil([this] { return Shown(hud().playerDiesInstantCanvas.Get()); }, 5.0);
     const double at = c.refuseAt ? *c.refuseAt : died - opened;
     EXPECT_NEAR(at, c.deathAt, eps);
     if (!c.refuseAt) {
       EXPECT_NEAR(revive().widgets.reviveFiller->fillAmount, 0.0f, 1e-6f) << "the bar ran down";
     }
-    EXPECT_FALSE(Shown(revive().widgets.reviveCanvas));
-    EXPECT_FALSE(Shown(hud().inGameCanvas));
+    EXPECT_FALSE(Shown(revive().widgets.reviveCanvas.Get()));
+    EXPECT_FALSE(Shown(hud().inGameCanvas.Get()));
     EXPECT_NE(hud().playerDiesInstantHeader->text.find(At(1)._name), std::string::npos);
     EXPECT_EQ(hud().playerDiesInstantRankText->text.back(), '3');
     EXPECT_EQ(Recorded(), 1);
     // The player leaves for the menu at once: nothing of the offer follows there.
     game().Continue();
     run_->Advance(4.0);
-    EXPECT_FALSE(Shown(hud().playerDiesInstantCanvas));
+    EXPECT_FALSE(Shown(hud().playerDiesInstantCanvas.Get()));
     EXPECT_EQ(Recorded(), 1);
   }
 }
@@ -293,7 +293,7 @@ TEST_F(Break, ARevivedPlayerComesBackAsItWasAndPlaysWithEveryoneButIsNotOfferedT
   menu().OnReviveButtonPressed();
   const double pressed = run_->time();
   EXPECT_FALSE(ProgressManager::Instance->canReviveInGame);
-  EXPECT_FALSE(Shown(revive().widgets.reviveCanvas));
+  EXPECT_FALSE(Shown(revive().widgets.reviveCanvas.Get()));
   EXPECT_TRUE(hud().rageDisplay->activeSelf());
 
   const Ref<Spinner> revived = Player();
@@ -316,12 +316,12 @@ TEST_F(Break, ARevivedPlayerComesBackAsItWasAndPlaysWithEveryoneButIsNotOfferedT
   EXPECT_EQ(opponent.target, registry().currentPlayer) << "the only one left to chase";
   EXPECT_FALSE(run_->scene().GetSystem<TweenSystem>()->IsTweening("revive"))
       << "the bar cannot run out any more";
-  EXPECT_FALSE(Shown(hud().playerDiesInstantCanvas));
+  EXPECT_FALSE(Shown(hud().playerDiesInstantCanvas.Get()));
   EXPECT_EQ(Recorded(), 0);
 
   Knock(*revived);
-  EXPECT_FALSE(Shown(revive().widgets.reviveCanvas)) << "one revive per match";
-  EXPECT_TRUE(Shown(hud().playerDiesInstantCanvas));
+  EXPECT_FALSE(Shown(revive().widgets.reviveCanvas.Get())) << "one revive per match";
+  EXPECT_TRUE(Shown(hud().playerDiesInstantCanvas.Get()));
   EXPECT_EQ(Recorded(), 1);
 }
 
@@ -336,8 +336,8 @@ TEST_F(Break, ThePlayerKnockingOutTheLastOpponentWinsTheMatch) {
     EXPECT_EQ(At(1).rank, 2);
     EXPECT_EQ(log.Contains("No Revive", "Spinner"), !useRevive);
     EXPECT_EQ(game().gameState, GameState::endGame);
-    EXPECT_TRUE(Shown(hud().endGameCanvas));
-    EXPECT_FALSE(Shown(hud().playerDiesInstantCanvas));
+    EXPECT_TRUE(Shown(hud().endGameCanvas.Get()));
+    EXPECT_FALSE(Shown(hud().playerDiesInstantCanvas.Get()));
     ASSERT_EQ(registry().players.size(), 1u);
     EXPECT_EQ(registry().players.front(), registry().currentPlayer);
     EXPECT_EQ(Recorded(), 1);
@@ -356,8 +356,8 @@ TEST_F(Break, TheLastOpponentStandingAfterThePlayerEndsThePlayWithEveryoneStoppe
   EXPECT_EQ(At(1).rank, 2);
   EXPECT_EQ(game().gameState, GameState::endGame);
   EXPECT_FALSE(At(2).canMove);
-  EXPECT_TRUE(Shown(hud().playerDiesInstantCanvas)) << "the death screen stays";
-  EXPECT_FALSE(Shown(hud().endGameCanvas));
+  EXPECT_TRUE(Shown(hud().playerDiesInstantCanvas.Get())) << "the death screen stays";
+  EXPECT_FALSE(Shown(hud().endGameCanvas.Get()));
   EXPECT_EQ(Recorded(), 1);
   Knock(At(2));  // the same step's second break finds the play over
   EXPECT_FALSE(At(2).isBroken);
@@ -375,7 +375,8 @@ TEST_F(Break, ACrownOpponentComesBackOneSecondLaterWhereItFirstStoodAsItWas) {
   Knock(broken);
   EXPECT_EQ(broken.rank, 3);
   EXPECT_EQ(registry().players.size(), 2u);
-  EXPECT_FALSE(Shown(run_->screens().mainMenu.widgets.preGameCanvas)) << "no count-down for an opponent";
+  EXPECT_FALSE(Shown(run_->screens().mainMenu.widgets.preGameCanvas.Get()))
+      << "no count-down for an opponent";
 
   run_->Advance(1.0 - GameRun::frame);
   EXPECT_EQ(registry().players.size(), 2u);
@@ -404,7 +405,7 @@ TEST_F(Break, ACrownPlayerComesBackAfterTheCountDownFreshAndPushed) {
   Knock(first);
   const double broke = run_->time();
   EXPECT_EQ(registry().players.size(), 2u);
-  EXPECT_FALSE(Shown(hud().playerDiesInstantCanvas));
+  EXPECT_FALSE(Shown(hud().playerDiesInstantCanvas.Get()));
   const double back = run_->RunUntil([&] { return Player().Get() != &first && Player(); }, 5.0);
   EXPECT_NEAR(back - broke, 3.2, eps) << "the respawn count-down";
   const Ref<Spinner> fresh = Player();
@@ -429,7 +430,7 @@ TEST_F(Break, APlayerKingThatBrokeAndCameBackWinsTheCrownMatch) {
   run_->RunUntil([&] { return Player() && Player().Get() != &king; }, 5.0);
   ASSERT_TRUE(run_->RunUntil([&] { return game().gameState == GameState::endGame; }, 70.0) > 0.0);
   EXPECT_EQ(Crown::current->king.Get(), &king) << "the crown stayed with the broken body";
-  EXPECT_TRUE(Shown(hud().endGameCanvas));
+  EXPECT_TRUE(Shown(hud().endGameCanvas.Get()));
   run_->Advance(1.0);
   game().Continue();
   EXPECT_EQ(DataManager::Instance->GetTotalWinCount(), wins + 1) << "recorded as the player's win";
@@ -446,13 +447,13 @@ TEST_F(Break, InKingOfTheHillThePlayersBreakEndsTheMatchForThePlayerOnce) {
   EXPECT_EQ(hill.onTopSpinners.front().Get(), &At(1));
   EXPECT_EQ(game().gameState, GameState::endGame);
   for (std::size_t i = 1; i <= 3; ++i) EXPECT_FALSE(At(i).canMove) << "opponent " << i;
-  EXPECT_TRUE(Shown(hud().playerDiesInstantCanvas));
+  EXPECT_TRUE(Shown(hud().playerDiesInstantCanvas.Get()));
   EXPECT_NE(hud().playerDiesInstantHeader->text.find(At(1)._name), std::string::npos);
   EXPECT_EQ(hud().playerDiesInstantRankText->text.back(), '4');
   EXPECT_EQ(Recorded(), 1);
   EXPECT_FALSE(ProgressManager::Instance->win);
   run_->Advance(game().gameTime + 1.0);  // the clock was stopped with the match
-  EXPECT_FALSE(Shown(hud().endGameCanvas));
+  EXPECT_FALSE(Shown(hud().endGameCanvas.Get()));
   EXPECT_EQ(Recorded(), 1);
 }
 
@@ -462,7 +463,7 @@ TEST_F(Break, InKingOfTheHillTheLastSpinnerInPlayEndsTheMatch) {
   EXPECT_EQ(game().gameState, GameState::inGame);
   Knock(At(2));
   EXPECT_EQ(game().gameState, GameState::endGame);
-  EXPECT_TRUE(Shown(hud().endGameCanvas));
+  EXPECT_TRUE(Shown(hud().endGameCanvas.Get()));
   EXPECT_EQ(Recorded(), 1);
   EXPECT_TRUE(ProgressManager::Instance->win);
 }

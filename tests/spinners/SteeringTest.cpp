@@ -127,8 +127,8 @@ TEST_F(Steering, TheKnobFollowsTheFingerFromTheJoysticksCentre) {
   Drag(by);
   MenuManager& menu = run_->menu();
   ASSERT_TRUE(menu.JoyShown());
-  const glm::vec2 centre = PivotOf(*menu.Screens().hud.widgets.joyHolder);
-  const glm::vec2 knob = PivotOf(*menu.Screens().hud.widgets.joyMid);
+  const glm::vec2 centre = PivotOf(*menu.Screens().hud.widgets.joyHolder.Get());
+  const glm::vec2 knob = PivotOf(*menu.Screens().hud.widgets.joyMid.Get());
   EXPECT_LT(glm::distance(centre, Centre()), 2.0f) << "the joystick sits where the finger went down";
   EXPECT_GT(glm::dot(glm::normalize(knob - centre), glm::normalize(by)), 0.99f)
       << "the knob leans toward the finger";

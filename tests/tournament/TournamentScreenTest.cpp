@@ -48,8 +48,8 @@ class TournamentScreenInGame : public ::testing::Test {
 
   TournamentManager& tournament() { return *TournamentManager::Instance; }
   MenuManager& menu() { return run_->menu(); }
-  const CanvasGroup* screen() { return run_->screens().tournament.widgets.tournamentCanvas; }
-  const CanvasGroup* rewardPopUp() { return run_->screens().popups.widgets.tournamentRewardPopUp; }
+  const CanvasGroup* screen() { return run_->screens().tournament.widgets.tournamentCanvas.Get(); }
+  const CanvasGroup* rewardPopUp() { return run_->screens().popups.widgets.tournamentRewardPopUp.Get(); }
 
   /// Presses a shown, clickable widget as a player would.
   void Press(std::string_view name) {

@@ -93,7 +93,7 @@ TEST_F(Hud, CrownsSwitchToThousandsAtOneThousandAndCoinsAtTenThousand) {
 }
 
 TEST_F(Hud, TheShrinkNoticeComesUpAtTenAndGoesAtTheFirstZero) {
-  GameObject& display = *hud.arenaShrinkingDisplay;
+  GameObject& display = *hud.arenaShrinkingDisplay.Get();
   menu->ArenaShrinkingTimer(9);
   EXPECT_FALSE(display.activeSelf()) << "values below 10 never bring it up";
   menu->ArenaShrinkingTimer(10);

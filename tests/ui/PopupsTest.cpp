@@ -56,7 +56,7 @@ TEST_F(Popups, TheDailyBonusComesWithANewDayStaysUntilTakenAndPaysOneThousandSto
   const Clock::Utc nextDay = MorningOfTheTenth() + std::chrono::hours{24};
   Start(nextDay);
   MenuManager& menu = run_->menu();
-  CanvasGroup* backdrop = popups().widgets.dailyBonusBackground;
+  CanvasGroup* backdrop = popups().widgets.dailyBonusBackground.Get();
   Transform& card = popups().widgets.dailyBonusPopUp->transform();
   const glm::vec3 rest = card.localPosition();
   EXPECT_TRUE(popups().ShowDailyBonus());
@@ -102,7 +102,7 @@ TEST_F(Popups, TheLevelUpPanelOpensAtTheMenuAfterALevelGainAndClosesASecondAfter
   progress.SetEndGameProgress(1, 3);
   run_->game().Continue();
   run_->Advance(GameRun::frame);
-  EXPECT_TRUE(Shown(popups().widgets.levelUpHolder));
+  EXPECT_TRUE(Shown(popups().widgets.levelUpHolder.Get()));
   EXPECT_EQ(popups().widgets.levelUpText->text, std::to_string(level + 1));
 
   ASSERT_TRUE(Named(*run_, "LevelUpOkButton").Click());
@@ -192,7 +192,7 @@ TEST_F(Popups, TheTuningPanelShowsTheSettingsAndItsEditsReachTheMix) {
 TEST_F(Popups, TheTuningPanelsOpponentCountAndMixShapeTheNextMatch) {
   Start();
   ASSERT_TRUE(Named(*run_, "QozToggleButton").Click());
-  const auto type = [](InputField* input, const char* text) {
+  const auto type = [](const Ref<InputField>& input, const char* text) {
     input->Focus();
     input->SetText(text);
     input->EndEdit();

@@ -75,28 +75,28 @@ TEST_F(StoreScreens, EachSkinHasACellWhoseBadgesSayHowItUnlocks) {
             run_->game().spinnerMarketList->products.size());
 
   const Cell& starting = CellOf(startingSkin);
-  EXPECT_FALSE(Shown(starting.usedDisplay)) << "the starting skin is never new";
+  EXPECT_FALSE(Shown(starting.usedDisplay.Get())) << "the starting skin is never new";
   EXPECT_TRUE(data_->GetSpinnerSKUIsUsed(startingSkin));
-  EXPECT_TRUE(Shown(starting.selectedIndicator));
+  EXPECT_TRUE(Shown(starting.selectedIndicator.Get()));
   EXPECT_FALSE(Shown(&starting.blocker->gameObject()));
 
   const Cell& free = CellOf(freeSkin);
-  EXPECT_TRUE(Shown(free.usedDisplay)) << "unlocked and never worn";
-  EXPECT_FALSE(Shown(free.selectedIndicator));
+  EXPECT_TRUE(Shown(free.usedDisplay.Get())) << "unlocked and never worn";
+  EXPECT_FALSE(Shown(free.selectedIndicator.Get()));
 
   const Cell& coin = CellOf(coinSkin);
-  EXPECT_TRUE(Shown(coin.costDisplay));
+  EXPECT_TRUE(Shown(coin.costDisplay.Get()));
   EXPECT_EQ(coin.costText->text, std::to_string(coinSkinPrice));
-  EXPECT_FALSE(Shown(coin.infoBubble));
+  EXPECT_FALSE(Shown(coin.infoBubble.Get()));
   EXPECT_TRUE(Shown(&coin.blocker->gameObject()));
   EXPECT_FLOAT_EQ(coin.blocker->fillAmount, 1.0f) << "nothing of the price paid";
 
   const Cell& kills = CellOf(killSkin);
-  EXPECT_TRUE(Shown(kills.infoBubble));
-  EXPECT_FALSE(Shown(kills.costDisplay));
+  EXPECT_TRUE(Shown(kills.infoBubble.Get()));
+  EXPECT_FALSE(Shown(kills.costDisplay.Get()));
 
   const Cell& premium = CellOf(premiumSkin);
-  EXPECT_TRUE(Shown(premium.premiumDisplay));
+  EXPECT_TRUE(Shown(premium.premiumDisplay.Get()));
   EXPECT_FALSE(Shown(&premium.blocker->gameObject()));
   EXPECT_FALSE(premium.openPanel) << "a premium skin unlocks at its first look";
 
@@ -119,16 +119,16 @@ TEST_P(StorePopup, ALockedSkinsPopupOffersWhatItsKindAllows) {
   const PopupCase& c = GetParam();
   data_->SetCoinCount(c.coins);
   Press(std::string("StoreCell_") + c.sku);
-  ASSERT_TRUE(Shown(store().widgets.store2InfoPanelHolder));
-  EXPECT_EQ(Shown(store().widgets.store2InfoDisplay), c.info);
-  EXPECT_EQ(Shown(store().widgets.buyTryButtonsTogether), c.buyAndTry);
-  EXPECT_EQ(Shown(store().widgets.tryButtonOnly), c.tryOnly);
-  EXPECT_FALSE(Shown(store().widgets.buyButtonOnly));
+  ASSERT_TRUE(Shown(store().widgets.store2InfoPanelHolder.Get()));
+  EXPECT_EQ(Shown(store().widgets.store2InfoDisplay.Get()), c.info);
+  EXPECT_EQ(Shown(store().widgets.buyTryButtonsTogether.Get()), c.buyAndTry);
+  EXPECT_EQ(Shown(store().widgets.tryButtonOnly.Get()), c.tryOnly);
+  EXPECT_FALSE(Shown(store().widgets.buyButtonOnly.Get()));
   EXPECT_EQ(Shown(&store().widgets.store2RewardedButton->gameObject()), c.reward);
   EXPECT_EQ(store().PopupSku(), c.sku);
   if (!c.buyAndTry) return;
-  for (const Button* buy : store().widgets.store2CoinButtons) EXPECT_EQ(buy->interactable, c.canBuy);
-  for (const Text* price : store().widgets.store2CoinText) {
+  for (const Ref<Button>& buy : store().widgets.store2CoinButtons) EXPECT_EQ(buy->interactable, c.canBuy);
+  for (const Ref<Text>& price : store().widgets.store2CoinText) {
     EXPECT_EQ(price->text, std::to_string(coinSkinPrice));
     EXPECT_EQ(price->color == glm::vec4(1.0f), c.canBuy) << "a price out of reach is dimmed";
   }
@@ -150,11 +150,11 @@ TEST_F(StoreScreens, BuyingFromThePopupPaysUnlocksAndEquipsTheSkin) {
   EXPECT_EQ(menu().CoinCount(), 800 - coinSkinPrice);
   EXPECT_FALSE(data_->GetSpinnerSKULockedData(coinSkin));
   EXPECT_EQ(data_->GetSkinID(), IndexOf(coinSkin)) << "the bought skin is worn";
-  EXPECT_FALSE(Shown(store().widgets.store2InfoPanelHolder));
+  EXPECT_FALSE(Shown(store().widgets.store2InfoPanelHolder.Get()));
   const Cell& cell = CellOf(coinSkin);
-  EXPECT_TRUE(Shown(cell.selectedIndicator));
-  EXPECT_FALSE(Shown(cell.costDisplay));
-  EXPECT_FALSE(Shown(CellOf(startingSkin).selectedIndicator));
+  EXPECT_TRUE(Shown(cell.selectedIndicator.Get()));
+  EXPECT_FALSE(Shown(cell.costDisplay.Get()));
+  EXPECT_FALSE(Shown(CellOf(startingSkin).selectedIndicator.Get()));
   const std::size_t unlocked = data_->GetAllUnlockedSpinners().size();
   EXPECT_EQ(store().widgets.store2SkinsSliderText->text,
             std::to_string(unlocked) + "/" + std::to_string(run_->game().spinnerMarketList->products.size()));
@@ -199,7 +199,7 @@ TEST_F(StoreScreens, PickingAnUnlockedCellWearsItAndLeavesTheMenusDisplayAsItWas
   Press(std::string("StoreCell_") + freeSkin);
   EXPECT_EQ(data_->GetSkinID(), IndexOf(freeSkin));
   EXPECT_TRUE(data_->GetSpinnerSKUIsUsed(freeSkin));
-  EXPECT_FALSE(Shown(CellOf(freeSkin).usedDisplay));
+  EXPECT_FALSE(Shown(CellOf(freeSkin).usedDisplay.Get()));
   EXPECT_FALSE(mainMenu().playButton->interactable)
       << "only the display's next change unlocks the play button";
   ASSERT_NE(run_->players().currentPlayer, nullptr) << "the new skin stands on the stage";
@@ -230,8 +230,8 @@ TEST_F(StoreScreens, TheNewSkinNotificationsTapWearsTheSkinUnlockedLast) {
   run_->Advance(0.6);
   Press("NotificationPanel");
   EXPECT_EQ(data_->GetSkinID(), IndexOf(killSkin));
-  EXPECT_FALSE(Shown(run_->screens().popups.widgets.store2NotifyBubble));
-  EXPECT_TRUE(Shown(CellOf(killSkin).selectedIndicator));
+  EXPECT_FALSE(Shown(run_->screens().popups.widgets.store2NotifyBubble.Get()));
+  EXPECT_TRUE(Shown(CellOf(killSkin).selectedIndicator.Get()));
   EXPECT_TRUE(mainMenu().playButton->interactable);
 }
 
@@ -246,9 +246,9 @@ TEST_F(StoreScreens, EscapeClosesThePopupThenTheStoreThenNothing) {
   Press("StoreButton");
   run_->Advance(0.5);
   Press(std::string("StoreCell_") + coinSkin);
-  ASSERT_TRUE(Shown(store().widgets.store2InfoPanelHolder));
+  ASSERT_TRUE(Shown(store().widgets.store2InfoPanelHolder.Get()));
   escape();
-  EXPECT_FALSE(Shown(store().widgets.store2InfoPanelHolder));
+  EXPECT_FALSE(Shown(store().widgets.store2InfoPanelHolder.Get()));
   EXPECT_TRUE(store().PanelOpen()) << "one step back at a time";
   escape();
   EXPECT_FALSE(store().PanelOpen());

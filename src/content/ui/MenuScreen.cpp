@@ -93,7 +93,7 @@ void BuildNameField(ScreenBuild& build, Transform& screen) {
 /// colour) and a caption under it; returns the icon.
 UiImage& SideButton(ScreenBuild& build, Transform& screen, const char* name, glm::vec2 anchor, glm::vec2 at,
                     const glm::vec4& colour, const char* sprite, const char* caption, const char* id,
-                    Button*& out) {
+                    Ref<Button>& out) {
   UiBuilder& ui = build.ui;
   ButtonParts parts = ui.MakeButton(name, screen, Place::At(anchor, at, {170.0f, 170.0f}), colour);
   out = parts.button;
@@ -121,10 +121,10 @@ void BuildSideButtons(ScreenBuild& build, Transform& screen) {
   StoreWidgets& store = build.screens.store.widgets;
   BuiltScreens& out = build.out;
   const float x = style::sideMargin;
-  Button*& enter = build.screens.tournament.widgets.tournamentEnter;
+  Ref<Button>& enter = build.screens.tournament.widgets.tournamentEnter;
   SideButton(build, screen, "TournamentButton", topLeft, {x, -500.0f}, style::purple, "trophy", "Tournament",
              "tournament", enter);
-  out.tournament.enter = enter;
+  out.tournament.enter = enter.Get();
   // How long the day's tournament runs: a small counter beside its button (under it the caption
   // meets the next button).
   GameObject& clock = build.ui.Object("TournamentCountDown", enter->gameObject().transform(),

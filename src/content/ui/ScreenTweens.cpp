@@ -50,7 +50,7 @@ void Pop(TweenSystem& tweens, Transform* target, std::string_view id) {
 }  // namespace
 
 void AuthorScreenTweens(TweenSystem& tweens, const ScreenBuild& build) {
-  GameObject* rage = build.screens.hud.widgets.rageDisplay;
+  GameObject* rage = build.screens.hud.widgets.rageDisplay.Get();
   Pulse(tweens, rage ? &rage->transform() : nullptr, tween_id::rageMode, 1.15f, 0.3);
   Pulse(tweens, build.reviveHeart, tween_id::reviveHeart, 1.18f, 0.4);
   Pop(tweens, build.rateUsCard, tween_id::rateUsPop);

@@ -63,13 +63,13 @@ BuiltScreens BuildScreens(Scene& scene, MenuManager& menu) {
   if (TweenSystem* tweens = scene.GetSystem<TweenSystem>()) AuthorScreenTweens(*tweens, build);
 
   const PopupWidgets& popups = screens.popups.widgets;
-  for (CanvasGroup* screen :
+  for (const Ref<CanvasGroup>& screen :
        {screens.mainMenu.widgets.menuCanvas, screens.mainMenu.widgets.preGameCanvas, hud.inGameCanvas,
         hud.playerDiesInstantCanvas, hud.endGameCanvas, screens.tournament.widgets.tournamentCanvas,
         popups.levelUpHolder, popups.dailyBonusBackground, screens.revive.widgets.reviveCanvas,
         popups.rateUsCanvas, popups.tournamentRewardPopUp, popups.pauseCanvas,
         screens.settings.widgets.settingsCanvas})
-    Hide(screen);
+    Hide(screen.Get());
   screens.mainMenu.widgets.loaderCanvas->alpha = 1.0f;
   return out;
 }

@@ -31,14 +31,14 @@ struct Row {
     ui.Localize(label, id);
   }
   /// A switch: one button whose caption is the value.
-  Text* Switch(const char* name, const glm::vec4& colour, Button*& out) const {
+  Text* Switch(const char* name, const glm::vec4& colour, Ref<Button>& out) const {
     ButtonParts parts =
         ui.MakeButton(name, card, Place::At({1.0f, 1.0f}, {-50.0f, y}, {390.0f, 110.0f}), colour);
     out = parts.button;
     return &ui.ShadowedLabel("Value", *parts.content, Place::Fill(), "Off", 44.0f);
   }
   /// A value between a step down and a step up, marked `less` and `more`.
-  Text* Stepper(const char* name, Button*& down, Button*& up, const char* less = "\xE2\x80\x93",
+  Text* Stepper(const char* name, Ref<Button>& down, Ref<Button>& up, const char* less = "\xE2\x80\x93",
                 const char* more = "+") const {
     const auto step = [&](const char* suffix, const char* mark, float x) {
       ButtonParts parts =

@@ -30,7 +30,7 @@ const glm::vec4 silhouette{0.05f, 0.06f, 0.16f, 0.82f};
 const glm::vec4 selectedGold{1.0f, 0.84f, 0.2f, 1.0f};
 
 /// A progress bar: a dark pill with a filled image in it and a caption over both; returns the fill.
-UiImage& Bar(UiBuilder& ui, Transform& parent, std::string name, const Place& place, Text*& caption,
+UiImage& Bar(UiBuilder& ui, Transform& parent, std::string name, const Place& place, Ref<Text>& caption,
              float textSize) {
   UiImage& back = ui.Image(std::move(name), parent, place, "button", style::pill);
   back.raycastTarget = false;
@@ -86,7 +86,7 @@ Prefab CellTemplate() {
   return {
       "StoreCell", [](GameObject& root) {
         std::vector<Ref<StaticLocalizedText>> noTexts;  // the cell's texts are all set by the cell
-        std::vector<Button*> noPresses;                 // the cell plays its own press animation
+        std::vector<Ref<Button>> noPresses;             // the cell plays its own press animation
         UiBuilder ui(root.scene(), noTexts, noPresses);
         UiBuilder::Apply(root.AddComponent<RectTransform>(), Place::Centre({0.0f, 0.0f}, {300.0f, 330.0f}));
         UiImage& card = root.AddComponent<UiImage>();

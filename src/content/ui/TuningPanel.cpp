@@ -26,7 +26,7 @@ void BuildTuningPanel(ScreenBuild& build, Transform& menuScreen) {
   struct Row {
     const char* name;
     const char* caption;
-    InputField** field;
+    Ref<InputField>* field;
   };
   const std::array<Row, 5> rows{{
       {"QozOpponent", "Opponents", &tuning.qozOpponentInput},

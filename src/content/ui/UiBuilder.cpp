@@ -37,7 +37,7 @@ Place Place::Fill(glm::vec4 insets) {
 }
 
 UiBuilder::UiBuilder(Scene& scene, std::vector<Ref<StaticLocalizedText>>& localized,
-                     std::vector<Button*>& pressable)
+                     std::vector<Ref<Button>>& pressable)
     : scene_(scene), localized_(localized), pressable_(pressable) {}
 
 void UiBuilder::Apply(RectTransform& rect, const Place& place) {

@@ -63,7 +63,8 @@ struct ButtonParts {
 class UiBuilder {
  public:
   /// `localized` and `pressable` collect what the builder makes; both outlive it.
-  UiBuilder(Scene& scene, std::vector<Ref<StaticLocalizedText>>& localized, std::vector<Button*>& pressable);
+  UiBuilder(Scene& scene, std::vector<Ref<StaticLocalizedText>>& localized,
+            std::vector<Ref<Button>>& pressable);
 
   /// A bare rect.
   GameObject& Object(std::string name, Transform& parent, const Place& place);
@@ -106,7 +107,7 @@ class UiBuilder {
  private:
   Scene& scene_;
   std::vector<Ref<StaticLocalizedText>>& localized_;
-  std::vector<Button*>& pressable_;
+  std::vector<Ref<Button>>& pressable_;
 };
 
 }  // namespace whirl

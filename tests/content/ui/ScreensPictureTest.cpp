@@ -69,14 +69,14 @@ TEST_F(ScreensPicture, TheLoaderShowsTheTitle) {
   ScreensFixture ui({width, height});
   const Image picture = Render(ui, "screens-loader");
   EXPECT_GT(Colours(picture), 40u);
-  const GameObject* title = ScreensFixture::FindIn(*ui.mainMenu.loader, "Title");
+  const GameObject* title = ScreensFixture::FindIn(*ui.mainMenu.loader.Get(), "Title");
   ASSERT_NE(title, nullptr);
   EXPECT_GT(Count(picture, RectOf(*title->GetComponent<Text>()), Light), 1500) << "the title's letters";
 }
 
 TEST_F(ScreensPicture, TheMenuShowsItsCountersAndAGreenPlayButton) {
   ScreensFixture ui({width, height});
-  ui.Open(ui.mainMenu.menuCanvas);
+  ui.Open(ui.mainMenu.menuCanvas.Get());
   ui.mainMenu.coinCountText->text = "1250";
   ui.mainMenu.crownCountText->text = "12";
   ui.mainMenu.totalWinCountText->text = "34";
@@ -95,7 +95,7 @@ TEST_F(ScreensPicture, TheMenuShowsItsCountersAndAGreenPlayButton) {
 
 TEST_F(ScreensPicture, TheHudShowsTimerKillsKingAndRage) {
   ScreensFixture ui({width, height});
-  ui.Open(ui.hud.inGameCanvas);
+  ui.Open(ui.hud.inGameCanvas.Get());
   ui.hud.inGameTimerText->text = "00:42";
   ui.hud.killCountText->text = "Kills : 3";
   ui.hud.kingText->text = "Ana";
@@ -113,11 +113,11 @@ TEST_F(ScreensPicture, TheHudShowsTimerKillsKingAndRage) {
 
 TEST_F(ScreensPicture, TheEndScreenShowsTheWinnerOverADimmedMatch) {
   ScreensFixture ui({width, height});
-  ui.Open(ui.hud.endGameCanvas);
+  ui.Open(ui.hud.endGameCanvas.Get());
   ui.hud.endGameHeader->text = "Victory!\n#1 <color=yellow>Ana</color>";
   ui.hud.endKillText->text = "Kills : 4";
-  for (Text* text : ui.hud.endGameCoinEarnedTexts) text->text = "Coins earned: 120";
-  for (Text* text : ui.hud.endGameRewardedMultiplierText) text->text = "x3";
+  for (const Ref<Text>& text : ui.hud.endGameCoinEarnedTexts) text->text = "Coins earned: 120";
+  for (const Ref<Text>& text : ui.hud.endGameRewardedMultiplierText) text->text = "x3";
   const Image picture = Render(ui, "screens-end");
   const UiRect header = RectOf(*ui.hud.endGameHeader);
   EXPECT_GT(Count(picture, header, Light), 300) << "the hail";
@@ -135,27 +135,27 @@ TEST_F(ScreensPicture, TheOtherScreensDraw) {
     EXPECT_GT(Colours(Render(ui, name)), 30u) << name;
   };
   shot("screens-pregame", [](ScreensFixture& ui) {
-    ui.Open(ui.mainMenu.preGameCanvas);
+    ui.Open(ui.mainMenu.preGameCanvas.Get());
     ui.mainMenu.joinedText->text = "#4 Ana joined";
   });
   shot("screens-defeat", [](ScreensFixture& ui) {
-    ui.Open(ui.hud.playerDiesInstantCanvas);
+    ui.Open(ui.hud.playerDiesInstantCanvas.Get());
     ui.hud.playerDiesInstantHeader->text = "Knocked out by Bob";
     ui.hud.playerDiesInstantRankText->text = "Rank : 4";
   });
   shot("screens-menu-popups", [](ScreensFixture& ui) {
-    ui.Open(ui.mainMenu.menuCanvas);
+    ui.Open(ui.mainMenu.menuCanvas.Get());
     ui.popups.notificationPanel->SetActive(true);
-    ui.Open(ui.popups.rateUsCanvas);
+    ui.Open(ui.popups.rateUsCanvas.Get());
   });
   shot("screens-tuning", [](ScreensFixture& ui) {
-    ui.Open(ui.mainMenu.menuCanvas);
+    ui.Open(ui.mainMenu.menuCanvas.Get());
     ui.tuning.qozSettingsPanel->SetActive(true);
   });
   for (const char* popup :
        {"LevelUpScreen", "DailyBonusScreen", "ReviveScreen", "TournamentRewardScreen", "TournamentScreen"})
     shot(popup, [popup](ScreensFixture& ui) {
-      ui.Open(ui.mainMenu.menuCanvas);
+      ui.Open(ui.mainMenu.menuCanvas.Get());
       ui.Open(ScreensFixture::FindIn(*ui.out.root, popup)->GetComponent<CanvasGroup>());
     });
 }

@@ -24,15 +24,15 @@ bool Below(const GameObject* object, const GameObject* ancestor) {
 }
 
 template <class T>
-bool AllSet(const std::vector<T*>& list) {
+bool AllSet(const std::vector<T>& list) {
   if (list.empty()) return false;
-  for (const T* entry : list)
+  for (const T& entry : list)
     if (!entry) return false;
   return true;
 }
 
 #define SET(screen, field) \
-  std::pair<const char*, bool> { #screen "." #field, ui.screen.field != nullptr }
+  std::pair<const char*, bool> { #screen "." #field, static_cast < bool>(ui.screen.field) }
 #define ALL(screen, list) \
   std::pair<const char*, bool> { #screen "." #list, AllSet(ui.screen.list) }
 
@@ -195,7 +195,7 @@ TEST(Screens, EveryWidgetOfEveryScreenIsSet) {
 
 TEST(Screens, EveryScreenStartsClosedButTheLoaderWhichDrawsOverThemAll) {
   ScreensFixture ui;
-  for (CanvasGroup* screen :
+  for (const Ref<CanvasGroup>& screen :
        {ui.mainMenu.menuCanvas, ui.mainMenu.preGameCanvas, ui.hud.inGameCanvas,
         ui.hud.playerDiesInstantCanvas, ui.hud.endGameCanvas, ui.tournament.tournamentCanvas,
         ui.popups.levelUpHolder, ui.popups.dailyBonusBackground, ui.revive.reviveCanvas,
@@ -203,10 +203,10 @@ TEST(Screens, EveryScreenStartsClosedButTheLoaderWhichDrawsOverThemAll) {
     EXPECT_FALSE(screen->gameObject().activeSelf()) << screen->gameObject().name;
     EXPECT_EQ(screen->alpha, 0.0f) << screen->gameObject().name;
   }
-  for (GameObject* panel :
+  for (const ObjectRef& panel :
        {ui.popups.notificationPanel, ui.tuning.qozSettingsPanel, ui.hud.joyHolder,
         ui.hud.arenaShrinkingDisplay, ui.mainMenu.playButtonLockImageObject, ui.popups.notifyBubble,
-        ui.popups.store2NotifyBubble, &ui.revive.reviveNoAds->gameObject()})
+        ui.popups.store2NotifyBubble, ObjectRef(&ui.revive.reviveNoAds->gameObject())})
     EXPECT_FALSE(panel->activeSelf()) << panel->name;
   EXPECT_TRUE(ui.mainMenu.playButtonTextObject->activeSelf());
   EXPECT_TRUE(ui.mainMenu.loader->activeInHierarchy());
@@ -220,7 +220,7 @@ TEST(Screens, TheWidgetsSitWhereTheManagerLooksAroundThem) {
   // The King's change shakes the name's parent, which must not be the whole display.
   GameObject* kingHolder = &ui.hud.kingText->transform().parent()->gameObject();
   EXPECT_NE(kingHolder, ui.hud.kingDisplayerObject);
-  EXPECT_TRUE(Below(kingHolder, ui.hud.kingDisplayerObject));
+  EXPECT_TRUE(Below(kingHolder, ui.hud.kingDisplayerObject.Get()));
   // The pre-game tip's text is its first child.
   ASSERT_FALSE(ui.mainMenu.tipObject->transform().children().empty());
   EXPECT_NE(ui.mainMenu.tipObject->transform().children().front()->gameObject().GetComponent<Text>(),
@@ -234,8 +234,8 @@ TEST(Screens, TheWidgetsSitWhereTheManagerLooksAroundThem) {
     EXPECT_EQ(button->targetGraphic, face);
     EXPECT_NE(face->color, glm::vec4(1.0f)) << "a dimmed icon would not show against a white face";
   }
-  EXPECT_TRUE(Below(ui.mainMenu.playButtonTextObject, &ui.mainMenu.playButton->gameObject()));
-  EXPECT_TRUE(Below(ui.mainMenu.playButtonLockImageObject, &ui.mainMenu.playButton->gameObject()));
+  EXPECT_TRUE(Below(ui.mainMenu.playButtonTextObject.Get(), &ui.mainMenu.playButton->gameObject()));
+  EXPECT_TRUE(Below(ui.mainMenu.playButtonLockImageObject.Get(), &ui.mainMenu.playButton->gameObject()));
   // One badge (a disc, its shadow and the multiplier) on each reward button.
   ASSERT_EQ(ui.hud.rewardedButtonMainImages.size(), 2u);
   ASSERT_EQ(ui.hud.rewardedButtonShadowImages.size(), 2u);
@@ -275,29 +275,29 @@ TEST(Screens, EachShownScreensButtonsArePressedByNameAndByTap) {
     Button* button;
   };
   const Case cases[] = {
-      {ui.mainMenu.menuCanvas, "PlayButton", ui.mainMenu.playButton},
-      {ui.mainMenu.menuCanvas, "LeftArrowButton", ui.mainMenu.leftArrow},
-      {ui.mainMenu.menuCanvas, "RightArrowButton", ui.mainMenu.rightArrow},
-      {ui.mainMenu.menuCanvas, "ColorButton", ui.mainMenu.colorPaletButton},
-      {ui.mainMenu.menuCanvas, "VibrateButton", ui.mainMenu.vibrateButton},
-      {ui.mainMenu.menuCanvas, "TournamentButton", ui.tournament.tournamentEnter},
-      {ui.mainMenu.menuCanvas, "StoreButton", ui.store.storeButton},
-      {ui.mainMenu.menuCanvas, "QozToggleButton", ui.tuning.qozToggle},
-      {ui.hud.playerDiesInstantCanvas, "ContinueButton", ui.hud.continueDefeat},
-      {ui.hud.playerDiesInstantCanvas, "RewardButton", ui.hud.defeatReward},
-      {ui.hud.endGameCanvas, "ContinueButton", ui.hud.continueEndGame},
-      {ui.hud.endGameCanvas, "RewardButton", ui.hud.endGameReward},
-      {ui.tournament.tournamentCanvas, "TournamentCloseButton", ui.tournament.tournamentClose},
-      {ui.popups.levelUpHolder, "LevelUpOkButton", ui.popups.levelUpClose},
-      {ui.popups.dailyBonusBackground, "DailyBonusCollectButton", ui.popups.dailyBonusCollect},
-      {ui.revive.reviveCanvas, "ReviveButton", ui.revive.reviveWatchLater},
-      {ui.revive.reviveCanvas, "ReviveCloseButton", ui.revive.reviveClose},
-      {ui.popups.rateUsCanvas, "RateUsRateButton", ui.popups.rateUsRate},
-      {ui.popups.rateUsCanvas, "RateUsLaterButton", ui.popups.rateUsClose},
-      {ui.popups.tournamentRewardPopUp, "TournamentRewardOkButton", ui.popups.tournamentRewardOk},
+      {ui.mainMenu.menuCanvas.Get(), "PlayButton", ui.mainMenu.playButton.Get()},
+      {ui.mainMenu.menuCanvas.Get(), "LeftArrowButton", ui.mainMenu.leftArrow.Get()},
+      {ui.mainMenu.menuCanvas.Get(), "RightArrowButton", ui.mainMenu.rightArrow.Get()},
+      {ui.mainMenu.menuCanvas.Get(), "ColorButton", ui.mainMenu.colorPaletButton.Get()},
+      {ui.mainMenu.menuCanvas.Get(), "VibrateButton", ui.mainMenu.vibrateButton.Get()},
+      {ui.mainMenu.menuCanvas.Get(), "TournamentButton", ui.tournament.tournamentEnter.Get()},
+      {ui.mainMenu.menuCanvas.Get(), "StoreButton", ui.store.storeButton.Get()},
+      {ui.mainMenu.menuCanvas.Get(), "QozToggleButton", ui.tuning.qozToggle.Get()},
+      {ui.hud.playerDiesInstantCanvas.Get(), "ContinueButton", ui.hud.continueDefeat.Get()},
+      {ui.hud.playerDiesInstantCanvas.Get(), "RewardButton", ui.hud.defeatReward.Get()},
+      {ui.hud.endGameCanvas.Get(), "ContinueButton", ui.hud.continueEndGame.Get()},
+      {ui.hud.endGameCanvas.Get(), "RewardButton", ui.hud.endGameReward.Get()},
+      {ui.tournament.tournamentCanvas.Get(), "TournamentCloseButton", ui.tournament.tournamentClose.Get()},
+      {ui.popups.levelUpHolder.Get(), "LevelUpOkButton", ui.popups.levelUpClose.Get()},
+      {ui.popups.dailyBonusBackground.Get(), "DailyBonusCollectButton", ui.popups.dailyBonusCollect.Get()},
+      {ui.revive.reviveCanvas.Get(), "ReviveButton", ui.revive.reviveWatchLater.Get()},
+      {ui.revive.reviveCanvas.Get(), "ReviveCloseButton", ui.revive.reviveClose.Get()},
+      {ui.popups.rateUsCanvas.Get(), "RateUsRateButton", ui.popups.rateUsRate.Get()},
+      {ui.popups.rateUsCanvas.Get(), "RateUsLaterButton", ui.popups.rateUsClose.Get()},
+      {ui.popups.tournamentRewardPopUp.Get(), "TournamentRewardOkButton", ui.popups.tournamentRewardOk.Get()},
   };
   for (const Case& c : cases) {
-    for (CanvasGroup* other :
+    for (const Ref<CanvasGroup>& other :
          {ui.mainMenu.menuCanvas, ui.hud.playerDiesInstantCanvas, ui.hud.endGameCanvas,
           ui.tournament.tournamentCanvas, ui.popups.levelUpHolder, ui.popups.dailyBonusBackground,
           ui.revive.reviveCanvas, ui.popups.rateUsCanvas, ui.popups.tournamentRewardPopUp}) {
@@ -324,10 +324,10 @@ TEST(Screens, TheMenuKeepsItsButtonsOnScreenAndTheStageClear) {
   for (const glm::vec2 screen :
        {glm::vec2(1080, 1920), glm::vec2(1080, 2400), glm::vec2(1536, 2048), glm::vec2(540, 960)}) {
     ScreensFixture ui(screen);
-    ui.Open(ui.mainMenu.menuCanvas);
+    ui.Open(ui.mainMenu.menuCanvas.Get());
     ui.Frame();
     const UiRect whole{{0.0f, 0.0f}, screen};
-    for (Button* button :
+    for (const Ref<Button>& button :
          {ui.mainMenu.playButton, ui.mainMenu.leftArrow, ui.mainMenu.rightArrow, ui.mainMenu.colorPaletButton,
           ui.mainMenu.vibrateButton, ui.tournament.tournamentEnter, ui.store.storeButton}) {
       const UiRect rect = button->GetComponent<RectTransform>()->screenRect();
