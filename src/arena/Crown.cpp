@@ -1,6 +1,7 @@
 #include "arena/Crown.h"
 
 #include "common/GameScreens.h"
+#include "common/GameSounds.h"
 #include "common/MatchEvents.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/GameObject.h"
@@ -24,6 +25,8 @@ void Crown::OnTriggerEnter(Collider& other) {
   if (indicator) indicator->SetActive(false);
   hasOwner = true;
   king = taker;
+  const glm::vec3 at = transform().position();
+  GameSounds::Hear(Sound::crownTaken, 1.0f, &at);
   ChangeKingName();
   if (MatchEvents::current && crown) MatchEvents::current->CrownTaken(crown);
   taker->hasCrown = true;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/GameSounds.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/GameObject.h"
 #include "spinners/Spinner.h"
@@ -25,7 +26,10 @@ void Hill::UpdateSpinnersExp() {
   // A spinner that grows inside the loop cannot change the list, but a destroyed one reads empty.
   const std::size_t count = onTopSpinners.size();
   for (std::size_t i = 0; i < count && i < onTopSpinners.size(); ++i)
-    if (Spinner* spinner = onTopSpinners[i].Get()) spinner->UpdateExp(1);
+    if (Spinner* spinner = onTopSpinners[i].Get()) {
+      if (spinner->isPlayer()) GameSounds::Hear(Sound::hillTick);
+      spinner->UpdateExp(1);
+    }
 }
 
 void Hill::OnTriggerEnter(Collider& other) {

@@ -5,6 +5,7 @@
 #include "arena/Arena.h"
 #include "arena/Crown.h"
 #include "common/GameScreens.h"
+#include "common/GameSounds.h"
 #include "common/SaturatingAdd.h"
 #include "common/TweenIds.h"
 #include "core/MatchRules.h"
@@ -87,8 +88,15 @@ void GameManager::CountDown() {
   GameScreens* menu = GameScreens::current;
   if (!menu) return;
   menu->CountDown(3);
+  GameSounds::Hear(Sound::countdown);
   Tweens(scene())
-      .To([menu] { return menu->CountDown(); }, [menu](int value) { menu->CountDown(value); }, 0, 3.0)
+      .To([menu] { return menu->CountDown(); },
+          [menu](int value) {
+            // A beep on each new number, and "Go!" at zero.
+            if (value != menu->CountDown()) GameSounds::Hear(value > 0 ? Sound::countdown : Sound::go);
+            menu->CountDown(value);
+          },
+          0, 3.0)
       .SetDelay(0.6)
       .SetId(tween_id::countDown)
       .OnComplete([this] { StartMatch(); });
@@ -129,6 +137,7 @@ void GameManager::StartMatch() {
       Transform& floor = arena->transform();
       const glm::vec3 target = floor.localScale() * 0.35f;
       menu->ArenaShrinkingTimer(10);
+      GameSounds::Hear(Sound::shrinkWarning);
       shrinkCountDown_ = 10;
       tweens.To([this] { return shrinkCountDown_; }, [this](int value) { shrinkCountDown_ = value; }, 0, 10.0)
           .SetId(tween_id::shrinkDisplay)
@@ -199,6 +208,7 @@ void GameManager::EndMatch() {
 void GameManager::EvaluateMatch(bool win) {
   if (matchEvaluated) return;
   matchEvaluated = true;
+  GameSounds::Hear(win ? Sound::win : Sound::defeat);
   if (ProgressManager::Instance && GameScreens::current)
     ProgressManager::Instance->SetEndGameProgress(win ? 1 : 0, GameScreens::current->KillCount());
 }

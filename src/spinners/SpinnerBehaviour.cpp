@@ -1,6 +1,7 @@
 // What a contact does to a spinner's behaviour: rage ends, and a computer spinner draws a new
 // behaviour from the tuned mix, with a speed that keeps it near its level, and a new target.
 #include "common/GameScreens.h"
+#include "common/GameSounds.h"
 #include "platform/render/ParticleSystem.h"
 #include "progression/SettingsManager.h"
 #include "spinners/RageParticle.h"
@@ -26,6 +27,7 @@ void Spinner::ChangeAIType() {
       rageParticleSystem->mainParticle->Stop();
   }
   if (isPlayer()) {
+    if (GameSounds::current) GameSounds::current->RageLoop(false);
     if (GameScreens* screens = GameScreens::current) {
       screens->RageFill(0.0f);
       screens->RageAnimationStop();

@@ -2,6 +2,7 @@
 // in each mode is the match's rules' to decide (MatchRules in core).
 #include <cassert>
 
+#include "common/GameSounds.h"
 #include "common/MatchEvents.h"
 #include "common/MatchState.h"
 #include "platform/physics/Rigidbody.h"
@@ -37,6 +38,8 @@ void Spinner::Break(const glm::vec3& exPos, float expForce, Spinner& s) {
   if (spinnerRoot) spinnerRoot->BreakParts(exPos, expForce);
   if (nameHolder) nameHolder->gameObject().SetActive(false);
   isBroken = true;
+  const glm::vec3 at = transform().position();
+  GameSounds::Hear(killer ? Sound::knockOut : Sound::breakApart, 1.0f, &at);
   if (MatchEvents::current) MatchEvents::current->SpinnerBroke(s);
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/GameScreens.h"
+#include "common/GameSounds.h"
 #include "common/MatchState.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
@@ -21,9 +22,13 @@ bool InPlay() { return MatchState::InPlay(); }
 GameMode Mode() { return MatchState::CurrentMode(); }
 
 void CountKill(const Spinner& killer) {
-  GameScreens* screens = GameScreens::current;
-  if (killer.isPlayer() && screens) screens->KillCount(screens->KillCount() + 1);
+  if (!killer.isPlayer()) return;
+  GameSounds::Hear(Sound::kill);
+  if (GameScreens* screens = GameScreens::current) screens->KillCount(screens->KillCount() + 1);
 }
+
+/// Impact speed, in m/s, that sounds at full strength.
+constexpr float loudestImpact = 25.0f;
 
 void CreditKill(Spinner& killer) {
   killer.UpdateExp(1);
@@ -75,6 +80,11 @@ void Spinner::OnCollisionEnter(const Collision& collision) {
     m_speed = Speed(s);
     e_speed = Speed(*e);
     if (Mode() == GameMode::Crown && aiType == AIType::defansive && hasCrown) target = &e->gameObject();
+    // The faster side sounds the contact, once per pair, where its burst shows.
+    if (m_speed > e_speed)
+      GameSounds::Hear(Sound::contact,
+                       std::min(glm::length(collision.relativeVelocity) / loudestImpact, 1.0f),
+                       &contact.point);
     if (m_speed > e_speed && particleBurst.build) {
       GameObject& burst = ContactBurst(contact.point);
       burst.transform().SetLocalScale(glm::vec3(2.0f * (static_cast<float>(experience) / 10.0f + 1.0f)));

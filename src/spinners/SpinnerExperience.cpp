@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/GameScreens.h"
+#include "common/GameSounds.h"
 #include "common/MatchState.h"
 #include "platform/render/Camera.h"
 #include "platform/render/FollowCamera.h"
@@ -18,6 +19,7 @@ namespace whirl {
 void Spinner::UpdateExp(int exp) {
   experience += exp;
   if (isPlayer()) {
+    GameSounds::Hear(Sound::growth);
     const Camera* camera = RenderWorld::Of(scene()).mainCamera();
     if (GameScreens* screens = GameScreens::current; camera && screens) {
       const glm::vec3 screen = camera->WorldToScreenPoint(gameObject().transform().position());

@@ -4,6 +4,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "common/GameScreens.h"
+#include "common/GameSounds.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -35,6 +36,10 @@ void Spinner::RageTimerStep() {
   } else if (screens) {
     screens->RageFill(1.0f);
     screens->RageAnimationPlay();
+  }
+  if (isPlayer()) {
+    GameSounds::Hear(Sound::rageStart);
+    if (GameSounds::current) GameSounds::current->RageLoop(true);
   }
   StartRageEffects();
 }
