@@ -81,14 +81,15 @@ void Spinner::OnCollisionEnter(const Collision& collision) {
     e_speed = Speed(*e);
     if (Mode() == GameMode::Crown && aiType == AIType::defansive && hasCrown) target = &e->gameObject();
     // The faster side sounds the contact, once per pair, where its burst shows.
-    if (m_speed > e_speed)
+    if (m_speed > e_speed) {
       GameSounds::Hear(Sound::contact,
                        std::min(glm::length(collision.relativeVelocity) / loudestImpact, 1.0f),
                        &contact.point);
-    if (m_speed > e_speed && particleBurst.build) {
-      GameObject& burst = ContactBurst(contact.point);
-      burst.transform().SetLocalScale(glm::vec3(2.0f * (static_cast<float>(experience) / 10.0f + 1.0f)));
-      tempBurst = &burst;
+      if (particleBurst.build) {
+        GameObject& burst = ContactBurst(contact.point);
+        burst.transform().SetLocalScale(glm::vec3(2.0f * (static_cast<float>(experience) / 10.0f + 1.0f)));
+        tempBurst = &burst;
+      }
     }
     if (Mode() == GameMode::Crown) {
       const float r = glm::length(collision.relativeVelocity);

@@ -4,6 +4,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Text.h"
 
 namespace whirl {
 
@@ -28,6 +29,10 @@ void CloseCanvas(CanvasGroup* canvas, std::string_view animation) {
 
 void SetActive(GameObject* object, bool active) {
   if (object) object->SetActive(active);
+}
+
+void SetText(Text* text, std::string value) {
+  if (text) text->text = std::move(value);
 }
 
 bool IsOpen(const GameObject* object) { return object && object->activeInHierarchy(); }

@@ -29,10 +29,6 @@ namespace {
 const glm::vec4 white{1.0f};
 const glm::vec4 red{1.0f, 0.0f, 0.0f, 1.0f};
 
-void SetText(Text* text, std::string value) {
-  if (text) text->text = std::move(value);
-}
-
 void SetTexts(const std::vector<Ref<Text>>& texts, const std::string& value) {
   for (const Ref<Text>& text : texts) SetText(text.Get(), value);
 }

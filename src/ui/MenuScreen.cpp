@@ -35,10 +35,6 @@ namespace {
 
 const glm::vec4 white{1.0f};
 
-void SetText(Text* text, std::string value) {
-  if (text) text->text = std::move(value);
-}
-
 /// Whether the skin at catalogue `index` can be recoloured.
 bool SkinTakesColour(int index) {
   const GameManager* game = GameManager::Instance;

@@ -53,15 +53,13 @@ const std::vector<std::string>& SettingsScreen::SettingsLanguages() {
 }
 
 void SettingsScreen::ShowSettings(const UserSettings& settings) {
-  const auto set = [](const Ref<Text>& text, const std::string& value) {
-    if (text) text->text = value;
-  };
-  set(widgets.settingsFullscreenText, OnOff(settings.fullscreen));
-  set(widgets.settingsVibrationText, OnOff(DataManager::Instance && DataManager::Instance->GetVibrateOn()));
-  set(widgets.settingsSensitivityText, fmt::format("{:.2f}", settings.sensitivity));
-  set(widgets.settingsDeadZoneText, fmt::format("{:.2f}", settings.deadZone));
-  set(widgets.settingsLanguageText, LanguageName(settings.language));
-  set(widgets.settingsEffectsText, OnOff(settings.reducedEffects));
+  SetText(widgets.settingsFullscreenText, OnOff(settings.fullscreen));
+  SetText(widgets.settingsVibrationText,
+          OnOff(DataManager::Instance && DataManager::Instance->GetVibrateOn()));
+  SetText(widgets.settingsSensitivityText, fmt::format("{:.2f}", settings.sensitivity));
+  SetText(widgets.settingsDeadZoneText, fmt::format("{:.2f}", settings.deadZone));
+  SetText(widgets.settingsLanguageText, LanguageName(settings.language));
+  SetText(widgets.settingsEffectsText, OnOff(settings.reducedEffects));
 }
 
 void SettingsScreen::OpenSettingsPanel() {

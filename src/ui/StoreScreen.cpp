@@ -47,10 +47,6 @@ void Fill(UiImage* image, float amount) {
   if (image) image->fillAmount = amount;
 }
 
-void SetText(Text* text, std::string_view value) {
-  if (text) text->text = std::string(value);
-}
-
 }  // namespace
 
 void StoreScreen::ShowStorePanel(int currentIndex) {
@@ -143,9 +139,9 @@ void StoreScreen::OpenStore2Panel(std::string_view icon, std::string_view displa
                                   Cell* cell, bool isCoin) {
   StoreWidgets& w = widgets;
   if (w.store2SpinnerIcon) w.store2SpinnerIcon->sprite = std::string(icon);
-  SetText(w.store2SpinnerDisplayText.Get(), displayString);
+  SetText(w.store2SpinnerDisplayText, std::string(displayString));
   Fill(w.store2SpinnerSliderFiller.Get(), sliderAmount);
-  SetText(w.store2SpinnerSliderDisplayText.Get(), sliderDisplay);
+  SetText(w.store2SpinnerSliderDisplayText, std::string(sliderDisplay));
   if (w.store2RewardedButton) w.store2RewardedButton->gameObject().SetActive(isRewarded && !isCoin);
   store2ButtonParamCell_ = Ref<Cell>(cell);
   store2ButtonParamSku_ = std::string(skuID);
