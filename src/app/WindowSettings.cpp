@@ -10,12 +10,12 @@ namespace whirl {
 
 WindowSettings::WindowSettings(Preferences& store, std::function<void(bool fullscreen)> setFullscreen)
     : store_(store), setFullscreen_(std::move(setFullscreen)) {
-  store_.OnChange([this](std::string_view key) {
+  listener_ = store_.Listen([this](std::string_view key) {
     if (key == UserSettings::fullscreenKey) setFullscreen_(store_.GetInt(key) == 1);
   });
 }
 
-WindowSettings::~WindowSettings() { store_.OnChange({}); }
+WindowSettings::~WindowSettings() { store_.StopListening(listener_); }
 
 void WindowSettings::KeepSize() {
   if (!size_) return;

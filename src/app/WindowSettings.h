@@ -31,6 +31,7 @@ class WindowSettings {
   Preferences& store_;
   std::function<void(bool)> setFullscreen_;
   std::optional<glm::ivec2> size_;
+  int listener_ = 0;
 };
 
 }  // namespace whirl

@@ -50,6 +50,13 @@ UserSettings UserSettings::Load(const Preferences& store) {
     s.language.clear();
   }
   s.reducedEffects = Flag(store, "reducedEffects", defaults.reducedEffects);
+  s.masterVolume = InRange(masterVolumeKey, store.GetFloat(masterVolumeKey, defaults.masterVolume), 0.0f,
+                           1.0f, defaults.masterVolume);
+  s.musicVolume = InRange(musicVolumeKey, store.GetFloat(musicVolumeKey, defaults.musicVolume), 0.0f, 1.0f,
+                          defaults.musicVolume);
+  s.effectsVolume = InRange(effectsVolumeKey, store.GetFloat(effectsVolumeKey, defaults.effectsVolume), 0.0f,
+                            1.0f, defaults.effectsVolume);
+  s.mute = Flag(store, muteKey, defaults.mute);
   s.windowWidth = store.GetInt("windowWidth", 0);
   s.windowHeight = store.GetInt("windowHeight", 0);
   // A size the window system could not have given is forgotten rather than trusted.
@@ -65,6 +72,10 @@ void UserSettings::Save(Preferences& store) const {
   if (stored.deadZone != deadZone) store.SetFloat("deadZone", deadZone);
   if (stored.language != language) store.SetString("language", language);
   if (stored.reducedEffects != reducedEffects) store.SetInt("reducedEffects", reducedEffects ? 1 : 0);
+  if (stored.masterVolume != masterVolume) store.SetFloat(masterVolumeKey, masterVolume);
+  if (stored.musicVolume != musicVolume) store.SetFloat(musicVolumeKey, musicVolume);
+  if (stored.effectsVolume != effectsVolume) store.SetFloat(effectsVolumeKey, effectsVolume);
+  if (stored.mute != mute) store.SetInt(muteKey, mute ? 1 : 0);
   if (stored.windowWidth != windowWidth) store.SetInt("windowWidth", windowWidth);
   if (stored.windowHeight != windowHeight) store.SetInt("windowHeight", windowHeight);
 }

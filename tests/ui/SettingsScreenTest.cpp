@@ -98,7 +98,8 @@ TEST_F(SettingsScreen, AnUnreadableFileOrValuesOutOfRangeReadAsTheDefaults) {
       << "one line says so";
 
   std::ofstream(File()) << R"({"sensitivity": 9.5, "deadZone": -1, "fullscreen": 7, "language": "../x",
-                              "windowWidth": 99999, "windowHeight": 500})";
+                              "windowWidth": 99999, "windowHeight": 500, "masterVolume": 1.5,
+                              "musicVolume": -0.1, "effectsVolume": "loud", "mute": 2})";
   Start();
   EXPECT_EQ(Stored(), UserSettings{});
   Press("SettingsButton");

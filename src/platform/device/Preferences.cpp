@@ -112,8 +112,17 @@ void Preferences::Put(std::string_view key, Value value) {
   if (changed) Changed(key);
 }
 
+int Preferences::Listen(std::function<void(std::string_view key)> listener) {
+  listeners_.emplace_back(nextListener_, std::move(listener));
+  return nextListener_++;
+}
+
+void Preferences::StopListening(int listener) {
+  std::erase_if(listeners_, [listener](const auto& entry) { return entry.first == listener; });
+}
+
 void Preferences::Changed(std::string_view key) const {
-  if (onChange_) onChange_(key);
+  for (const auto& [id, listener] : listeners_) listener(key);
 }
 
 int Preferences::GetInt(std::string_view key, int fallback) const { return Get(key, fallback); }

@@ -9,7 +9,9 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
+#include <vector>
 
 namespace whirl {
 
@@ -42,9 +44,10 @@ class Preferences {
   /// Removes every key and writes the file.
   void DeleteAll();
 
-  /// Called with the key of each value a Set or a delete changed, after the write; one listener at
-  /// a time (an empty one for none).
-  void OnChange(std::function<void(std::string_view key)> listener) { onChange_ = std::move(listener); }
+  /// `listener` is called with the key of each value a Set or a delete changed, after the write,
+  /// until StopListening is given the number this returns.
+  int Listen(std::function<void(std::string_view key)> listener);
+  void StopListening(int listener);
 
   /// Removes the temporaries that writes of the file left beside it when they were cut off (a
   /// kill); returns how many. Only for the run that owns the folder, at its start: another run's
@@ -69,7 +72,8 @@ class Preferences {
   std::map<std::string, Value, std::less<>> values_;
   bool createFolder_ = false;
   bool lastWriteOk_ = true;
-  std::function<void(std::string_view key)> onChange_;
+  std::vector<std::pair<int, std::function<void(std::string_view key)>>> listeners_;
+  int nextListener_ = 1;
 };
 
 }  // namespace whirl

@@ -107,15 +107,17 @@ TEST(Preferences, NonFiniteFloatsAndFailedWritesAreLogged) {
   EXPECT_EQ(capture.lines()[0].level, LogLevel::Error);
 }
 
-TEST(Preferences, TellsItsListenerOfEachChangeOnceItIsWritten) {
+TEST(Preferences, TellsItsListenersOfEachChangeOnceItIsWritten) {
   TempFolder folder;
   const auto file = folder.path() / Preferences::fileName;
   Preferences prefs(file);
   std::vector<std::string> told;
-  prefs.OnChange([&](std::string_view key) {
+  const int listener = prefs.Listen([&](std::string_view key) {
     told.emplace_back(key);
     EXPECT_EQ(Preferences(file).HasKey(key), prefs.HasKey(key)) << "the file holds the change";
   });
+  int alsoTold = 0;
+  const int other = prefs.Listen([&](std::string_view) { ++alsoTold; });
   prefs.SetInt("a", 1);
   prefs.SetFloat("b", 0.5f);
   prefs.SetString("c", "x");
@@ -137,10 +139,14 @@ TEST(Preferences, TellsItsListenerOfEachChangeOnceItIsWritten) {
   EXPECT_EQ(told, (std::vector<std::string>{"c", "a", "b"}));
   EXPECT_TRUE(Preferences(file).GetString("c").empty());
 
+  EXPECT_EQ(alsoTold, 8) << "every listener hears every change";
+
   told.clear();
-  prefs.OnChange({});
+  prefs.StopListening(listener);
   prefs.SetInt("a", 3);
   EXPECT_TRUE(told.empty()) << "the listener was taken away";
+  EXPECT_EQ(alsoTold, 9) << "the other still listens";
+  prefs.StopListening(other);
 }
 
 TEST(Preferences, TheSameValueIsWrittenAgainAfterAFailedWrite) {
@@ -148,7 +154,7 @@ TEST(Preferences, TheSameValueIsWrittenAgainAfterAFailedWrite) {
   const auto file = folder.path() / "not yet" / Preferences::fileName;
   Preferences prefs(file);
   int told = 0;
-  prefs.OnChange([&](std::string_view) { ++told; });
+  prefs.Listen([&](std::string_view) { ++told; });
   LogCapture capture;
   prefs.SetInt("a", 1);
   EXPECT_FALSE(prefs.lastWriteOk());
