@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 
 namespace whirl {
 
@@ -42,6 +43,15 @@ void Pcm::FadeEdges(std::span<float> samples, std::size_t frames) {
     samples[i] *= gain;
     samples[size - 1 - i] *= gain;
   }
+}
+
+std::int16_t Pcm::ToS16(float sample) {
+  return static_cast<std::int16_t>(std::lrint(std::clamp(sample, -1.0f, 1.0f) * 32767.0f));
+}
+
+std::array<float, 2> Pcm::PanGains(float pan, float gain) {
+  const double angle = (std::clamp(pan, -1.0f, 1.0f) + 1.0) * std::numbers::pi / 4.0;
+  return {gain * static_cast<float>(std::cos(angle)), gain * static_cast<float>(std::sin(angle))};
 }
 
 }  // namespace whirl

@@ -2,7 +2,9 @@
 // renderers share (finding the peak, scaling, fading the ends).
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 
 namespace whirl {
@@ -23,6 +25,11 @@ void Scale(std::span<float> samples, float factor);
 /// Scales `samples` so that their peak is `peak` (silence stays silent); no sample lands above it
 /// by rounding.
 void Normalize(std::span<float> samples, float peak);
+/// A sample as a 16-bit device plays it, clipped to the range.
+std::int16_t ToS16(float sample);
+/// Left and right gains that place a sound at `pan` (-1 all left, 1 all right) at equal power,
+/// times `gain`.
+std::array<float, 2> PanGains(float pan, float gain = 1.0f);
 /// Ramps the first and last `frames` of a mono buffer from and to silence.
 void FadeEdges(std::span<float> samples, std::size_t frames = edgeFadeFrames);
 

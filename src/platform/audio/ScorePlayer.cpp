@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 
 #include "platform/audio/NoteName.h"
 #include "platform/audio/Pcm.h"
@@ -12,11 +11,6 @@
 namespace whirl {
 
 namespace {
-
-std::array<float, 2> PanGains(float pan, float gain) {
-  const double angle = (std::clamp(pan, -1.0f, 1.0f) + 1.0) * std::numbers::pi / 4.0;
-  return {gain * static_cast<float>(std::cos(angle)), gain * static_cast<float>(std::sin(angle))};
-}
 
 void AddTrack(const Score& score, const ScoreTrack& track, VoiceMixer& mixer) {
   if (track.instrument >= score.instruments.size() || track.notes.empty()) return;
@@ -32,7 +26,7 @@ void AddTrack(const Score& score, const ScoreTrack& track, VoiceMixer& mixer) {
       if (start >= beats) continue;
       const std::size_t startFrame = Pcm::FramesOf(start * secondsPerBeat);
       const std::size_t gateFrames = Pcm::FramesOf(note.length * secondsPerBeat);
-      const std::array<float, 2> gains = PanGains(track.pan, track.gain * note.velocity);
+      const std::array<float, 2> gains = Pcm::PanGains(track.pan, track.gain * note.velocity);
       for (const VoiceRecipe& layer : instrument.layers)
         mixer.AddLayer(layer, startFrame, NoteName::Frequency(note.pitch + transpose), gateFrames, gains);
     }
