@@ -157,6 +157,9 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
   auto* fullscreenOption = app.add_flag("--fullscreen", fullscreen, "Cover the whole display this run");
   auto* windowedOption = app.add_flag("--windowed", windowed, "Play in a window this run");
   fullscreenOption->excludes(windowedOption);
+  app.add_flag("--mute", options.mute, "No sound this run");
+  auto* soundOption = app.add_flag("--sound", options.sound,
+                                   "With --script: play the sound too, in real time, logging each sound");
   std::string screenSize;
   auto* screenSizeOption = app.add_option("--screensize", screenSize,
                                           "Window size this run, WxH in screen units (default: the last)")
@@ -193,6 +196,8 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
           ->check(anyFolder);
 
   atOption->needs(screenshotOption);
+  soundOption->needs(scriptOption);
+  soundOption->excludes(headless);
   scriptOption->excludes(screenshotOption);
   screenshotOption->excludes(headless);
   screenshotOption->excludes(runForOption);

@@ -37,6 +37,11 @@ struct Options {
   std::optional<bool> fullscreen;
   /// --screensize WxH: this run's window size in screen units.
   std::optional<std::pair<int, int>> screenSize;
+  /// --mute: no sound this run, whatever the settings say.
+  bool mute = false;
+  /// --sound: a script run plays its sound too, keeping to the audio's clock, and logs each sound
+  /// with its frame in the audio stream (other windowed runs always play it).
+  bool sound = false;
   /// `whirl simulate`: play matches on the autopilot instead of a game.
   std::optional<SimulateOptions> simulate;
 };

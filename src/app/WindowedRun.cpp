@@ -4,16 +4,19 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <tuple>
 
+#include "app/GameAudio.h"
 #include "app/GameRun.h"
 #include "app/ScriptPlayer.h"
 #include "app/WindowSettings.h"
 #include "content/SkinIcons.h"
 #include "data/UserSettings.h"
+#include "platform/audio/Pcm.h"
 #include "platform/device/AppPaths.h"
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
@@ -149,6 +152,15 @@ void NoteWindowSize(const Window& window, WindowSettings& settings, const SDL_Ev
     settings.Resized({event.window.data1, event.window.data2});
 }
 
+/// The sound holds while the window is not the one the player uses.
+void NoteFocus(GameAudio& audio, const SDL_Event& event) {
+  if (event.type != SDL_WINDOWEVENT) return;
+  if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED)
+    audio.SetFocused(false);
+  if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.window.event == SDL_WINDOWEVENT_RESTORED)
+    audio.SetFocused(true);
+}
+
 }  // namespace
 
 int RunWindowed(const Options& options, const AppPaths& paths) {
@@ -169,6 +181,7 @@ int RunWindowed(const Options& options, const AppPaths& paths) {
     return 2;
   }
   Scene& scene = game->scene();
+  GameAudio audio(Device::Of(scene).settings, assets, options.mute, false);
   DrawSkinIcons(graphics, scene);
   const RenderWorld& world = RenderWorld::Of(scene);
   Input& input = *scene.GetSystem<Input>();
@@ -194,6 +207,7 @@ int RunWindowed(const Options& options, const AppPaths& paths) {
         overlay = !overlay;
       if (graphics.pads->Feed(input, event)) continue;
       NoteWindowSize(*graphics.window, windowSettings, event);
+      NoteFocus(audio, event);
       const bool captured = graphics.imgui->ProcessEvent(event);
       SdlInput::Feed(input, event, windowSize, pixelSize, captured);
       if (!captured) FeedText(scene, event);
@@ -205,6 +219,7 @@ int RunWindowed(const Options& options, const AppPaths& paths) {
     // Before the frame, so that game code converting screen points sees this frame's size.
     for (Camera* camera : world.cameras()) camera->SetPixelSize(pixelSize.x, pixelSize.y);
     if (UiEvents* ui = scene.GetSystem<UiEvents>()) ui->SetScreenSize(pixelSize);
+    audio.BeforeFrame(scene);
     scene.Frame(realSeconds);
     if (options.runFor && scene.time().time() >= *options.runFor) running = false;
 
@@ -289,6 +304,13 @@ struct PictureRun {
   }
 };
 
+/// Waits (sleeping) until the audio has played to `frame`, so that a script with its sound plays
+/// at the pace a player hears; a device that stops taking sound holds no frame up for long.
+void KeepToTheAudio(const GameAudio& audio, std::uint64_t frame) {
+  if (!audio.open()) return;
+  for (int waited = 0; waited < 100 && audio.framesPlayed() < frame; ++waited) SDL_Delay(2);
+}
+
 }  // namespace
 
 int RunScreenshot(const Options& options, const AppPaths& paths) {
@@ -305,9 +327,16 @@ int RunScript(const Options& options, const AppPaths& paths, std::vector<ScriptS
   PictureRun picture;
   if (const int failed = picture.Begin(options, paths)) return failed;
   Scene& scene = picture.game->scene();
+  std::optional<GameAudio> audio;
+  if (options.sound) audio.emplace(Device::Of(scene).settings, paths.assetsDir(), options.mute, true);
   ScriptPlayer player(std::move(steps));
   constexpr double frame = 1.0 / 60.0;
-  while (!player.done()) {
+  const std::uint64_t audioStart = audio ? audio->framesPlayed() : 0;
+  for (std::uint64_t frames = 0; !player.done(); ++frames) {
+    if (audio) {
+      KeepToTheAudio(*audio, audioStart + frames * Pcm::sampleRate / 60);
+      audio->BeforeFrame(scene);
+    }
     player.BeforeFrame(scene, glm::vec2(picture.width, picture.height), frame);
     scene.Frame(frame);
     if (const auto file = player.TakeScreenshot())

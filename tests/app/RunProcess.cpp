@@ -16,7 +16,8 @@ extern char** environ;
 namespace whirl::testing {
 
 ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& arguments,
-                         const std::vector<std::string>& unsetEnvironment) {
+                         const std::vector<std::string>& unsetEnvironment,
+                         const std::vector<std::string>& setEnvironment) {
   ProcessResult result;
   std::string logPattern = (std::filesystem::temp_directory_path() / "whirl-test-output-XXXXXX").string();
   char* logName = logPattern.data();
@@ -29,8 +30,10 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
     const std::string name = entry.substr(0, entry.find('='));
     bool drop = false;
     for (const std::string& unset : unsetEnvironment) drop = drop || name == unset;
+    for (const std::string& set : setEnvironment) drop = drop || set.substr(0, set.find('=')) == name;
     if (!drop) env.push_back(entry);
   }
+  env.insert(env.end(), setEnvironment.begin(), setEnvironment.end());
   std::vector<char*> envp, argv;
   for (std::string& e : env) envp.push_back(e.data());
   envp.push_back(nullptr);

@@ -12,8 +12,10 @@ struct ProcessResult {
   std::string output;  // stdout then stderr, interleaved as written
 };
 
-/// Runs `program` with `arguments`; `unsetEnvironment` names variables removed for the child.
+/// Runs `program` with `arguments`; `unsetEnvironment` names variables removed for the child, and
+/// `setEnvironment` holds "NAME=value" entries it is given (replacing any of the same name).
 ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& arguments,
-                         const std::vector<std::string>& unsetEnvironment = {});
+                         const std::vector<std::string>& unsetEnvironment = {},
+                         const std::vector<std::string>& setEnvironment = {});
 
 }  // namespace whirl::testing
