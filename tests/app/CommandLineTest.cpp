@@ -68,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"EmptyAssets", {"--assets", ""}, "--assets: expects a folder, not an empty path"},
         BadCase{"EmptyScript", {"--script", ""}, "--script: expects a file, not an empty path"},
         BadCase{"FullscreenAndWindowed", {"--fullscreen", "--windowed"}, "excludes"},
-        BadCase{"ScreenSizeOfOneNumber", {"--screensize", "800"}, "WxH"}),
+        BadCase{"ScreenSizeOfOneNumber", {"--screensize", "800"}, "WxH"},
+        BadCase{"SoundWithoutScript", {"--sound"}, "--script"}),
     [](const ::testing::TestParamInfo<BadCase>& bad) { return bad.param.name; });
 
 TEST(CommandLine, ReadsEveryOption) {
@@ -106,6 +107,8 @@ TEST(CommandLine, TheWindowOfThisRun) {
   ASSERT_TRUE(windowed.options) << windowed.error;
   EXPECT_EQ(windowed.options->fullscreen, false);
   EXPECT_EQ(windowed.options->screenSize, (std::pair<int, int>{720, 1280}));
+  EXPECT_FALSE(windowed.options->mute);
+  EXPECT_TRUE(Parse({"--mute"}).options->mute) << "a silent run";
 }
 
 TEST(CommandLine, ScreenshotTakesItsTime) {
