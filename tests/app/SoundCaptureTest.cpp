@@ -164,17 +164,19 @@ TEST_F(SoundCapture, TheMenuThemeComesRoundWithoutASeam) {
   ASSERT_TRUE(themes.contains("menu"));
   const std::size_t loop = ScorePlayer::FrameCount(themes.find("menu")->second);
   const TempFolder folder;
-  // The music alone, a little past one turn.
-  const Capture capture = RunWithSound(folder, "wait " + std::to_string(loop / rate + 2.0) + "\nquit\n",
+  // The music alone, a little past one turn (the theme starts once it is rendered, which a slow
+  // build takes a few seconds for).
+  const Capture capture = RunWithSound(folder, "wait " + std::to_string(loop / rate + 6.0) + "\nquit\n",
                                        R"({"effectsVolume": 0.0})");
   ASSERT_EQ(capture.exitCode, 0) << capture.output;
   ASSERT_GE(capture.menuFrom, 0) << capture.output;
   const std::size_t from = static_cast<std::size_t>(capture.menuFrom), seam = from + loop;
-  ASSERT_GT(capture.frames(), seam + static_cast<std::size_t>(rate)) << capture.output;
+  const std::size_t compared = static_cast<std::size_t>(rate);
+  ASSERT_GT(capture.frames(), seam + 2048 + compared) << capture.output;
 
   // The second turn is the first again (past the theme's first fade in), and the step across the
   // loop point is no bigger than the music's own.
-  for (std::size_t frame = 2048; frame < 2048 + static_cast<std::size_t>(rate); ++frame)
+  for (std::size_t frame = 2048; frame < 2048 + compared; ++frame)
     ASSERT_LE(std::abs(capture.samples[2 * (seam + frame)] - capture.samples[2 * (from + frame)]), 1)
         << frame;
   int largest = 0;
