@@ -12,12 +12,14 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "../platform/files/TempFolder.h"
 #include "RunProcess.h"
 #include "platform/audio/MusicFile.h"
 #include "platform/audio/ScorePlayer.h"
 #include "platform/audio/SoundBank.h"
+#include "platform/audio/SoundRecipeFile.h"
 #include "platform/device/AppPaths.h"
 
 namespace whirl {
@@ -157,6 +159,34 @@ TEST_F(SoundCapture, EveryVolumeAtZeroOrMuteIsSilence) {
         std::find_if(capture.samples.begin(), capture.samples.end(), [](std::int16_t s) { return s != 0; });
     EXPECT_EQ(loud, capture.samples.end()) << "sound at frame " << (loud - capture.samples.begin()) / 2;
   }
+}
+
+TEST_F(SoundCapture, ADamagedRecipeIsToldOnceAndOnlyItsSoundIsMissing) {
+  const TempFolder folder;
+  const fs::path assets = folder.path() / "assets";
+  fs::copy(AppPaths::SourceAssetsDir(), assets, fs::copy_options::recursive);
+  const fs::path recipes = assets / SoundRecipeFile::assetPath;
+  nlohmann::json sounds = nlohmann::json::parse(std::ifstream(recipes));
+  sounds["contact"]["peak"] = -1;
+  std::ofstream(recipes) << sounds.dump();
+
+  const Capture capture = RunWithSound(folder, match, "", {"--assets", assets.string()});
+  ASSERT_EQ(capture.exitCode, 0) << capture.output;
+  const auto lines = [&](const std::string& text) {
+    std::size_t count = 0;
+    for (std::size_t at = capture.output.find(text); at != std::string::npos;
+         at = capture.output.find(text, at + 1))
+      ++count;
+    return count;
+  };
+  EXPECT_EQ(lines("sound \"contact\" is left out"), 1u) << capture.output;
+  EXPECT_EQ(lines("No sound for \"contact\""), 1u) << "once, however many knocks\n" << capture.output;
+  EXPECT_FALSE(std::any_of(capture.sounds.begin(), capture.sounds.end(),
+                           [](const Heard& h) { return h.id == "contact"; }));
+  EXPECT_TRUE(std::any_of(capture.sounds.begin(), capture.sounds.end(), [](const Heard& h) {
+    return h.id == "knock-out";
+  })) << "the other sounds play";
+  EXPECT_FALSE(capture.Silent());
 }
 
 TEST_F(SoundCapture, TheMenuThemeComesRoundWithoutASeam) {
