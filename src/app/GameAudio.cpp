@@ -7,6 +7,7 @@
 #include "core/GameManager.h"
 #include "data/UserSettings.h"
 #include "platform/audio/Pcm.h"
+#include "platform/audio/VoiceRender.h"
 #include "platform/audio/sdl/MixerDevice.h"
 #include "platform/device/Preferences.h"
 #include "platform/log/Log.h"
@@ -23,6 +24,8 @@ namespace {
 constexpr const char* tag = "Audio";
 constexpr const char* rageLoopId = "rage-loop";
 constexpr float rageLoopLevel = 0.6f;
+// A contact's pitch: the softest graze to the hardest knock.
+constexpr float lowestPitch = 0.85f, highestPitch = 1.25f;
 
 bool Ducks(Sound sound) { return sound == Sound::win || sound == Sound::defeat; }
 
@@ -70,7 +73,7 @@ void GameAudio::BeforeFrame(Scene& scene) {
   if (!ready_ && rendered_.load(std::memory_order_acquire)) {
     renderer_.join();
     ready_ = true;
-    device_->Reserve(bank_.LongestEffect());
+    device_->Reserve(VoiceRender::FramesAt(bank_.LongestEffect(), lowestPitch));
     music_.SetThemes(&bank_.themes);
   }
   if (const Camera* camera = RenderWorld::Of(scene).mainCamera()) {
@@ -135,7 +138,7 @@ void GameAudio::Play(Sound sound, float strength, const glm::vec3* where) {
   SoundPlacement placement = where ? SoundPlacement::Of(hearer_, *where) : SoundPlacement{};
   // A harder knock is louder and higher; a graze is a soft, low tap.
   const float level = contact ? 0.25f + 0.75f * strength : strength;
-  const float pitch = contact ? 0.85f + 0.4f * strength : 1.0f;
+  const float pitch = contact ? lowestPitch + (highestPitch - lowestPitch) * strength : 1.0f;
   const std::uint64_t frame = framesPlayed();
   if (!device_->Play(samples, pitch, placement.ChannelGains(level))) return;
   started_[static_cast<std::size_t>(voices_++)] = {sound, where ? *where : glm::vec3(0.0f)};

@@ -53,12 +53,11 @@ void MixerDevice::MixMusic(void* mixer, Uint8* stream, int bytes) {
 }
 
 void MixerDevice::Reserve(std::size_t frames) {
-  const std::size_t needed = VoiceRender::FramesAt(frames, VoiceRender::minPitch);
-  if (needed <= reservedFrames_) return;
+  if (frames <= reservedFrames_) return;
   Mix_HaltChannel(-1);  // no voice may be read while its buffer moves
   looping_ = false;
-  for (Voice& voice : voices_) voice.samples.assign(2 * needed, 0);
-  reservedFrames_ = needed;
+  for (Voice& voice : voices_) voice.samples.assign(2 * frames, 0);
+  reservedFrames_ = frames;
 }
 
 bool MixerDevice::Play(std::span<const float> mono, float pitch, const std::array<float, 2>& gains) {

@@ -30,8 +30,8 @@ class MixerDevice {
   MixerDevice(const MixerDevice&) = delete;
   MixerDevice& operator=(const MixerDevice&) = delete;
 
-  /// Makes room for effects up to `frames` long at the lowest pitch (once; a later call that asks
-  /// for less keeps what there is).
+  /// Makes room in every voice for `frames` frames, as long as the longest effect lasts at the
+  /// lowest pitch it is played at (a later call that asks for less keeps what there is).
   void Reserve(std::size_t frames);
   /// Starts `mono` at `pitch` with a gain for each side; false when every voice is busy or the
   /// sound does not fit a voice.
