@@ -15,8 +15,21 @@ namespace {
 
 namespace style = screen_style;
 
-constexpr float rowHeight = 150.0f;
-constexpr float firstRow = -200.0f;  // from the card's top
+// The card's rows, in reference pixels from its inner fill. A label has the left part of its row;
+// the controls the right part, the same width for a switch and for a stepper.
+constexpr int rowCount = 6;
+constexpr float firstRow = -190.0f;  // from the card's top, under the title
+constexpr float rowPitch = 128.0f;
+constexpr float rowHeight = 100.0f;
+constexpr float edge = 40.0f;  // at the sides and the bottom
+constexpr float labelWidth = 440.0f;
+constexpr float gap = 30.0f;  // between a label and its controls
+constexpr float controlsWidth = 430.0f;
+constexpr float stepSize = 100.0f;
+constexpr float cardFrame = 10.0f;  // the border UiBuilder::Card draws around its fill
+constexpr glm::vec2 cardSize{
+    2.0f * (cardFrame + edge) + labelWidth + gap + controlsWidth,
+    2.0f * cardFrame - firstRow + static_cast<float>(rowCount - 1) * rowPitch + rowHeight + edge};
 
 struct Row {
   UiBuilder& ui;
@@ -26,14 +39,14 @@ struct Row {
   /// The row's label on the left, localized from `id`.
   void Label(const char* name, const char* english, const char* id) const {
     Text& label = ui.Label(std::string(name) + "Label", card,
-                           Place::At({0.0f, 1.0f}, {50.0f, y}, {360.0f, 110.0f}), english, 44.0f);
+                           Place::At({0.0f, 1.0f}, {edge, y}, {labelWidth, rowHeight}), english, 44.0f);
     label.horizontal = HorizontalAlign::Left;
     ui.Localize(label, id);
   }
   /// A switch: one button whose caption is the value.
   Text* Switch(const char* name, const glm::vec4& colour, Ref<Button>& out) const {
     ButtonParts parts =
-        ui.MakeButton(name, card, Place::At({1.0f, 1.0f}, {-50.0f, y}, {390.0f, 110.0f}), colour);
+        ui.MakeButton(name, card, Place::At({1.0f, 1.0f}, {-edge, y}, {controlsWidth, rowHeight}), colour);
     out = parts.button;
     return &ui.ShadowedLabel("Value", *parts.content, Place::Fill(), "Off", 44.0f);
   }
@@ -42,15 +55,18 @@ struct Row {
                 const char* more = "+") const {
     const auto step = [&](const char* suffix, const char* mark, float x) {
       ButtonParts parts =
-          ui.MakeButton(std::string(name) + suffix, card, Place::At({1.0f, 1.0f}, {x, y}, {100.0f, 100.0f}),
-                        style::blue, "circle");
+          ui.MakeButton(std::string(name) + suffix, card,
+                        Place::At({1.0f, 1.0f}, {x, y}, {stepSize, stepSize}), style::blue, "circle");
       ui.Label("Mark", *parts.content, Place::Fill(), mark, 56.0f);
       return parts.button;
     };
-    down = step("Down", less, -340.0f);  // by default U+2013, an en dash as the minus
-    up = step("Up", more, -50.0f);
-    Text& value = ui.Label(std::string(name) + "Value", card,
-                           Place::At({1.0f, 1.0f}, {-150.0f, y}, {190.0f, 100.0f}), "1.00", 42.0f);
+    // By default U+2013, an en dash, as the minus.
+    down = step("Down", less, -edge - controlsWidth + stepSize);
+    up = step("Up", more, -edge);
+    Text& value =
+        ui.Label(std::string(name) + "Value", card,
+                 Place::At({1.0f, 1.0f}, {-edge - stepSize, y}, {controlsWidth - 2.0f * stepSize, rowHeight}),
+                 "1.00", 40.0f);
     value.wrap = false;
     return &value;
   }
@@ -61,10 +77,10 @@ struct Row {
 void BuildSettingsScreen(ScreenBuild& build) {
   UiBuilder& ui = build.ui;
   SettingsWidgets& widgets = build.screens.settings.widgets;
-  Popup popup = MakePopup(ui, build.root, "Settings", {960.0f, 1140.0f}, "Settings", "settings");
+  Popup popup = MakePopup(ui, build.root, "Settings", cardSize, "Settings", "settings");
   widgets.settingsCanvas = popup.screen;
   Transform& card = *popup.inner;
-  const auto row = [&](int i) { return Row{ui, card, firstRow - rowHeight * static_cast<float>(i)}; };
+  const auto row = [&](int i) { return Row{ui, card, firstRow - rowPitch * static_cast<float>(i)}; };
 
   row(0).Label("Fullscreen", "Fullscreen", "fullscreen");
   widgets.settingsFullscreenText =

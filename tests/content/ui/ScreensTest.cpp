@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -5,8 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "ScreensFixture.h"
+#include "localization/LanguageTable.h"
 #include "localization/LocalizedTextTarget.h"
 #include "localization/StaticLocalizedText.h"
+#include "platform/device/AppPaths.h"
+#include "platform/files/TextFile.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/InputField.h"
@@ -346,6 +350,90 @@ TEST(Screens, TheMenuKeepsItsButtonsOnScreenAndTheStageClear) {
       const UiRect overlap = graphic->screenRect().Intersect(stage);
       EXPECT_FALSE(overlap.max.x > overlap.min.x && overlap.max.y > overlap.min.y)
           << graphic->gameObject().name << " covers the stage at " << screen.x << "x" << screen.y;
+    }
+  }
+}
+
+std::vector<LanguageData> ShippedTables() {
+  std::vector<LanguageData> tables;
+  for (const auto& file : std::filesystem::directory_iterator(AppPaths::SourceAssetsDir() / "Languages")) {
+    const TextFileResult text = TextFile::Read(file.path());
+    LanguageTableResult table = LanguageTable::Parse(text.text);
+    EXPECT_TRUE(table.ok()) << file.path() << ": " << text.message << table.error;
+    tables.push_back(std::move(table.data));
+  }
+  return tables;
+}
+
+std::string Entry(const LanguageData& table, std::string_view id) {
+  for (const LocalizedStrings& entry : table.localizedStrings)
+    if (entry.ID == id) return entry.value;
+  ADD_FAILURE() << table.language << " has no \"" << id << "\"";
+  return std::string(id);
+}
+
+// In every shipped language at both phone sizes: each label of the settings card and each value a
+// row can show stays on one line inside its own place, no two parts of the card meet, each button
+// takes the tap at its middle, and the card lies whole on the screen.
+TEST(Screens, TheSettingsRowsFitTheirCardInEveryLanguage) {
+  const std::vector<LanguageData> tables = ShippedTables();
+  ASSERT_FALSE(tables.empty());
+  for (const glm::vec2 screen : {glm::vec2(1080, 1920), glm::vec2(540, 960)}) {
+    ScreensFixture ui(screen);
+    const SettingsWidgets& w = ui.settings;
+    ui.Open(w.settingsCanvas.Get());
+    ui.Frame();
+    const Transform& card = *w.settingsClose->transform().parent();
+    const UiRect cardRect = card.gameObject().GetComponent<RectTransform>()->screenRect();
+    const std::string size = std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y));
+    EXPECT_TRUE(UiRect({0.0f, 0.0f}, screen).Contains(cardRect.min) &&
+                UiRect({0.0f, 0.0f}, screen).Contains(cardRect.max))
+        << "the card at " << size;
+
+    std::vector<const Transform*> parts;
+    for (const Transform* part : card.children())
+      if (!part->gameObject().name.starts_with("Title")) parts.push_back(part);  // the title and its shadow
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+      const UiRect rect = parts[i]->gameObject().GetComponent<RectTransform>()->screenRect();
+      const std::string& name = parts[i]->gameObject().name;
+      EXPECT_TRUE(cardRect.Contains(rect.min) && cardRect.Contains(rect.max)) << name << " at " << size;
+      for (std::size_t j = i + 1; j < parts.size(); ++j) {
+        const UiRect overlap =
+            rect.Intersect(parts[j]->gameObject().GetComponent<RectTransform>()->screenRect());
+        EXPECT_FALSE(overlap.max.x > overlap.min.x && overlap.max.y > overlap.min.y)
+            << name << " meets " << parts[j]->gameObject().name << " at " << size;
+      }
+      if (const Button* button = parts[i]->gameObject().GetComponent<Button>()) {
+        const Graphic* hit = ui.events.Raycast(rect.center());
+        EXPECT_EQ(hit ? hit->gameObject().GetComponentInParent<Button>() : nullptr, button)
+            << name << " is covered at " << size;
+      }
+    }
+
+    for (const LanguageData& table : tables) {
+      // Measured unwrapped: a label that needs a second line would not fit its row.
+      const auto fits = [&](Text& text, const std::string& shown) {
+        text.text = shown;
+        const bool wraps = text.wrap;
+        text.wrap = false;
+        const glm::vec2 needs = text.preferredSize();
+        const int lines = text.lineCount();
+        text.wrap = wraps;
+        const glm::vec2 room = text.GetComponent<RectTransform>()->screenRect().size();
+        EXPECT_TRUE(lines == 1 && needs.x <= room.x && needs.y <= room.y)
+            << table.language << ": \"" << shown << "\" needs " << needs.x << "x" << needs.y << " px in "
+            << text.gameObject().name << " of " << room.x << "x" << room.y << " at " << size;
+      };
+      for (const Ref<StaticLocalizedText>& localized : ui.out.localizedTexts)
+        if (Below(&localized->gameObject(), &w.settingsCanvas->gameObject()))
+          fits(*localized->GetComponent<Text>(), Entry(table, localized->localized_id));
+      for (const Ref<Text>& onOff :
+           {w.settingsFullscreenText, w.settingsVibrationText, w.settingsEffectsText})
+        for (const char* id : {"on", "off"}) fits(*onOff, Entry(table, id));
+      for (const char* number : {"0.50", "2.00"}) fits(*w.settingsSensitivityText, number);
+      for (const char* number : {"0.00", "0.50"}) fits(*w.settingsDeadZoneText, number);
+      fits(*w.settingsLanguageText, Entry(table, "system_language"));
+      for (const LanguageData& other : tables) fits(*w.settingsLanguageText, other.language);
     }
   }
 }
