@@ -80,6 +80,15 @@ void WireSettings(const SettingsWidgets& settings, MenuManager* m) {
   OnClick(settings.settingsClose.Get(), [m] { m->CloseSettingsPanel(); });
   OnClick(settings.settingsFullscreen.Get(), [m] { m->OnSettingsFullscreen(); });
   OnClick(settings.settingsVibration.Get(), [m] { m->OnSettingsVibration(); });
+  // Straight to the screen, with no forwarding method in the facade.
+  OnClick(settings.settingsMasterVolumeDown.Get(), [m] { m->Screens().settings.OnSettingsMasterVolume(-1); });
+  OnClick(settings.settingsMasterVolumeUp.Get(), [m] { m->Screens().settings.OnSettingsMasterVolume(1); });
+  OnClick(settings.settingsMusicVolumeDown.Get(), [m] { m->Screens().settings.OnSettingsMusicVolume(-1); });
+  OnClick(settings.settingsMusicVolumeUp.Get(), [m] { m->Screens().settings.OnSettingsMusicVolume(1); });
+  OnClick(settings.settingsEffectsVolumeDown.Get(),
+          [m] { m->Screens().settings.OnSettingsEffectsVolume(-1); });
+  OnClick(settings.settingsEffectsVolumeUp.Get(), [m] { m->Screens().settings.OnSettingsEffectsVolume(1); });
+  OnClick(settings.settingsMute.Get(), [m] { m->Screens().settings.OnSettingsMute(); });
   OnClick(settings.settingsSensitivityDown.Get(), [m] { m->OnSettingsSensitivity(-1); });
   OnClick(settings.settingsSensitivityUp.Get(), [m] { m->OnSettingsSensitivity(1); });
   OnClick(settings.settingsDeadZoneDown.Get(), [m] { m->OnSettingsDeadZone(-1); });

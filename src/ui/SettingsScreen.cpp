@@ -39,6 +39,8 @@ std::string LanguageName(const std::string& code) {
   return code;
 }
 
+std::string Percent(float volume) { return fmt::format("{}%", std::lround(volume * 100.0f)); }
+
 float Step(float value, int step, float by, float low, float high) {
   // Whole steps from the low end, so that repeated presses never drift off the grid.
   const float steps = std::round((value - low) / by) + static_cast<float>(step);
@@ -54,6 +56,10 @@ const std::vector<std::string>& SettingsScreen::SettingsLanguages() {
 
 void SettingsScreen::ShowSettings(const UserSettings& settings) {
   SetText(widgets.settingsFullscreenText, OnOff(settings.fullscreen));
+  SetText(widgets.settingsMasterVolumeText, Percent(settings.masterVolume));
+  SetText(widgets.settingsMusicVolumeText, Percent(settings.musicVolume));
+  SetText(widgets.settingsEffectsVolumeText, Percent(settings.effectsVolume));
+  SetText(widgets.settingsMuteText, OnOff(settings.mute));
   SetText(widgets.settingsVibrationText,
           OnOff(DataManager::Instance && DataManager::Instance->GetVibrateOn()));
   SetText(widgets.settingsSensitivityText, fmt::format("{:.2f}", settings.sensitivity));
@@ -75,6 +81,30 @@ void SettingsScreen::OnSettingsFullscreen() {
   Store(menu_.scene(), settings);
   ShowSettings(settings);
 }
+
+void SettingsScreen::OnSettingsVolume(float UserSettings::*volume, int step) {
+  UserSettings settings = Stored(menu_.scene());
+  settings.*volume = Step(settings.*volume, step, 0.1f, 0.0f, 1.0f);
+  Store(menu_.scene(), settings);
+  ShowSettings(settings);
+  ApplySettings();
+}
+
+void SettingsScreen::OnSettingsMasterVolume(int step) { OnSettingsVolume(&UserSettings::masterVolume, step); }
+void SettingsScreen::OnSettingsMusicVolume(int step) { OnSettingsVolume(&UserSettings::musicVolume, step); }
+void SettingsScreen::OnSettingsEffectsVolume(int step) {
+  OnSettingsVolume(&UserSettings::effectsVolume, step);
+}
+
+void SettingsScreen::OnSettingsSwitch(bool UserSettings::*flag) {
+  UserSettings settings = Stored(menu_.scene());
+  settings.*flag = !(settings.*flag);
+  Store(menu_.scene(), settings);
+  ShowSettings(settings);
+  ApplySettings();
+}
+
+void SettingsScreen::OnSettingsMute() { OnSettingsSwitch(&UserSettings::mute); }
 
 void SettingsScreen::OnSettingsVibration() {
   menu_.OnVibratebuttonPressed();
@@ -117,13 +147,7 @@ void SettingsScreen::OnSettingsLanguage(int step) {
   ShowSettings(settings);
 }
 
-void SettingsScreen::OnSettingsReducedEffects() {
-  UserSettings settings = Stored(menu_.scene());
-  settings.reducedEffects = !settings.reducedEffects;
-  Store(menu_.scene(), settings);
-  ShowSettings(settings);
-  ApplySettings();
-}
+void SettingsScreen::OnSettingsReducedEffects() { OnSettingsSwitch(&UserSettings::reducedEffects); }
 
 void SettingsScreen::ApplySettings() {
   Scene& scene = menu_.scene();
@@ -138,6 +162,10 @@ void SettingsScreen::ApplySettings() {
     if (game->gameState == GameState::inMenu)
       RenderWorld::Of(scene).shadowDistance = settings.reducedEffects ? 0.0f : game->menuShadowDistance;
   }
+  // The record's own switch for the effects follows, so an older record catches up at start; left
+  // as it is, it costs no save.
+  if (DataManager* data = DataManager::Instance; data && data->GetMuteSFX() != settings.EffectsMuted())
+    data->SetMuteSFX(settings.EffectsMuted());
 }
 
 bool SettingsScreen::Back() {

@@ -1,6 +1,6 @@
-// The settings screen: fullscreen, vibration, the stick's sensitivity and dead zone, the language
-// and reduced effects. Every change is stored at once in the settings store (vibration in the
-// record, as the menu's own switch keeps it) and takes effect at once.
+// The settings screen: fullscreen, the volumes and mute, vibration, the stick's sensitivity and dead
+// zone, the language and reduced effects. Every change is stored at once in the settings store
+// (vibration in the record, as the menu's own switch keeps it) and takes effect at once.
 #pragma once
 
 #include "platform/scene/ObjectRef.h"
@@ -21,6 +21,10 @@ struct SettingsWidgets {
   Ref<CanvasGroup> settingsCanvas;
   /// The value shown on each row.
   Ref<Text> settingsFullscreenText;
+  Ref<Text> settingsMasterVolumeText;
+  Ref<Text> settingsMusicVolumeText;
+  Ref<Text> settingsEffectsVolumeText;
+  Ref<Text> settingsMuteText;
   Ref<Text> settingsVibrationText;
   Ref<Text> settingsSensitivityText;
   Ref<Text> settingsDeadZoneText;
@@ -31,6 +35,13 @@ struct SettingsWidgets {
   Ref<Button> settingsOpen;
   Ref<Button> settingsClose;
   Ref<Button> settingsFullscreen;
+  Ref<Button> settingsMasterVolumeDown;
+  Ref<Button> settingsMasterVolumeUp;
+  Ref<Button> settingsMusicVolumeDown;
+  Ref<Button> settingsMusicVolumeUp;
+  Ref<Button> settingsEffectsVolumeDown;
+  Ref<Button> settingsEffectsVolumeUp;
+  Ref<Button> settingsMute;
   Ref<Button> settingsVibration;
   Ref<Button> settingsSensitivityDown;
   Ref<Button> settingsSensitivityUp;
@@ -49,6 +60,11 @@ class SettingsScreen {
   void OpenSettingsPanel();
   void CloseSettingsPanel();
   void OnSettingsFullscreen();
+  /// One tenth up (+1) or down (-1) of a volume, held within 0..1.
+  void OnSettingsMasterVolume(int step);
+  void OnSettingsMusicVolume(int step);
+  void OnSettingsEffectsVolume(int step);
+  void OnSettingsMute();
   /// The vibration switch of the record, as the menu's own button keeps it.
   void OnSettingsVibration();
   /// One step up (+1) or down (-1) of the steering's sensitivity or dead zone, or through the
@@ -57,8 +73,9 @@ class SettingsScreen {
   void OnSettingsDeadZone(int step);
   void OnSettingsLanguage(int step);
   void OnSettingsReducedEffects();
-  /// Hands the stored settings to what uses them during play: the steering's stick and, with
-  /// reduced effects, no shadows. At every menu Init.
+  /// Hands the stored settings to what uses them during play: the steering's stick, with reduced
+  /// effects no shadows, and the record's muteSFX whether the effects are heard. At every menu Init
+  /// and after each change of those.
   void ApplySettings();
   /// The language choices in order: "" (the system's) and the shipped table codes.
   static const std::vector<std::string>& SettingsLanguages();
@@ -70,6 +87,9 @@ class SettingsScreen {
  private:
   /// Shows `settings` on the rows.
   void ShowSettings(const UserSettings& settings);
+  /// A change of a volume or a switch of the store: stored, shown and applied.
+  void OnSettingsVolume(float UserSettings::*volume, int step);
+  void OnSettingsSwitch(bool UserSettings::*flag);
 
   MenuManager& menu_;
 };

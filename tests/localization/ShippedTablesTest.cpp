@@ -81,6 +81,21 @@ const RequiredIds requiredIds{
     {"second_chance", {}},
     {"your_name", {}},
     {"king", {}},
+    // the settings screen
+    {"settings", {}},
+    {"fullscreen", {}},
+    {"master_volume", {}},
+    {"music_volume", {}},
+    {"effects_volume", {}},
+    {"mute", {}},
+    {"vibration", {}},
+    {"sensitivity", {}},
+    {"dead_zone", {}},
+    {"language", {}},
+    {"reduced_effects", {}},
+    {"on", {}},
+    {"off", {}},
+    {"system_language", {}},
 };
 
 /// Every shipped table by code; a file that does not parse is reported and left out.

@@ -51,6 +51,41 @@ TEST_F(SettingsScreen, EachControlStoresItsValueAndTakesEffect) {
   EXPECT_TRUE(Stored().fullscreen);
   EXPECT_EQ(settings.settingsFullscreenText->text, "On");
 
+  // The volumes go by tenths and hold at their ends; each press is stored and shown at once.
+  struct VolumeStep {
+    const char* button;
+    int presses;
+    float UserSettings::*volume;
+    const Ref<Text>& shownBy;
+    float stored;
+    const char* shown;
+  };
+  for (const VolumeStep& step : {
+           VolumeStep{"SettingsMusicVolumeUp", 1, &UserSettings::musicVolume,
+                      settings.settingsMusicVolumeText, 0.8f, "80%"},
+           VolumeStep{"SettingsMasterVolumeDown", 12, &UserSettings::masterVolume,
+                      settings.settingsMasterVolumeText, 0.0f, "0%"},
+           VolumeStep{"SettingsMasterVolumeUp", 3, &UserSettings::masterVolume,
+                      settings.settingsMasterVolumeText, 0.3f, "30%"},
+           VolumeStep{"SettingsEffectsVolumeUp", 2, &UserSettings::effectsVolume,
+                      settings.settingsEffectsVolumeText, 1.0f, "100%"},
+       }) {
+    for (int i = 0; i < step.presses; ++i) Press(step.button);
+    EXPECT_NEAR(Stored().*step.volume, step.stored, 1e-6f) << step.button;
+    EXPECT_EQ(step.shownBy->text, step.shown) << step.button;
+  }
+  // The record's switch for the effects follows the effects' volume and mute.
+  EXPECT_FALSE(DataManager::Instance->GetMuteSFX());
+  for (int i = 0; i < 10; ++i) Press("SettingsEffectsVolumeDown");
+  EXPECT_EQ(settings.settingsEffectsVolumeText->text, "0%");
+  EXPECT_TRUE(DataManager::Instance->GetMuteSFX()) << "silent effects";
+  Press("SettingsEffectsVolumeUp");
+  EXPECT_FALSE(DataManager::Instance->GetMuteSFX());
+  Press("SettingsMuteButton");
+  EXPECT_TRUE(Stored().mute);
+  EXPECT_EQ(settings.settingsMuteText->text, "On");
+  EXPECT_TRUE(DataManager::Instance->GetMuteSFX()) << "muted";
+
   const bool vibrating = DataManager::Instance->GetVibrateOn();
   Press("SettingsVibrationButton");
   EXPECT_EQ(DataManager::Instance->GetVibrateOn(), !vibrating) << "the record keeps the vibration switch";
@@ -69,6 +104,7 @@ TEST_F(SettingsScreen, EachControlStoresItsValueAndTakesEffect) {
   EXPECT_EQ(LocalizationManager::Instance->loadedCode, "DE");
   EXPECT_EQ(settings.settingsLanguageText->text, "Deutsch");
   EXPECT_EQ(settings.settingsFullscreenText->text, "An") << "the screen speaks the new language";
+  EXPECT_EQ(settings.settingsMuteText->text, "An");
 
   Press("SettingsEffectsButton");
   EXPECT_TRUE(Stored().reducedEffects);
@@ -80,9 +116,25 @@ TEST_F(SettingsScreen, EachControlStoresItsValueAndTakesEffect) {
   // The next start reads them back; the language comes up at boot.
   Start();
   EXPECT_TRUE(Stored().fullscreen);
+  EXPECT_NEAR(Stored().musicVolume, 0.8f, 1e-6f);
+  EXPECT_TRUE(Stored().mute);
+  EXPECT_TRUE(DataManager::Instance->GetMuteSFX());
   EXPECT_EQ(LocalizationManager::Instance->loadedCode, "DE");
   EXPECT_FLOAT_EQ(run_->scene().GetSystem<Input>()->sensitivity, UserSettings::maxSensitivity);
   EXPECT_EQ(RenderWorld::Of(run_->scene()).shadowDistance, 0.0f);
+}
+
+// A record whose switch for the effects disagrees with the stored sound (an older record, a file
+// edited by hand) catches up at start, either way.
+TEST_F(SettingsScreen, TheRecordsEffectsSwitchFollowsTheStoredSoundAtStart) {
+  std::filesystem::create_directories(File().parent_path());
+  for (const auto& [settings, muted] :
+       {std::pair{R"({"effectsVolume": 0.0})", true}, std::pair{R"({"effectsVolume": 0.5})", false},
+        std::pair{R"({"effectsVolume": 0.5, "mute": 1})", true}}) {
+    std::ofstream(File()) << settings;
+    Start();
+    EXPECT_EQ(DataManager::Instance->GetMuteSFX(), muted) << settings;
+  }
 }
 
 TEST_F(SettingsScreen, AnUnreadableFileOrValuesOutOfRangeReadAsTheDefaults) {

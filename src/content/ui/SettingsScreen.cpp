@@ -17,7 +17,7 @@ namespace style = screen_style;
 
 // The card's rows, in reference pixels from its inner fill. A label has the left part of its row;
 // the controls the right part, the same width for a switch and for a stepper.
-constexpr int rowCount = 6;
+constexpr int rowCount = 10;
 constexpr float firstRow = -190.0f;  // from the card's top, under the title
 constexpr float rowPitch = 128.0f;
 constexpr float rowHeight = 100.0f;
@@ -85,21 +85,32 @@ void BuildSettingsScreen(ScreenBuild& build) {
   row(0).Label("Fullscreen", "Fullscreen", "fullscreen");
   widgets.settingsFullscreenText =
       row(0).Switch("SettingsFullscreenButton", style::purple, widgets.settingsFullscreen);
-  row(1).Label("Vibration", "Vibration", "vibration");
+  row(1).Label("MasterVolume", "Master volume", "master_volume");
+  widgets.settingsMasterVolumeText = row(1).Stepper("SettingsMasterVolume", widgets.settingsMasterVolumeDown,
+                                                    widgets.settingsMasterVolumeUp);
+  row(2).Label("MusicVolume", "Music", "music_volume");
+  widgets.settingsMusicVolumeText =
+      row(2).Stepper("SettingsMusicVolume", widgets.settingsMusicVolumeDown, widgets.settingsMusicVolumeUp);
+  row(3).Label("EffectsVolume", "Effects", "effects_volume");
+  widgets.settingsEffectsVolumeText = row(3).Stepper(
+      "SettingsEffectsVolume", widgets.settingsEffectsVolumeDown, widgets.settingsEffectsVolumeUp);
+  row(4).Label("Mute", "Mute", "mute");
+  widgets.settingsMuteText = row(4).Switch("SettingsMuteButton", style::pink, widgets.settingsMute);
+  row(5).Label("Vibration", "Vibration", "vibration");
   widgets.settingsVibrationText =
-      row(1).Switch("SettingsVibrationButton", style::orange, widgets.settingsVibration);
-  row(2).Label("Sensitivity", "Sensitivity", "sensitivity");
+      row(5).Switch("SettingsVibrationButton", style::orange, widgets.settingsVibration);
+  row(6).Label("Sensitivity", "Sensitivity", "sensitivity");
   widgets.settingsSensitivityText =
-      row(2).Stepper("SettingsSensitivity", widgets.settingsSensitivityDown, widgets.settingsSensitivityUp);
-  row(3).Label("DeadZone", "Dead zone", "dead_zone");
+      row(6).Stepper("SettingsSensitivity", widgets.settingsSensitivityDown, widgets.settingsSensitivityUp);
+  row(7).Label("DeadZone", "Dead zone", "dead_zone");
   widgets.settingsDeadZoneText =
-      row(3).Stepper("SettingsDeadZone", widgets.settingsDeadZoneDown, widgets.settingsDeadZoneUp);
-  row(4).Label("Language", "Language", "language");
-  widgets.settingsLanguageText = row(4).Stepper("SettingsLanguage", widgets.settingsLanguagePrevious,
+      row(7).Stepper("SettingsDeadZone", widgets.settingsDeadZoneDown, widgets.settingsDeadZoneUp);
+  row(8).Label("Language", "Language", "language");
+  widgets.settingsLanguageText = row(8).Stepper("SettingsLanguage", widgets.settingsLanguagePrevious,
                                                 widgets.settingsLanguageNext, "\xE2\x80\xB9",
                                                 "\xE2\x80\xBA");  // U+2039 and U+203A, single angle quotes
-  row(5).Label("Effects", "Reduced effects", "reduced_effects");
-  widgets.settingsEffectsText = row(5).Switch("SettingsEffectsButton", style::green, widgets.settingsEffects);
+  row(9).Label("Effects", "Reduced effects", "reduced_effects");
+  widgets.settingsEffectsText = row(9).Switch("SettingsEffectsButton", style::green, widgets.settingsEffects);
 
   ButtonParts close =
       ui.MakeButton("SettingsCloseButton", card, Place::At({1.0f, 1.0f}, {-24.0f, -24.0f}, {120.0f, 120.0f}),

@@ -160,6 +160,10 @@ TEST(Screens, EveryWidgetOfEveryScreenIsSet) {
       SET(store, store2Backdrop),
       SET(settings, settingsCanvas),
       SET(settings, settingsFullscreenText),
+      SET(settings, settingsMasterVolumeText),
+      SET(settings, settingsMusicVolumeText),
+      SET(settings, settingsEffectsVolumeText),
+      SET(settings, settingsMuteText),
       SET(settings, settingsVibrationText),
       SET(settings, settingsSensitivityText),
       SET(settings, settingsDeadZoneText),
@@ -168,6 +172,13 @@ TEST(Screens, EveryWidgetOfEveryScreenIsSet) {
       SET(settings, settingsOpen),
       SET(settings, settingsClose),
       SET(settings, settingsFullscreen),
+      SET(settings, settingsMasterVolumeDown),
+      SET(settings, settingsMasterVolumeUp),
+      SET(settings, settingsMusicVolumeDown),
+      SET(settings, settingsMusicVolumeUp),
+      SET(settings, settingsEffectsVolumeDown),
+      SET(settings, settingsEffectsVolumeUp),
+      SET(settings, settingsMute),
       SET(settings, settingsVibration),
       SET(settings, settingsSensitivityDown),
       SET(settings, settingsSensitivityUp),
@@ -428,8 +439,11 @@ TEST(Screens, TheSettingsRowsFitTheirCardInEveryLanguage) {
         if (Below(&localized->gameObject(), &w.settingsCanvas->gameObject()))
           fits(*localized->GetComponent<Text>(), Entry(table, localized->localized_id));
       for (const Ref<Text>& onOff :
-           {w.settingsFullscreenText, w.settingsVibrationText, w.settingsEffectsText})
+           {w.settingsFullscreenText, w.settingsMuteText, w.settingsVibrationText, w.settingsEffectsText})
         for (const char* id : {"on", "off"}) fits(*onOff, Entry(table, id));
+      for (const Ref<Text>& volume :
+           {w.settingsMasterVolumeText, w.settingsMusicVolumeText, w.settingsEffectsVolumeText})
+        for (const char* percent : {"0%", "100%"}) fits(*volume, percent);
       for (const char* number : {"0.50", "2.00"}) fits(*w.settingsSensitivityText, number);
       for (const char* number : {"0.00", "0.50"}) fits(*w.settingsDeadZoneText, number);
       fits(*w.settingsLanguageText, Entry(table, "system_language"));
