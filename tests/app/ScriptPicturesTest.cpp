@@ -1,7 +1,7 @@
 // The pictures a player would see, taken by the binary from the scripts in pictures/ at both
-// phone sizes: the store, the popups and the tournament screen in its states. A state a new
-// player does not have comes from a record prepared as the game would have left it. The
-// pictures stay in the build folder to be looked at.
+// phone sizes: the store, the popups, the tournament screen in its states and the settings in
+// two languages. A state a new player does not have comes from a record prepared as the game
+// would have left it. The pictures stay in the build folder to be looked at.
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -27,8 +27,20 @@ struct Pictured {
   /// Laid over the record of a first start (a JSON merge patch); empty for a new player.
   Json record;
   std::vector<const char*> pictures;
+  /// More of the command line, for a script run in several ways ("--lang", "DE").
+  std::vector<std::string> arguments = {};
+  /// Added to the case's name and to each of its pictures' ("-de": settings-de.png), so that the
+  /// runs of one script keep their own.
+  std::string suffix = {};
 };
-void PrintTo(const Pictured& c, std::ostream* os) { *os << c.script; }
+
+/// The case's name: its script's without the extension, with its suffix.
+std::string Name(const Pictured& c) { return fs::path(c.script).stem().string() + c.suffix; }
+void PrintTo(const Pictured& c, std::ostream* os) { *os << Name(c); }
+
+std::string Suffixed(const fs::path& picture, const std::string& suffix) {
+  return picture.stem().string() + suffix + picture.extension().string();
+}
 
 /// A first start in `data`, headless, so that the record holds the day's state; then `patch` laid
 /// over it.
@@ -74,6 +86,9 @@ const std::vector<Pictured> scripts{
      {{"tournamentData",
        {{"participated", 1}, {"current", {{"participated", true}, {"ended", true}, {"round", 0}}}}}},
      {"tournament-champion.png", "tournament-champion-bonus.png"}},
+    // English is the default; German has the longest labels of the Latin tables.
+    {"settings.txt", {}, {"settings.png"}, {}, "-en"},
+    {"settings.txt", {}, {"settings.png"}, {"--lang", "DE"}, "-de"},
 };
 
 class ScriptPictures : public ::testing::TestWithParam<Pictured> {};
@@ -85,36 +100,42 @@ TEST_P(ScriptPictures, AreTakenAtBothPhoneSizes) {
   for (const auto& [size, width, height] :
        std::vector<std::tuple<std::string, int, int>>{{"540x960", 540, 960}, {"1080x1920", 1080, 1920}}) {
     const Pictured& pictured = GetParam();
-    SCOPED_TRACE(std::string(pictured.script) + " at " + size);
+    SCOPED_TRACE(Name(pictured) + " at " + size);
     const fs::path folder = fs::path(WHIRL_PICTURE_DIR) / size;
-    const fs::path data = folder / (std::string(pictured.script) + ".data");
+    // The run's own folder, for its record and its script, beside which the pictures are saved.
+    const fs::path data = folder / (Name(pictured) + ".data");
     fs::remove_all(data);
     fs::create_directories(folder);
-    for (const char* picture : pictured.pictures) fs::remove(folder / picture);
+    for (const char* picture : pictured.pictures) fs::remove(folder / Suffixed(picture, pictured.suffix));
     PrepareRecord(data, pictured.record);
-    // Pictures are saved beside their script.
-    const fs::path script = folder / pictured.script;
-    fs::copy_file(fs::path(WHIRL_PICTURE_SCRIPTS) / pictured.script, script,
-                  fs::copy_options::overwrite_existing);
+    const fs::path script = data / pictured.script;
+    fs::copy_file(fs::path(WHIRL_PICTURE_SCRIPTS) / pictured.script, script);
 
-    const auto run = testing::RunProcess(WHIRL_BINARY, {"--data-dir", data.string(), "--size", size, "--seed",
-                                                        "5", "--script", script.string()});
+    std::vector<std::string> arguments{"--data-dir", data.string(), "--size",   size,
+                                       "--seed",     "5",           "--script", script.string()};
+    arguments.insert(arguments.end(), pictured.arguments.begin(), pictured.arguments.end());
+    const auto run = testing::RunProcess(WHIRL_BINARY, arguments);
+    for (const char* picture : pictured.pictures) {
+      std::error_code missing;  // a picture not taken fails below
+      fs::rename(data / picture, folder / Suffixed(picture, pictured.suffix), missing);
+    }
     fs::remove_all(data);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     for (const char* picture : pictured.pictures) {
       int w = 0, h = 0, channels = 0;
-      unsigned char* pixels = stbi_load((folder / picture).c_str(), &w, &h, &channels, 4);
-      ASSERT_NE(pixels, nullptr) << picture;
-      EXPECT_EQ(w, width) << picture;
-      EXPECT_EQ(h, height) << picture;
-      EXPECT_GT(Colours(pixels, w, h), 40u) << picture << " is nearly uniform";
+      const fs::path file = folder / Suffixed(picture, pictured.suffix);
+      unsigned char* pixels = stbi_load(file.c_str(), &w, &h, &channels, 4);
+      ASSERT_NE(pixels, nullptr) << file;
+      EXPECT_EQ(w, width) << file;
+      EXPECT_EQ(h, height) << file;
+      EXPECT_GT(Colours(pixels, w, h), 40u) << file << " is nearly uniform";
       stbi_image_free(pixels);
     }
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, ScriptPictures, ::testing::ValuesIn(scripts), [](const auto& param) {
-  std::string name = fs::path(param.param.script).stem().string();
+  std::string name = Name(param.param);
   for (char& c : name)
     if (c == '-') c = '_';
   return name;
