@@ -147,7 +147,7 @@ TEST_F(SoundCapture, EveryVolumeAtZeroOrMuteIsSilence) {
     std::vector<std::string> extra;
   };
   for (const Case& c :
-       {Case{"every volume at 0", R"({"masterVolume": 0.0, "musicVolume": 0.0, "effectsVolume": 0.0})", {}},
+       {Case{"every volume at 0", R"({"masterVolume": 0, "musicVolume": 0, "effectsVolume": 0})", {}},
         Case{"--mute", "", {"--mute"}}}) {
     SCOPED_TRACE(c.name);
     const TempFolder folder;

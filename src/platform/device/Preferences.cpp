@@ -127,7 +127,12 @@ void Preferences::Changed(std::string_view key) const {
 
 int Preferences::GetInt(std::string_view key, int fallback) const { return Get(key, fallback); }
 
-float Preferences::GetFloat(std::string_view key, float fallback) const { return Get(key, fallback); }
+float Preferences::GetFloat(std::string_view key, float fallback) const {
+  // A hand-edited file writes 0 for 0.0: a whole number is the same value.
+  if (const auto found = values_.find(key); found != values_.end())
+    if (const int* whole = std::get_if<int>(&found->second)) return static_cast<float>(*whole);
+  return Get(key, fallback);
+}
 
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
   return Get(key, std::string(fallback));

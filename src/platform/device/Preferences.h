@@ -26,7 +26,8 @@ class Preferences {
   /// empty `file` keeps the values for this run only.
   explicit Preferences(std::filesystem::path file, bool createFolder = false);
 
-  /// The value under `key`, or `fallback` when there is none or it was stored as another kind.
+  /// The value under `key`, or `fallback` when there is none or it was stored as another kind
+  /// (a whole number reads as a float too).
   int GetInt(std::string_view key, int fallback = 0) const;
   float GetFloat(std::string_view key, float fallback = 0.0f) const;
   std::string GetString(std::string_view key, std::string_view fallback = {}) const;

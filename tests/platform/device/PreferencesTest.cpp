@@ -56,7 +56,7 @@ TEST(Preferences, AMissingOrMismatchedValueGivesTheFallback) {
   prefs.SetInt("i", 4);
   EXPECT_EQ(prefs.GetInt("absent", 9), 9);
   EXPECT_EQ(prefs.GetInt("f", 9), 9);
-  EXPECT_EQ(prefs.GetFloat("i", 0.5f), 0.5f);
+  EXPECT_EQ(prefs.GetFloat("i", 0.5f), 4.0f) << "a whole number is a float too (a hand-edited 0 for 0.0)";
   EXPECT_EQ(prefs.GetString("i", "none"), "none");
   prefs.SetString("i", "now a text");
   EXPECT_EQ(prefs.GetString("i"), "now a text");
