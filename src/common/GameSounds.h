@@ -23,7 +23,18 @@ enum class Sound {
   growth,
   win,
   defeat,
+  buttonClick,
+  purchase,
+  unlock,
+  levelUp,
+  coinTick,
+  dailyBonus,
+  roundWon,
+  roundLost,
 };
+
+/// The last of `Sound`, for a walk over every one.
+inline constexpr Sound lastSound = Sound::roundLost;
 
 /// The recipe id of `sound` in assets/audio/sounds.json.
 constexpr const char* SoundId(Sound sound) {
@@ -54,8 +65,54 @@ constexpr const char* SoundId(Sound sound) {
       return "win";
     case Sound::defeat:
       return "defeat";
+    case Sound::buttonClick:
+      return "button-click";
+    case Sound::purchase:
+      return "purchase";
+    case Sound::unlock:
+      return "unlock";
+    case Sound::levelUp:
+      return "level-up";
+    case Sound::coinTick:
+      return "coin-tick";
+    case Sound::dailyBonus:
+      return "daily-bonus";
+    case Sound::roundWon:
+      return "round-won";
+    case Sound::roundLost:
+      return "round-lost";
   }
   return "";
+}
+
+/// A moment the music makes way for: it ducks while one plays.
+constexpr bool IsStinger(Sound sound) {
+  switch (sound) {
+    case Sound::win:
+    case Sound::defeat:
+    case Sound::levelUp:
+    case Sound::roundWon:
+    case Sound::roundLost:
+    case Sound::dailyBonus:
+    case Sound::unlock:
+      return true;
+    case Sound::contact:
+    case Sound::breakApart:
+    case Sound::knockOut:
+    case Sound::kill:
+    case Sound::rageStart:
+    case Sound::crownTaken:
+    case Sound::hillTick:
+    case Sound::countdown:
+    case Sound::go:
+    case Sound::shrinkWarning:
+    case Sound::growth:
+    case Sound::buttonClick:
+    case Sound::purchase:
+    case Sound::coinTick:
+      return false;
+  }
+  return false;
 }
 
 class GameSounds {

@@ -77,7 +77,7 @@ TEST(SoundEvents, AMatchIsHeardFromItsCountDownToItsEnd) {
 
 TEST(SoundEvents, EverySoundTheGameAsksForHasAShippedRecipe) {
   const SoundRecipeFileResult shipped = SoundRecipeFile::Load(AppPaths::SourceAssetsDir());
-  for (int i = 0; i <= static_cast<int>(Sound::defeat); ++i)
+  for (int i = 0; i <= static_cast<int>(lastSound); ++i)
     EXPECT_TRUE(shipped.sounds.contains(SoundId(static_cast<Sound>(i)))) << SoundId(static_cast<Sound>(i));
 }
 
