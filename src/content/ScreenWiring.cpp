@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "common/GameSounds.h"
 #include "content/ui/Screens.h"
 #include "core/GameManager.h"
 #include "data/DataManager.h"
@@ -114,7 +115,12 @@ void WireTuning(const TuningWidgets& tuning, MenuManager* m) {
 }  // namespace
 
 void OnClick(Button* button, std::function<void()> handler) {
-  if (button) button->onClick.AddListener(std::move(handler));
+  if (!button) return;
+  // Heard first, so that a press whose handler takes its screen away still clicks.
+  button->onClick.AddListener([handler = std::move(handler)] {
+    GameSounds::Hear(Sound::buttonClick);
+    handler();
+  });
 }
 
 void WireScreenButtons(const BuiltScreens& built, MenuManager& menu, GameManager& game,

@@ -13,7 +13,8 @@ class LocalizationManager;
 class MenuManager;
 struct BuiltScreens;
 
-/// Adds `handler` to `button`'s clicks; a missing button is skipped.
+/// Adds `handler` to `button`'s clicks, each heard as a button click; a missing button is skipped.
+/// One call per button, so that a press clicks once.
 void OnClick(Button* button, std::function<void()> handler);
 inline void OnClick(const Ref<Button>& button, std::function<void()> handler) {
   OnClick(button.Get(), std::move(handler));

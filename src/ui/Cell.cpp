@@ -1,5 +1,6 @@
 #include "ui/Cell.h"
 
+#include "common/GameSounds.h"
 #include "core/GameManager.h"
 #include "data/DataManager.h"
 #include "platform/scene/GameObject.h"
@@ -60,6 +61,7 @@ void Cell::Init(std::string_view _sku, int _index) {
     ownButton->onClick.AddListener([self] {
       Cell* cell = self.Get();
       if (!cell) return;
+      GameSounds::Hear(Sound::buttonClick);
       cell->OnSpinnerButtonPressed();
       if (MenuManager::Instance && cell->ownButton)
         MenuManager::Instance->OnClickButtonAnimation(

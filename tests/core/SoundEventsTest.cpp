@@ -1,48 +1,15 @@
 // What a match wants heard: the game says it through GameSounds, whatever plays it.
-#include <algorithm>
-#include <vector>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "../platform/files/TempFolder.h"
 #include "GameRun.h"
-#include "common/GameSounds.h"
+#include "RecordedSounds.h"
 #include "platform/audio/SoundRecipeFile.h"
 #include "platform/device/AppPaths.h"
 
 namespace whirl {
 namespace {
-
-struct Heard {
-  Sound sound;
-  float strength;
-  bool placed;
-  double at;
-};
-
-class RecordedSounds : public GameSounds {
- public:
-  explicit RecordedSounds(GameRun& run) : run_(run) { current = this; }
-  virtual ~RecordedSounds() { current = nullptr; }
-
-  void Play(Sound sound, float strength, const glm::vec3* where) override {
-    heard.push_back({sound, strength, where != nullptr, run_.time()});
-  }
-  void RageLoop(bool) override {}
-
-  std::vector<Sound> Only(std::initializer_list<Sound> kinds) const {
-    std::vector<Sound> picked;
-    for (const Heard& h : heard)
-      if (std::find(kinds.begin(), kinds.end(), h.sound) != kinds.end()) picked.push_back(h.sound);
-    return picked;
-  }
-
-  std::vector<Heard> heard;
-
- private:
-  GameRun& run_;
-};
 
 TEST(SoundEvents, AMatchIsHeardFromItsCountDownToItsEnd) {
   TempFolder folder;
