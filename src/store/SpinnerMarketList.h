@@ -40,14 +40,14 @@ class SpinnerMarketList : public SkinCatalogue {
   /// gets an entry for every skin that lacks one. A model id without a model is logged and shows
   /// the first skin's model, so the list stays in step with the catalogue.
   void ApplyAllMarketSpinners(std::vector<SpinnerModel>& spinnersList);
-  /// Recomputes every skin's progress and unlocks those that reached their need. `notify` is true
-  /// when any did, with `icon` the icon of the most recently unlocked skin.
+  /// Recomputes every skin's progress and unlocks those that reached their need, heard as one
+  /// unlock. `notify` is true when any did, with `icon` the icon of the most recently unlocked skin.
   void CheckSkins(std::string& icon, bool& notify);
 
-  /// Buys a coin skin: its need comes off the coin balance, the skin is unlocked and the store's
-  /// count of unlocked skins follows. False, with nothing changed, for an unknown id or a balance
-  /// below the need (the store disables its buy buttons then, but a balance must never go
-  /// negative).
+  /// Buys a coin skin: its need comes off the coin balance, the skin is unlocked, the store's
+  /// count of unlocked skins follows and the purchase is heard. False, with nothing changed and
+  /// nothing heard, for an unknown id or a balance below the need (the store disables its buy
+  /// buttons then, but a balance must never go negative).
   bool BuyProduct(std::string_view storeID);
 
   std::vector<SpinnerProduct> products;

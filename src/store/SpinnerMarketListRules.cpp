@@ -1,6 +1,7 @@
 // The catalogue applied to the game: the list of models the spawner uses, the unlock check
 // after every match and the coin purchase.
 #include "common/GameScreens.h"
+#include "common/GameSounds.h"
 #include "data/DataManager.h"
 #include "platform/log/Log.h"
 #include "store/SpinnerMarketList.h"
@@ -29,6 +30,7 @@ void SpinnerMarketList::CheckSkins(std::string& icon, bool& notify) {
   int count = 0;
   for (SpinnerProduct& product : products) product.CheckLockedState(count);
   if (count == 0 || !DataManager::Instance) return;
+  GameSounds::Hear(Sound::unlock);
   const std::vector<std::string>& unlocked = DataManager::Instance->GetAllUnlockedSpinners();
   if (unlocked.empty()) return;
   const std::optional<int> index = IndexOf(unlocked.back());
@@ -62,6 +64,7 @@ bool SpinnerMarketList::BuyProduct(std::string_view storeID) {
   data->AddUnlockedSpinnerIdToList(product.storeID);
   data->SetSpinnerSKUDataRealTime(product.storeID, product.need, false);
   if (GameScreens* screens = GameScreens::current) screens->UpdateSkinSlider();
+  GameSounds::Hear(Sound::purchase);
   return true;
 }
 

@@ -8,7 +8,10 @@
 #include "../core/GameRun.h"
 #include "../core/RecordedSounds.h"
 #include "../platform/files/TempFolder.h"
+#include "data/DataManager.h"
 #include "platform/ui/UiEvents.h"
+#include "progression/ProgressManager.h"
+#include "store/SpinnerMarketList.h"
 
 namespace whirl {
 namespace {
@@ -57,6 +60,31 @@ TEST_F(MenuSounds, EveryPressClicksOnceAndAButtonThatCannotBePressedIsSilent) {
     EXPECT_EQ(Press(step.name), step.clicks) << step.name;
     EXPECT_EQ(sounds_->Count(Sound::buttonClick), step.clicks ? 1 : 0) << step.name;
   }
+}
+
+TEST_F(MenuSounds, ABuyIsHeardAsAPurchaseAndARefusedOneIsNot) {
+  DataManager::Instance->SetCoinCount(800);
+  ASSERT_TRUE(Press("StoreCell_sku_Spinner_3"));  // 250 coins
+  ASSERT_TRUE(Press("BuyButton"));
+  EXPECT_EQ(sounds_->Count(Sound::purchase), 1);
+  EXPECT_EQ(sounds_->Count(Sound::unlock), 0) << "a bought skin is not unlocked a second way";
+  EXPECT_FALSE(run_->game().spinnerMarketList->BuyProduct("sku_Spinner_10"));  // 1000 coins
+  EXPECT_EQ(sounds_->Count(Sound::purchase), 1);
+}
+
+TEST_F(MenuSounds, SkinsAMatchUnlocksAreHeardOnceAsItEnds) {
+  ProgressManager& progress = *ProgressManager::Instance;
+  // The kill skin wants 25 and the win skin 10: this match reaches both.
+  progress.totalKillCount = 20;
+  progress.totalWinCount = 9;
+  progress.SetEndGameProgress(1, 5);
+  run_->game().Continue();
+  ASSERT_FALSE(DataManager::Instance->GetSpinnerSKULockedData("sku_Spinner_4"));
+  ASSERT_FALSE(DataManager::Instance->GetSpinnerSKULockedData("sku_Spinner_7"));
+  EXPECT_EQ(sounds_->Count(Sound::unlock), 1) << "one sound for the two skins";
+  progress.SetEndGameProgress(0, 0);
+  run_->game().Continue();
+  EXPECT_EQ(sounds_->Count(Sound::unlock), 1) << "nothing new the next time";
 }
 
 }  // namespace
