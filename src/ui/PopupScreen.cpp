@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "common/GameSounds.h"
 #include "common/SaturatingAdd.h"
 #include "common/TweenIds.h"
 #include "data/DataManager.h"
@@ -96,6 +97,8 @@ void PopupScreen::OpenLevelUpPanel(int level) {
   if (widgets.levelUpText) widgets.levelUpText->text = std::to_string(level);
   holder->alpha = 1.0f;
   if (TweenSystem* tweens = menu_.scene().GetSystem<TweenSystem>()) tweens->Restart(tween_id::levelUp);
+  if (level != levelHeard_) GameSounds::Hear(Sound::levelUp);
+  levelHeard_ = level;
 }
 
 void PopupScreen::CloseLevelUpPanel() { CloseCanvas(widgets.levelUpHolder); }
@@ -136,6 +139,7 @@ void PopupScreen::OnDailyBonusConnectButtonPressed() {
   // A second tap while the card slides out must not pay twice.
   if (!showDailyBonus_) return;
   showDailyBonus_ = false;
+  GameSounds::Hear(Sound::dailyBonus);
   menu_.CoinCount(SaturatingAdd(menu_.CoinCount(), dailyBonusCoins));
   if (DataManager::Instance) DataManager::Instance->SetCoinCount(menu_.CoinCount());
   TweenSystem* tweens = menu_.scene().GetSystem<TweenSystem>();

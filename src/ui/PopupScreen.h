@@ -70,7 +70,8 @@ class PopupScreen {
   void HideStoreBubble();
   /// Takes the new-skin mark off the skin arrow (its skin has been looked at).
   void HideNewSkinBubble();
-  /// Shows `level` on the level-up panel and plays its "level_up" tween.
+  /// Shows `level` on the level-up panel and plays its "level_up" tween; heard the first time it
+  /// shows that level.
   void OpenLevelUpPanel(int level);
   void CloseLevelUpPanel();
   /// The level-up panel's button: the panel closes 1 s later.
@@ -80,8 +81,8 @@ class PopupScreen {
   /// OpenDailyBonusPanel `seconds` of game time from now (a routine of the MenuManager).
   void OpenDailyBonusPanelAfter(double seconds);
   void CloseDailyBonusPanel();
-  /// Takes the bonus: 1000 coins, stored at once, then the card slides out and the panel closes.
-  /// Does nothing once the bonus is taken.
+  /// Takes the bonus, heard: 1000 coins, stored at once, then the card slides out and the panel
+  /// closes. Does nothing once the bonus is taken.
   void OnDailyBonusConnectButtonPressed();
   void OpenTournamentRewardPopUp(int rewardedCoin);
   void CloseTournamentRewardPopUp();
@@ -100,6 +101,8 @@ class PopupScreen {
   bool showLevelUp_ = false;
   /// Whether the card has slid up and not back: a menu that offers the bonus again leaves it there.
   bool dailyBonusCardUp_ = false;
+  /// The level the panel last showed: a menu that opens it again for the same gain is silent.
+  int levelHeard_ = 0;
 };
 
 }  // namespace whirl

@@ -1,5 +1,7 @@
 // What the menus want heard, in the running game: each press, purchase, unlock, level, bonus,
 // round result and coin count at its moment, once.
+#include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "../core/RecordedSounds.h"
 #include "../platform/files/TempFolder.h"
 #include "data/DataManager.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/UiEvents.h"
 #include "progression/ProgressManager.h"
 #include "store/SpinnerMarketList.h"
@@ -18,8 +21,12 @@ namespace {
 
 class MenuSounds : public ::testing::Test {
  protected:
-  void SetUp() override {
-    run_ = std::make_unique<GameRun>(folder_.path());
+  void SetUp() override { Start(MorningOfTheTenth()); }
+  /// A start of the game on the same record at `now`, heard from its menu on.
+  void Start(Clock::Utc now) {
+    sounds_.reset();
+    run_.reset();
+    run_ = std::make_unique<GameRun>(folder_.path(), GameSceneOptions{}, 7, now);
     ASSERT_EQ(run_->error(), "");
     ASSERT_GT(run_->BootToMenu(), 0.0);
     sounds_ = std::make_unique<RecordedSounds>(*run_);
@@ -85,6 +92,32 @@ TEST_F(MenuSounds, SkinsAMatchUnlocksAreHeardOnceAsItEnds) {
   progress.SetEndGameProgress(0, 0);
   run_->game().Continue();
   EXPECT_EQ(sounds_->Count(Sound::unlock), 1) << "nothing new the next time";
+}
+
+TEST_F(MenuSounds, ALevelGainIsHeardWhenItsPanelShowsAndNotWhenTheMenuOpensItAgain) {
+  ProgressManager& progress = *ProgressManager::Instance;
+  const auto gainALevel = [&] {
+    progress.playerEXP = progress.nextLevelEXPReq - 1;
+    progress.SetEndGameProgress(1, 3);
+    run_->game().Continue();
+  };
+  gainALevel();
+  ASSERT_TRUE(run_->screens().popups.widgets.levelUpHolder->gameObject().activeSelf());
+  EXPECT_EQ(sounds_->Count(Sound::levelUp), 1);
+  run_->menu().Init();  // the same gain, shown again
+  EXPECT_EQ(sounds_->Count(Sound::levelUp), 1);
+  gainALevel();
+  EXPECT_EQ(sounds_->Count(Sound::levelUp), 2);
+}
+
+TEST_F(MenuSounds, TheDailyBonusIsHeardOnceWhenCollected) {
+  Start(MorningOfTheTenth() + std::chrono::hours{24});
+  run_->Advance(1.5);  // it comes up a second after the menu
+  EXPECT_EQ(sounds_->Count(Sound::dailyBonus), 0) << "offered is not collected";
+  ASSERT_TRUE(Press("DailyBonusCollectButton"));
+  EXPECT_EQ(sounds_->Count(Sound::dailyBonus), 1);
+  run_->menu().OnDailyBonusConnectButtonPressed();  // taken: a second tap pays nothing
+  EXPECT_EQ(sounds_->Count(Sound::dailyBonus), 1);
 }
 
 }  // namespace
