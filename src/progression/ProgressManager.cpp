@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/GameScreens.h"
+#include "common/GameSounds.h"
 #include "common/SaturatingAdd.h"
 #include "data/DataManager.h"
 #include "platform/device/Device.h"
@@ -169,6 +170,8 @@ void ProgressManager::HandTournamentResult() {
     data.SetTournamentData({.currentPlayed = true});
   }
   tournament->Init();
+  // Heard as the tournament screen comes back with the round marked.
+  GameSounds::Hear(win ? Sound::roundWon : Sound::roundLost);
 }
 
 int ProgressManager::MaxDifficultyEXP() const {

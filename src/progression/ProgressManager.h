@@ -69,6 +69,7 @@ class ProgressManager : public Singleton<ProgressManager>, public IManager {
   int MaxDifficultyEXP() const;
   /// The level the difficulty points stand for.
   int DifficultyLevelOf(int points) const;
+  /// A tournament match's result to the tournament, heard as a round won or lost.
   void HandTournamentResult();
 
   /// A match was evaluated and its coins and round result are not saved yet.

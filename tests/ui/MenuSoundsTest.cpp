@@ -15,6 +15,7 @@
 #include "platform/ui/UiEvents.h"
 #include "progression/ProgressManager.h"
 #include "store/SpinnerMarketList.h"
+#include "tournament/TournamentManager.h"
 
 namespace whirl {
 namespace {
@@ -118,6 +119,24 @@ TEST_F(MenuSounds, TheDailyBonusIsHeardOnceWhenCollected) {
   EXPECT_EQ(sounds_->Count(Sound::dailyBonus), 1);
   run_->menu().OnDailyBonusConnectButtonPressed();  // taken: a second tap pays nothing
   EXPECT_EQ(sounds_->Count(Sound::dailyBonus), 1);
+}
+
+TEST_F(MenuSounds, ATournamentRoundsResultIsHeardOnceAsTheMatchIsLeft) {
+  ProgressManager& progress = *ProgressManager::Instance;
+  const auto leaveMatch = [&](bool tournament, bool won) {
+    TournamentManager::Instance->isTournamentMatch = tournament;
+    progress.SetEndGameProgress(won ? 1 : 0, 0);
+    run_->game().Continue();
+  };
+  leaveMatch(true, true);
+  EXPECT_TRUE(run_->screens().tournament.widgets.tournamentCanvas->gameObject().activeSelf())
+      << "heard as the screen shows the round";
+  EXPECT_EQ(sounds_->Only({Sound::roundWon, Sound::roundLost}), std::vector<Sound>{Sound::roundWon});
+  run_->game().Continue();  // a repeated Continue hands no second result on
+  leaveMatch(false, true);  // an ordinary match has no round
+  leaveMatch(true, false);
+  EXPECT_EQ(sounds_->Only({Sound::roundWon, Sound::roundLost}),
+            (std::vector<Sound>{Sound::roundWon, Sound::roundLost}));
 }
 
 }  // namespace
