@@ -27,6 +27,7 @@ inline constexpr const char* notify = "notify";
 inline constexpr const char* notifyBack = "notify_back";
 inline constexpr const char* infoIn = "info_in";
 inline constexpr const char* infoOut = "info_out";
+inline constexpr const char* coinCount = "coin_count";
 
 /// A spinner model's own animations: the name of the model root's parent object followed by this.
 inline constexpr const char* modelSuffix = "_ID_Tween";

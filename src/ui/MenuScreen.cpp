@@ -4,7 +4,9 @@
 
 #include <fmt/format.h>
 
+#include "common/GameSounds.h"
 #include "common/SaturatingAdd.h"
+#include "common/TweenIds.h"
 #include "core/GameManager.h"
 #include "data/DataManager.h"
 #include "localization/LocalizationManager.h"
@@ -34,6 +36,9 @@ namespace whirl {
 namespace {
 
 const glm::vec4 white{1.0f};
+/// How long coins earned take to count up, and how often a tick is heard while they do.
+constexpr double coinCountSeconds = 0.6;
+constexpr Micros coinTickEvery = 60000;
 
 /// Whether the skin at catalogue `index` can be recoloured.
 bool SkinTakesColour(int index) {
@@ -65,7 +70,34 @@ void MenuScreen::CrownCount(int value) {
 
 void MenuScreen::CoinCount(int value) {
   coinCount_ = value;
+  TweenSystem* tweens = menu_.scene().GetSystem<TweenSystem>();
+  if (tweens) tweens->Kill(tween_id::coinCount);
+  Text* text = widgets.coinCountText.Get();
+  // Coins earned count up while the menu shows them; coins spent, and any change out of sight,
+  // show at once.
+  if (!tweens || !text || value <= coinShown_ || !IsOpen(widgets.menuCanvas)) {
+    ShowCoins(value);
+    return;
+  }
+  nextCoinTick_ = 0;
+  tweens->To([this] { return coinShown_; }, [this](int shown) { CountCoins(shown); }, value, coinCountSeconds)
+      .SetEase(Ease::OutQuad)
+      .SetId(tween_id::coinCount)
+      .SetTarget(text->gameObject());
+}
+
+void MenuScreen::ShowCoins(int value) {
+  coinShown_ = value;
   SetText(widgets.coinCountText.Get(), value > 9999 ? KiloText(value, 1) : std::to_string(value));
+}
+
+void MenuScreen::CountCoins(int shown) {
+  if (shown == coinShown_) return;
+  ShowCoins(shown);
+  const Micros now = menu_.scene().time().now();
+  if (now < nextCoinTick_ || !IsOpen(widgets.menuCanvas)) return;
+  GameSounds::Hear(Sound::coinTick);
+  nextCoinTick_ = now + coinTickEvery;
 }
 
 void MenuScreen::JoinedDisplayCount(int value) {

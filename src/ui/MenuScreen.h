@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/scene/ObjectRef.h"
+#include "platform/time/Time.h"
 
 #include <string_view>
 #include <vector>
@@ -69,8 +70,10 @@ class MenuScreen {
   int JoinedDisplayCount() const { return joinedDisplayCount_; }
   /// Announces the spinner at that index of the players registry; 10 is the full lobby.
   void JoinedDisplayCount(int value);
+  /// The coins held; the counter may still be counting up to them.
   int CoinCount() const { return coinCount_; }
-  /// From 10000 on, thousands with one decimal and "K".
+  /// From 10000 on, thousands with one decimal and "K". A rise counts up over 0.6 s while the menu
+  /// shows, a tick heard every 0.06 s of it at most; anything else shows at once.
   void CoinCount(int value);
   void SetRankText(float playerLevel);
   void SetRankFiller(float fill, float total);
@@ -105,11 +108,18 @@ class MenuScreen {
   MenuWidgets widgets;
 
  private:
+  void ShowCoins(int value);
+  /// The count-up's step: the counter shows `shown`, ticking when the last tick is long enough ago.
+  void CountCoins(int shown);
+
   MenuManager& menu_;
   int countDown_ = 0;
   int crownCount_ = 0;
   int joinedDisplayCount_ = 0;
   int coinCount_ = 0;
+  /// What the coin counter reads, behind coinCount_ while it counts up.
+  int coinShown_ = 0;
+  Micros nextCoinTick_ = 0;
 };
 
 }  // namespace whirl

@@ -12,6 +12,7 @@
 #include "../platform/files/TempFolder.h"
 #include "data/DataManager.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiEvents.h"
 #include "progression/ProgressManager.h"
 #include "store/SpinnerMarketList.h"
@@ -137,6 +138,55 @@ TEST_F(MenuSounds, ATournamentRoundsResultIsHeardOnceAsTheMatchIsLeft) {
   leaveMatch(true, false);
   EXPECT_EQ(sounds_->Only({Sound::roundWon, Sound::roundLost}),
             (std::vector<Sound>{Sound::roundWon, Sound::roundLost}));
+}
+
+TEST_F(MenuSounds, CoinsEarnedTickWhileTheyCountUpAndNoneAfter) {
+  Start(MorningOfTheTenth() + std::chrono::hours{24});
+  run_->Advance(1.5);  // the daily bonus is up over the menu
+  MenuManager& menu = run_->menu();
+  const std::string& counter = run_->screens().mainMenu.widgets.coinCountText->text;
+  const int before = menu.CoinCount();
+  const auto ticks = [&] {
+    std::vector<double> at;
+    for (const Heard& h : sounds_->heard)
+      if (h.sound == Sound::coinTick) at.push_back(h.at);
+    return at;
+  };
+
+  const double collected = run_->time();
+  ASSERT_TRUE(ui().Press("DailyBonusCollectButton"));
+  EXPECT_EQ(menu.CoinCount(), before + 1000) << "held at once, only the counter lags";
+  run_->Advance(0.3);
+  EXPECT_GT(std::stoi(counter), before);
+  EXPECT_LT(std::stoi(counter), before + 1000);
+  run_->Advance(0.4);
+  EXPECT_EQ(counter, std::to_string(before + 1000));
+  const std::vector<double> counted = ticks();
+  // A tick every 0.06 s of the 0.6 s count, not one a frame.
+  EXPECT_GE(counted.size(), 9u);
+  EXPECT_LE(counted.size(), 11u);
+  for (std::size_t i = 1; i < counted.size(); ++i) EXPECT_GE(counted[i] - counted[i - 1], 0.06 - 1e-9);
+  EXPECT_LE(counted.back(), collected + 0.6 + GameRun::frame);
+  run_->Advance(1.0);
+  EXPECT_EQ(ticks().size(), counted.size()) << "none after the count";
+
+  // A price paid in the middle of a count shows at once and stops it.
+  menu.CoinCount(before + 1500);
+  run_->Advance(0.2);
+  menu.CoinCount(before + 200);
+  EXPECT_EQ(counter, std::to_string(before + 200));
+  const std::size_t stopped = ticks().size();
+  EXPECT_GT(stopped, counted.size()) << "the rise before it counted";
+  run_->Advance(1.0);
+  EXPECT_EQ(ticks().size(), stopped);
+  EXPECT_EQ(counter, std::to_string(before + 200));
+
+  // Coins credited while the menu is away (a match's, at its end) are there when it comes back.
+  run_->screens().mainMenu.CloseMainMenu();
+  menu.CoinCount(before + 900);
+  EXPECT_EQ(counter, std::to_string(before + 900));
+  run_->Advance(1.0);
+  EXPECT_EQ(ticks().size(), stopped);
 }
 
 }  // namespace
