@@ -27,8 +27,6 @@ constexpr float rageLoopLevel = 0.6f;
 // A contact's pitch: the softest graze to the hardest knock.
 constexpr float lowestPitch = 0.85f, highestPitch = 1.25f;
 
-bool Ducks(Sound sound) { return sound == Sound::win || sound == Sound::defeat; }
-
 }  // namespace
 
 GameAudio::GameAudio(Preferences& settings, const std::filesystem::path& assetsDir, bool muted,
@@ -143,7 +141,7 @@ void GameAudio::Play(Sound sound, float strength, const glm::vec3* where) {
   if (!device_->Play(samples, pitch, placement.ChannelGains(level))) return;
   started_[static_cast<std::size_t>(voices_++)] = {sound, where ? *where : glm::vec3(0.0f)};
   contacts_ += contact;
-  if (Ducks(sound)) music_.DuckFor(static_cast<double>(samples.size()) / Pcm::sampleRate);
+  if (IsStinger(sound)) music_.DuckFor(static_cast<double>(samples.size()) / Pcm::sampleRate);
   if (logSounds_)
     Log::Info(tag, "Sound {} {:.2f} at frame {}", SoundId(sound), level * placement.gain, frame);
 }
