@@ -32,6 +32,9 @@ constexpr float lowestPitch = 0.85f, highestPitch = 1.25f;
 GameAudio::GameAudio(Preferences& settings, const std::filesystem::path& assetsDir, bool muted,
                      bool logSounds)
     : settings_(settings), muted_(muted), logSounds_(logSounds) {
+  // The music's volume before the device opens: its first turn of mixing takes it at once, so a
+  // muted run never sounds even the start of a fade.
+  ApplyVolumes();
   std::string error;
   device_ = MixerDevice::Open(music_, error);
   if (!device_) {
@@ -62,7 +65,7 @@ void GameAudio::ApplyVolumes() {
   const UserSettings settings = UserSettings::Load(settings_);
   const bool silent = muted_ || settings.mute;
   music_.SetVolume(silent ? 0.0f : settings.masterVolume * settings.musicVolume);
-  device_->SetEffectsVolume(silent ? 0.0f : settings.masterVolume * settings.effectsVolume);
+  if (device_) device_->SetEffectsVolume(silent ? 0.0f : settings.masterVolume * settings.effectsVolume);
 }
 
 void GameAudio::BeforeFrame(Scene& scene) {
