@@ -34,18 +34,19 @@ GameAudio::GameAudio(Preferences& settings, const std::filesystem::path& assetsD
     : settings_(settings), muted_(muted), logSounds_(logSounds) {
   // The music's volume before the device opens: its first turn of mixing takes it at once, so a
   // muted run never sounds even the start of a fade.
-  ApplyVolumes();
+  const UserSettings stored = UserSettings::Load(settings_);
+  ApplyVolumes(stored);
   std::string error;
   device_ = MixerDevice::Open(music_, error);
   if (!device_) {
     Log::Warn(tag, "No sound: {}", Log::Printable(error, 200));
     return;
   }
-  ApplyVolumes();
+  ApplyVolumes(stored);
   listener_ = settings_.Listen([this](std::string_view key) {
     if (key == UserSettings::masterVolumeKey || key == UserSettings::musicVolumeKey ||
         key == UserSettings::effectsVolumeKey || key == UserSettings::muteKey)
-      ApplyVolumes();
+      ApplyVolumes(UserSettings::Load(settings_));
   });
   renderer_ = std::thread([this, assetsDir] {
     bank_ = SoundBank::Render(assetsDir);
@@ -61,8 +62,7 @@ GameAudio::~GameAudio() {
   device_.reset();
 }
 
-void GameAudio::ApplyVolumes() {
-  const UserSettings settings = UserSettings::Load(settings_);
+void GameAudio::ApplyVolumes(const UserSettings& settings) {
   const bool silent = muted_ || settings.mute;
   music_.SetVolume(silent ? 0.0f : settings.masterVolume * settings.musicVolume);
   if (device_) device_->SetEffectsVolume(silent ? 0.0f : settings.masterVolume * settings.effectsVolume);

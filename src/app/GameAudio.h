@@ -23,6 +23,7 @@ namespace whirl {
 class MixerDevice;
 class Preferences;
 class Scene;
+struct UserSettings;
 
 class GameAudio final : public GameSounds {
  public:
@@ -50,7 +51,7 @@ class GameAudio final : public GameSounds {
   void RageLoop(bool on) override;
 
  private:
-  void ApplyVolumes();
+  void ApplyVolumes(const UserSettings& settings);
   void FollowMatch(Scene& scene);
   void Paused(bool paused);
   /// Whether `sound` already started this frame at (or near) `where`.
