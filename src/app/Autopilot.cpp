@@ -167,7 +167,7 @@ glm::vec2 Autopilot::Steer(const Spinner& player) const {
       if (!king) {
         aim = Flat(Crown::current->transform().position());
       } else if (king != &player) {
-        if (!king->isBroken) chase = king;  // a broken King keeps the crown: nobody can take it
+        chase = king;
       } else {
         // Wearing the crown: keep away from everyone near the middle of the floor.
         hasAim = false;

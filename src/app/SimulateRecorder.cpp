@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "arena/Crown.h"
 #include "core/GameManager.h"
+#include "core/MatchRules.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/UiEvents.h"
 #include "progression/ProgressManager.h"
@@ -14,21 +14,12 @@ namespace whirl {
 
 namespace {
 
-/// The spinner the end screen names, by the match controller's rule; none when the player went
-/// out before the match ended.
+/// The spinner the end screen names, by the match's rules; outside Crown, where the player comes
+/// back, none when the player went out before the match ended.
 const Spinner* Winner(const GameManager& game, const PlayersManager& registry) {
   const Spinner* player = PlayersManager::SpinnerOf(registry.currentPlayer);
   if ((!player || player->isBroken) && game.gameMode != GameMode::Crown) return nullptr;
-  if (game.gameMode == GameMode::Crown && Crown::current)
-    if (const Spinner* king = Crown::current->king.Get()) return king;
-  const Spinner* best = nullptr;
-  for (const ObjectRef& entry : registry.players) {
-    const Spinner* spinner = PlayersManager::SpinnerOf(entry);
-    if (!spinner) continue;
-    if (game.gameMode != GameMode::KingOfTheHill) return spinner;
-    if (!best || spinner->experience > best->experience) best = spinner;
-  }
-  return best;
+  return MatchRules::PickWinner(game.gameMode);
 }
 
 }  // namespace

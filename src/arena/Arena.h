@@ -36,6 +36,8 @@ class Arena : public Component {
   /// opponents' circle.
   std::vector<Ref<Transform>> spawnPositions;
   Ref<Transform> crownPosition;
+  /// The floor's radius in metres at the arena's own scale (set with the scene).
+  float radius = 12.0f;
   /// The menu's view of the arena.
   ObjectRef start_cam;
   /// The local scale when the arena became active: the size restored after a match.

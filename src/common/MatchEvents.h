@@ -18,6 +18,8 @@ class MatchEvents {
   virtual void BackInPlay() = 0;
   /// The crown found a King: the off-screen arrow leaves `crown` for the King.
   virtual void CrownTaken(const ObjectRef& crown) = 0;
+  /// The King broke and the crown fell: the off-screen arrow leaves `king` for the crown.
+  virtual void CrownDropped(const ObjectRef& king) = 0;
 
  protected:
   ~MatchEvents() = default;

@@ -244,6 +244,7 @@ Arena& BuildArena(Scene& scene, const SceneAsset& values) {
   Arena& arena = root.AddComponent<Arena>();
   arena.spawnPositions = {&spawn.transform()};
   arena.crownPosition = &crownPlace.transform();
+  arena.radius = values.radius;
   arena.start_cam = &startCam;
   arena.textures = BuildFloorTextures();
   arena.colors = FloorColors();
@@ -266,13 +267,13 @@ Transform& PlaceEnvironments(Scene& scene) {
   return holder.transform();
 }
 
-Prefab MakeCrownPrefab(float pickupRadius) {
+Prefab MakeCrownPrefab(float pickupRadius, float returnDelay) {
   auto shape = std::make_shared<const CrownShape>(BuildCrownModel());
   auto marker = BuildIndicatorMesh();
   auto look = std::make_shared<const Mesh>(MergePieces("Crown", shape->pieces));
   Prefab prefab;
   prefab.name = "Crown";
-  prefab.build = [shape, marker, look, pickupRadius](GameObject& root) {
+  prefab.build = [shape, marker, look, pickupRadius, returnDelay](GameObject& root) {
     Scene& scene = root.scene();
     SphereCollider& zone = root.AddComponent<SphereCollider>();
     zone.SetRadius(pickupRadius);
@@ -288,6 +289,7 @@ Prefab MakeCrownPrefab(float pickupRadius) {
     Crown& crown = root.AddComponent<Crown>();
     crown.crown = &model;
     crown.indicator = &indicator;
+    crown.returnDelay = returnDelay;
   };
   return prefab;
 }

@@ -15,7 +15,8 @@ struct SceneAsset;
 Arena& BuildArena(Scene& scene, const SceneAsset& values);
 /// The background decorations under one parent, each child inactive.
 Transform& PlaceEnvironments(Scene& scene);
-/// The crown of Crown mode as a template.
-Prefab MakeCrownPrefab(float pickupRadius);
+/// The crown of Crown mode as a template; one that fell off with its King is back after
+/// `returnDelay` seconds.
+Prefab MakeCrownPrefab(float pickupRadius, float returnDelay);
 
 }  // namespace whirl

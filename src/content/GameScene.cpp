@@ -123,7 +123,7 @@ std::string BuildGameScene(Scene& scene, const GameSceneOptions& options) {
   game.gameMode = look.gameMode;
   game.vCam = &follow;
   game.chunks = &chunks.transform();
-  game.crownPrefab = MakeCrownPrefab(1.1f);
+  game.crownPrefab = MakeCrownPrefab(1.1f, look.returnDelay);
   game.plusOne = MakePlusOnePrefab();
   game.confetti = MakeConfettiPrefab();
   game.spinnerMarketList = &held.list;

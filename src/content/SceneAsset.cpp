@@ -44,7 +44,7 @@ SceneAssetResult SceneAsset::Parse(std::string_view text) {
   if (json.is_discarded()) return Failure("the scene values are not valid JSON");
   if (!json.is_object()) return Failure("the scene values must be an object");
   if (std::string unknown =
-          UnknownTopLevelKey(json, {"match", "arena", "camera", "spinner", "palette"}, "scene");
+          UnknownTopLevelKey(json, {"match", "arena", "camera", "spinner", "crown", "palette"}, "scene");
       !unknown.empty())
     return Failure(std::move(unknown));
 
@@ -81,11 +81,15 @@ SceneAssetResult SceneAsset::Parse(std::string_view text) {
   spinner.Number("drag", 0.0f, 100.0f, scene.drag);
   spinner.Finish();
 
+  JsonSection crown(json, "crown", "scene");
+  crown.Number("returnDelay", 0.0f, 60.0f, scene.returnDelay);
+  crown.Finish();
+
   JsonSection palette(json, "palette", "scene");
   palette.Colors("colors", 1, scene.colors);
   palette.Finish();
 
-  for (const JsonSection* section : {&match, &arena, &camera, &spinner, &palette})
+  for (const JsonSection* section : {&match, &arena, &camera, &spinner, &crown, &palette})
     if (!section->error.empty()) return Failure(section->error);
   return result;
 }

@@ -1,5 +1,6 @@
 // The scene values an editor would hold (assets/scene.json): the game mode and match length, the
-// arena's size and marks, the camera rig, the spinners' body and the colour palette.
+// arena's size and marks, the camera rig, the spinners' body, the crown's rules and the colour
+// palette.
 #pragma once
 
 #include <filesystem>
@@ -53,6 +54,9 @@ struct SceneAsset {
   /// kg.
   float mass = 1.0f;
   float drag = 0.4f;
+  // "crown"
+  /// Seconds a crown that fell off the floor with its King stays out of play.
+  float returnDelay = 1.0f;
   // "palette"
   std::vector<glm::vec4> colors;
 };

@@ -192,8 +192,6 @@ void GameManager::EndMatch() {
   if (winner && winner->crownRoot && !winner->crownRoot->children().empty())
     winner->crownRoot->children().front()->gameObject().SetActive(true);
 
-  // By who the winner is, not by the current body: a player King that broke and came back
-  // still owns the crown it lost with its old body, and wins with it.
   const bool playerWon = winner && winner->isPlayer();
   if (playerWon) {
     StartRoutine(SpawnConfetti(winner));
@@ -305,8 +303,12 @@ void GameManager::ReSpawnCountDown(RespawnDelagate onComplete) {
 void GameManager::ChangeOffScreenTarget(const ObjectRef& removeTransform) {
   if (!offScreenIndicator) return;
   offScreenIndicator->RemoveTarget(removeTransform);
-  if (Crown::current)
-    if (Spinner* king = Crown::current->king.Get()) offScreenIndicator->AddTarget(&king->gameObject());
+  const Crown* crown = Crown::current;
+  if (!crown) return;
+  if (Spinner* king = crown->king.Get())
+    offScreenIndicator->AddTarget(&king->gameObject());
+  else if (crown->crown)
+    offScreenIndicator->AddTarget(crown->crown);
 }
 
 }  // namespace whirl

@@ -52,7 +52,8 @@ class GameManager : public Singleton<GameManager>, public IManager, public Match
   void Continue();
   /// The player's come-back count-down of Crown mode; `onComplete` respawns the spinner.
   void ReSpawnCountDown(RespawnDelagate onComplete);
-  /// Moves the off-screen arrow from `removeTransform` to the crown's King.
+  /// Moves the off-screen arrow from `removeTransform` to the crown's King, or to the crown while
+  /// it has none.
   void ChangeOffScreenTarget(const ObjectRef& removeTransform);
 
   // Pause (GameManagerPause.cpp): a match in play stops (time scale 0) behind the pause screen.
@@ -144,6 +145,7 @@ class GameManager : public Singleton<GameManager>, public IManager, public Match
   void SpinnerBroke(Spinner& broken) override;
   void BackInPlay() override { gameState = GameState::inGame; }
   void CrownTaken(const ObjectRef& crown) override { ChangeOffScreenTarget(crown); }
+  void CrownDropped(const ObjectRef& king) override { ChangeOffScreenTarget(king); }
 
  protected:
   /// Publishes the registered controller as the match's state and events.

@@ -48,6 +48,7 @@ void MatchRules::SpinnerBroke(Spinner& broken) {
         std::erase_if(hill->onTopSpinners, [&broken](const Ref<Spinner>& on) { return on.Get() == &broken; });
       break;
     case GameMode::Crown:
+      if (Crown* crown = Crown::current) crown->FallFrom(broken);
       broken.StartRoutine(SpawnWithDelay(Ref<Spinner>(&broken)));
       break;
     case GameMode::BattleRoyale:
@@ -105,7 +106,7 @@ Spinner* MatchRules::PickWinner(GameMode mode) {
   for (const ObjectRef& entry : registry->players) {
     Spinner* spinner = PlayersManager::SpinnerOf(entry);
     if (!spinner) continue;
-    if (mode != GameMode::KingOfTheHill) return spinner;                  // the earliest registered
+    if (mode == GameMode::BattleRoyale) return spinner;                   // the earliest registered
     if (!best || spinner->experience > best->experience) best = spinner;  // ties keep the earlier
   }
   return best;

@@ -18,14 +18,15 @@ class MatchRules {
  public:
   /// `broken` has just broken apart in play. By mode: King of the Hill takes it off the hill and
   /// ends the player's match when it was the player, and the match when one spinner is left;
-  /// Crown brings it back (SpawnWithDelay); Battle Royale offers the player a revive, re-targets
-  /// the chasers and ends the match when one spinner is left. Every mode gives it its placing and
-  /// moves it from the players in play to the remains.
+  /// Crown lets a King's crown fall (Crown::FallFrom) and brings it back (SpawnWithDelay); Battle
+  /// Royale offers the player a revive, re-targets the chasers and ends the match when one
+  /// spinner is left. Every mode gives it its placing and moves it from the players in play to
+  /// the remains.
   static void SpinnerBroke(Spinner& broken);
   /// Crown and King of the Hill end when the match's clock runs out; Battle Royale has no clock.
   static bool EndsWhenTheClockRunsOut(GameMode mode);
-  /// Crown: the King (or, with none, the first spinner in play); King of the Hill: the most
-  /// experience, ties to the earliest registered; Battle Royale: the first spinner in play.
+  /// Crown: the King; King of the Hill, and Crown while the crown lies free: the most experience
+  /// in play, ties to the earliest registered; Battle Royale: the first spinner in play.
   static Spinner* PickWinner(GameMode mode);
 
   /// Crown: brings a broken spinner back, the player after the come-back count-down, a computer

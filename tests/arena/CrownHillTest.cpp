@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "ArenaRun.h"
+#include "arena/Arena.h"
 #include "arena/Crown.h"
 #include "arena/Hill.h"
+#include "data/DataManager.h"
+#include "platform/render/FollowCamera.h"
 #include "platform/render/OffScreenIndicator.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
@@ -13,7 +16,41 @@
 namespace whirl {
 namespace {
 
-class CrownTest : public ArenaRun {};
+class CrownTest : public ArenaRun {
+ protected:
+  /// A Crown match of three opponents, everyone parked, `i` wearing the crown.
+  Spinner& Crowned(std::size_t i) {
+    Boot(GameMode::Crown);
+    Start(3);
+    Park();
+    const glm::vec3 at = Crown::current->transform().position();
+    At(i).rb->MovePosition(glm::vec3(at.x, 0.6f, at.z));
+    run().Advance(GameRun::frame);
+    EXPECT_EQ(Crown::current->king.Get(), &At(i));
+    return At(i);
+  }
+  /// Puts `s` where the crown lies now and runs a step.
+  void Touch(Spinner& s) {
+    const glm::vec3 at = Crown::current->transform().position();
+    s.rb->MovePosition(glm::vec3(at.x, 0.6f, at.z));
+    run().Advance(GameRun::frame);
+  }
+  /// Every computer spinner in play steers at the crown; the arrow points at it and at no King.
+  void ExpectTheHuntIsForTheCrown(const Spinner& oldKing) {
+    const Crown& crown = *Crown::current;
+    for (const ObjectRef& entry : run().players().players) {
+      const Spinner* s = PlayersManager::SpinnerOf(entry);
+      if (!s->isPlayer()) {
+        EXPECT_EQ(s->target.Get(), &crown.gameObject()) << s->_name;
+      }
+    }
+    const auto& tracked = run().game().offScreenIndicator->targets();
+    EXPECT_NE(std::find(tracked.begin(), tracked.end(), ObjectRef(crown.crown)), tracked.end());
+    EXPECT_EQ(std::find(tracked.begin(), tracked.end(), ObjectRef(&oldKing.gameObject())), tracked.end());
+  }
+  static void Knock(Spinner& s) { s.Break(s.transform().position(), 10.0f, s); }
+  static glm::vec2 Flat(const glm::vec3& v) { return {v.x, v.z}; }
+};
 
 TEST_F(CrownTest, OfTwoSpinnersReachingTheCrownInOneStepOneIsKingAndTheHuntFollows) {
   // Index 0 is the player: a player King keeps its own control; a computer King defends.
@@ -61,6 +98,89 @@ TEST_F(CrownTest, OfTwoSpinnersReachingTheCrownInOneStepOneIsKingAndTheHuntFollo
                             glm::vec2(4.0f, 4.0f)),
               1.0f);
     EXPECT_EQ(crown.king.Get(), king) << "a later touch changes nothing";
+  }
+}
+
+TEST_F(CrownTest, AKingBrokenOnTheFloorDropsTheCrownThereForTheNextTouchAndComesBackBare) {
+  Spinner& king = Crowned(1);
+  Crown& crown = *Crown::current;
+  king.rb->MovePosition(glm::vec3(4.0f, 0.6f, 4.0f));
+  run().Advance(GameRun::frame);
+  const std::string name = king._name;
+  Knock(king);
+
+  EXPECT_FALSE(crown.hasOwner);
+  EXPECT_FALSE(crown.king);
+  EXPECT_FALSE(king.hasCrown);
+  EXPECT_EQ(crown.transform().parent(), nullptr) << "it no longer rides on the wreck";
+  EXPECT_LT(glm::distance(Flat(crown.transform().position()), glm::vec2(4.0f, 4.0f)), 1e-3f);
+  EXPECT_NEAR(crown.transform().position().y, Arena::current->crownPosition->position().y, 1e-4f);
+  EXPECT_TRUE(crown.crown->activeSelf());
+  EXPECT_TRUE(crown.indicator->activeSelf());
+  ExpectTheHuntIsForTheCrown(king);
+
+  // The wreck lies in the crown's zone and takes nothing; the next spinner to touch it is King.
+  run().Advance(0.1);
+  EXPECT_FALSE(crown.hasOwner);
+  Touch(At(2));
+  ASSERT_EQ(crown.king.Get(), &At(2));
+  EXPECT_TRUE(At(2).hasCrown);
+
+  // The old King is back after a second, without it, and joins the hunt for the new King.
+  const std::size_t inPlay = run().players().players.size();
+  ASSERT_GT(run().RunUntil([&] { return run().players().players.size() > inPlay; }, 1.5), 0.0);
+  const Spinner& back = *PlayersManager::SpinnerOf(run().players().players.back());
+  ASSERT_EQ(back._name, name);
+  EXPECT_FALSE(back.hasCrown);
+  EXPECT_EQ(crown.king.Get(), &At(2));
+  EXPECT_EQ(back.target.Get(), &At(2).gameObject());
+}
+
+TEST_F(CrownTest, ACrownThatFellOffWithItsKingComesBackToTheCentreAfterAMoment) {
+  Spinner& king = Crowned(1);
+  Crown& crown = *Crown::current;
+  // Past the rim on its way down to the ground.
+  king.rb->MovePosition(glm::vec3(16.0f, -4.0f, 0.0f));
+  run().Advance(GameRun::frame);
+  Knock(king);
+
+  // At the centre at once, so that nobody chases it down; out of sight and reach for the moment.
+  const glm::vec3 centre = Arena::current->transform().position();
+  EXPECT_LT(glm::distance(Flat(crown.transform().position()), Flat(centre)), 1e-3f);
+  EXPECT_FALSE(crown.crown->activeSelf());
+  EXPECT_FALSE(crown.indicator->activeSelf());
+  ExpectTheHuntIsForTheCrown(king);
+  Touch(At(2));
+  const double fell = run().time();
+  const double taken = run().RunUntil([&] { return crown.hasOwner; }, crown.returnDelay + 0.5);
+  ASSERT_GT(taken, 0.0) << "the spinner waiting on the spot takes it once it is back";
+  EXPECT_NEAR(taken - fell, crown.returnDelay, 2 * GameRun::frame);
+  EXPECT_EQ(crown.king.Get(), &At(2));
+  EXPECT_TRUE(crown.crown->activeSelf());
+}
+
+TEST_F(CrownTest, TheMatchGoesToTheKingAtTheEndOrWithTheCrownFreeToTheMostExperienced) {
+  struct Case {
+    const char* name;
+    bool retaken;  // someone took the fallen crown before the end
+  };
+  for (const Case c : {Case{"retaken", true}, Case{"free", false}}) {
+    SCOPED_TRACE(c.name);
+    Spinner& player = Crowned(0);
+    ASSERT_TRUE(player.isPlayer());
+    Knock(player);
+    At(3).experience = 4;
+    if (c.retaken) Touch(At(2));
+    const Spinner& expected = c.retaken ? At(2) : At(3);
+    const int wins = DataManager::Instance->GetTotalWinCount();
+    run().game().EndMatch();
+    const std::string& header = run().screens().hud.widgets.endGameHeader->text;
+    EXPECT_NE(header.find(expected._name), std::string::npos) << header;
+    EXPECT_EQ(run().game().vCam->follow.Get(), &expected.gameObject())
+        << "the end screen looks at the winner";
+    run().Advance(1.0);
+    run().game().Continue();
+    EXPECT_EQ(DataManager::Instance->GetTotalWinCount(), wins) << "the player lost with its crown";
   }
 }
 

@@ -9,9 +9,7 @@
 
 #include "../core/GameRun.h"
 #include "../platform/files/TempFolder.h"
-#include "arena/Crown.h"
 #include "arena/Hill.h"
-#include "data/DataManager.h"
 #include "platform/log/Log.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
@@ -414,26 +412,6 @@ TEST_F(Break, ACrownPlayerComesBackAfterTheCountDownFreshAndPushed) {
   EXPECT_GT(glm::length(fresh->rb->velocity()), 1.0f) << "the start push";
   EXPECT_EQ(registry().players.size(), 3u);
   EXPECT_EQ(game().gameState, GameState::inGame);
-}
-
-TEST_F(Break, APlayerKingThatBrokeAndCameBackWinsTheCrownMatch) {
-  StartMatch(2, GameMode::Crown);
-  Spinner& king = At(0);
-  ASSERT_TRUE(king.isPlayer());
-  ASSERT_NE(Crown::current, nullptr);
-  // The crown laid where the player stands: the player touches it first.
-  Crown::current->transform().SetPosition(king.transform().position());
-  run_->Advance(0.1);
-  ASSERT_EQ(Crown::current->king.Get(), &king);
-  const int wins = DataManager::Instance->GetTotalWinCount();
-  Knock(king);
-  run_->RunUntil([&] { return Player() && Player().Get() != &king; }, 5.0);
-  ASSERT_TRUE(run_->RunUntil([&] { return game().gameState == GameState::endGame; }, 70.0) > 0.0);
-  EXPECT_EQ(Crown::current->king.Get(), &king) << "the crown stayed with the broken body";
-  EXPECT_TRUE(Shown(hud().endGameCanvas.Get()));
-  run_->Advance(1.0);
-  game().Continue();
-  EXPECT_EQ(DataManager::Instance->GetTotalWinCount(), wins + 1) << "recorded as the player's win";
 }
 
 TEST_F(Break, InKingOfTheHillThePlayersBreakEndsTheMatchForThePlayerOnce) {
