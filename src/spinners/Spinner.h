@@ -71,7 +71,7 @@ class Spinner final : public Component {
   /// Ignored outside a match in play and for a spinner already broken.
   void Break(const glm::vec3& exPos, float expForce, Spinner& s);
   /// Chooses `target` by the current behaviour: the player, the arena's centre, or any other
-  /// spinner in play at random.
+  /// spinner in play at random; none while nobody else is in play.
   void PickATarget();
   /// A computer spinner's steering toward `target` for one physics step, by its behaviour.
   void AI3();

@@ -14,12 +14,20 @@ glm::vec3 ClampLength(const glm::vec3& v) {
   return length > 1.0f ? v / length : v;
 }
 
+/// The target still exists and, when it is a spinner, has not broken.
+bool Standing(const ObjectRef& target) {
+  const GameObject* object = target.Get();
+  if (!object) return false;
+  const Spinner* spinner = object->GetComponent<Spinner>();
+  return !spinner || !spinner->isBroken;
+}
+
 }  // namespace
 
 void Spinner::AI3() {
-  // A target that is gone (or was never given) is replaced first; with nobody else in play there
-  // is none to take, and the spinner coasts this step rather than steer at nothing.
-  if (!target) PickATarget();
+  // A target that is gone, broken or was never given is replaced first; with nobody else in play
+  // there is none to take, and the spinner coasts rather than steer at a wreck.
+  if (!Standing(target)) PickATarget();
   const GameObject* aim = target.Get();
   if (!aim) return;
 

@@ -12,6 +12,14 @@ namespace whirl {
 void Spinner::PickATarget() {
   const PlayersManager* registry = PlayersManager::Instance;
   if (!registry) return;
+  const std::vector<ObjectRef>& players = registry->players;
+  const ObjectRef self(&gameObject());
+  int others = 0;
+  for (const ObjectRef& entry : players) others += entry == self ? 0 : 1;
+  if (others == 0) {
+    target = ObjectRef();  // nobody else in play: nothing to chase, and no draw could end
+    return;
+  }
   if (aiType == AIType::aggresive2) {
     const Spinner* player = PlayersManager::SpinnerOf(registry->currentPlayer);
     if (player && !player->isBroken) {
@@ -23,12 +31,7 @@ void Spinner::PickATarget() {
       target = centre;
     return;
   }
-  const std::vector<ObjectRef>& players = registry->players;
   const int count = static_cast<int>(players.size());
-  const ObjectRef self(&gameObject());
-  int others = 0;
-  for (const ObjectRef& entry : players) others += entry == self ? 0 : 1;
-  if (others == 0) return;  // nobody else in play: drawing again would never end
   Random& random = Device::Of(scene()).random;
   playerIndex = random.Range(0, count);
   target = players[static_cast<std::size_t>(playerIndex)];

@@ -1,6 +1,7 @@
 // The computer's spinners: how each behaviour steers toward its target, how targets are chosen,
 // and the behaviour and speed a contact's re-roll gives.
 #include <cmath>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -107,36 +108,45 @@ TEST_F(Ai, EachBehaviourDrivesTowardItsTargetByItsOwnRule) {
   }
 }
 
-TEST_F(Ai, AnOpponentWithoutATargetPicksOneBeforeItSteers) {
+TEST_F(Ai, AnOpponentWhoseTargetIsMissingOrBrokenPicksAnotherBeforeItSteers) {
   Spinner& s = Opponent(1);
   s.aiType = AIType::aggresive;
   s.speed = 6.0f;
   const ObjectRef self(&s.gameObject());
-  for (bool destroyed : {false, true}) {
-    SCOPED_TRACE(destroyed ? "destroyed" : "never given");
-    if (destroyed) {
+  Spinner& wreck = Opponent(2);
+  const ObjectRef broken(&wreck.gameObject());
+  wreck.Break(wreck.transform().position(), 10.0f, wreck);
+  ASSERT_TRUE(wreck.isBroken);
+  for (const char* last : {"never given", "destroyed", "broken"}) {
+    SCOPED_TRACE(last);
+    if (last == std::string_view("destroyed")) {
       GameObject& doomed = run_->scene().CreateObject("Doomed");
       s.target = &doomed;
       run_->scene().Destroy(doomed);
       run_->Advance(GameRun::frame);  // gone at the end of this frame
+      ASSERT_FALSE(s.target);
     } else {
-      s.target = ObjectRef();
+      s.target = last == std::string_view("broken") ? broken : ObjectRef();
     }
-    ASSERT_FALSE(s.target);
     const glm::vec2 v = StepFrom(s, glm::vec3(0.0f, 3.0f, 0.0f));
     ASSERT_TRUE(s.target);
     EXPECT_NE(s.target, self);
+    EXPECT_NE(s.target, broken) << "it never chases a wreck";
     EXPECT_GT(glm::length(v), 0.0f) << "it steered in the same step";
   }
 
-  // Alone in play there is nobody to pick: the step neither hangs nor steers.
+  // Alone in play there is nobody to pick, whether it had no target or a wreck: the step neither
+  // hangs nor steers.
   std::vector<ObjectRef>& players = run_->players().players;
   const std::vector<ObjectRef> everyone = players;
   players = {self};
-  s.target = ObjectRef();
-  const glm::vec2 v = StepFrom(s, glm::vec3(0.0f, 3.0f, 0.0f));
-  EXPECT_FALSE(s.target);
-  EXPECT_EQ(v, glm::vec2(0.0f));
+  for (const ObjectRef& last : {ObjectRef(), broken}) {
+    SCOPED_TRACE(last ? "a wreck" : "none");
+    s.target = last;
+    const glm::vec2 v = StepFrom(s, glm::vec3(0.0f, 3.0f, 0.0f));
+    EXPECT_FALSE(s.target);
+    EXPECT_EQ(v, glm::vec2(0.0f));
+  }
   players = everyone;
 }
 
