@@ -23,7 +23,8 @@ Routine Hill::AwardEvery() {
 }
 
 void Hill::UpdateSpinnersExp() {
-  // A spinner that grows inside the loop cannot change the list, but a destroyed one reads empty.
+  DropDestroyed();
+  // A spinner that grows inside the loop cannot change the list.
   const std::size_t count = onTopSpinners.size();
   for (std::size_t i = 0; i < count && i < onTopSpinners.size(); ++i)
     if (Spinner* spinner = onTopSpinners[i].Get()) {
@@ -36,7 +37,13 @@ void Hill::OnTriggerEnter(Collider& other) {
   Spinner* spinner = other.gameObject().GetComponent<Spinner>();
   if (!spinner) return;
   spinner->onTopOfTheHill = true;
+  DropDestroyed();
   onTopSpinners.emplace_back(spinner);
+}
+
+void Hill::DropDestroyed() {
+  // A spinner destroyed inside the zone (every one at the end of a match) never leaves it.
+  std::erase_if(onTopSpinners, [](const Ref<Spinner>& on) { return !on; });
 }
 
 void Hill::OnTriggerExit(Collider& other) {

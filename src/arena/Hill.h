@@ -23,7 +23,7 @@ class Hill : public Component {
   /// The summit: what clumsy computer spinners steer toward (set with the scene).
   Ref<Transform> top;
   /// Spinners inside the zone in order of entry; one that entered twice without leaving is here
-  /// twice.
+  /// twice. Destroyed ones go at the next award or entry.
   std::vector<Ref<Spinner>> onTopSpinners;
   /// Seconds between awards.
   double awardInterval = 3.0;
@@ -37,6 +37,7 @@ class Hill : public Component {
 
  private:
   Routine AwardEvery();
+  void DropDestroyed();
 };
 
 }  // namespace whirl

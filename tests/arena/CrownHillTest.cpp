@@ -241,5 +241,15 @@ TEST_F(HillTest, ASpinnerThatBreaksInsideStopsGainingAtOnce) {
   EXPECT_EQ(s.experience, atBreak);
 }
 
+TEST_F(HillTest, SpinnersDestroyedOnTheHillLeaveItsList) {
+  Enter(At(1));
+  Enter(At(2));
+  ASSERT_EQ(Hill::current->onTopSpinners.size(), 2u);
+  run().game().EndMatch();
+  run().game().Continue();  // every spinner of the match goes, wherever it stands
+  run().Advance(Hill::current->awardInterval);
+  EXPECT_TRUE(Hill::current->onTopSpinners.empty());
+}
+
 }  // namespace
 }  // namespace whirl
