@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "arena/Crown.h"
 #include "core/GameManager.h"
 #include "core/MatchRules.h"
 #include "platform/scene/Scene.h"
@@ -38,6 +39,7 @@ void SimulateRecorder::Begin(const Scene& scene) {
   result_.mode = GameManager::Instance->gameMode;
   startTime_ = scene.time().time();
   inMatch_ = true;
+  king_ = Ref<Spinner>();
 }
 
 void SimulateRecorder::Observe(Spinner& spinner) {
@@ -68,10 +70,19 @@ void SimulateRecorder::Observe(Spinner& spinner) {
   line->result.baseType = spinner.baseType;
   line->result.rank = spinner.rank;
   line->result.experience = spinner.experience;
+  line->result.hillExperience = spinner.hillExperience;
   if (spinner.isBroken && !line->breakCounted) {
     line->breakCounted = true;
     if (Line* by = LineOf(spinner.killer.Get())) ++by->result.kills;
   }
+}
+
+void SimulateRecorder::WatchTheCrown(const Scene& scene) {
+  Spinner* king = Crown::current ? Crown::current->king.Get() : nullptr;
+  // A King keeps the crown until it breaks, so every King seen is a new one.
+  if (king && king != king_.Get())
+    result_.kingChanges.push_back({scene.time().time() - startTime_, king->_name, king->isPlayer()});
+  king_ = king;
 }
 
 void SimulateRecorder::Finish(const Scene& scene) {
@@ -112,6 +123,7 @@ bool SimulateRecorder::AfterFrame(Scene& scene) {
   for (const ObjectRef& entry : registry->spinnerChunks)
     if (Spinner* spinner = PlayersManager::SpinnerOf(entry)) Observe(*spinner);
   if (Spinner* player = PlayersManager::SpinnerOf(registry->currentPlayer)) Observe(*player);
+  if (result_.mode == GameMode::Crown) WatchTheCrown(scene);
   UiEvents* ui = scene.GetSystem<UiEvents>();
   if (!ui || !ui->FindButton("ContinueButton")) return false;
   Finish(scene);

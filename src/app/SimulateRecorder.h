@@ -1,6 +1,7 @@
 // Watches one match of a simulation frame by frame and writes down what happened to each spinner:
-// its behaviour, placing, experience, and the breaks it caused. A spinner that comes back (Crown)
-// keeps its line; the record is finished when the end or defeat screen shows.
+// its behaviour, placing, experience (and the hill's part of it), and the breaks it caused, and in
+// Crown each new King. A spinner that comes back (Crown) keeps its line; the record is finished
+// when the end or defeat screen shows.
 #pragma once
 
 #include <optional>
@@ -24,6 +25,16 @@ struct SpinnerResult {
   int rank = 0;
   int kills = 0;
   int experience = 0;
+  /// King of the Hill: the part of the experience the hill awarded.
+  int hillExperience = 0;
+};
+
+/// Crown: a spinner that became King.
+struct KingChange {
+  /// Game seconds from the start of play.
+  double seconds = 0.0;
+  std::string name;
+  bool player = false;
 };
 
 struct MatchResult {
@@ -38,6 +49,8 @@ struct MatchResult {
   std::optional<SpinnerResult> winner;
   /// The player first, then the opponents in the order they joined.
   std::vector<SpinnerResult> spinners;
+  /// Crown: every spinner that took the crown, in order.
+  std::vector<KingChange> kingChanges;
 };
 
 class SimulateRecorder {
@@ -57,6 +70,7 @@ class SimulateRecorder {
 
   void Begin(const Scene& scene);
   void Observe(Spinner& spinner);
+  void WatchTheCrown(const Scene& scene);
   Line* LineOf(const Spinner* spinner);
   void Finish(const Scene& scene);
 
@@ -68,6 +82,8 @@ class SimulateRecorder {
   /// the others play on behind the defeat screen.
   bool recorded_ = false;
   double startTime_ = 0.0;
+  /// The King seen after the last frame; empty while the crown lies free.
+  Ref<Spinner> king_;
 };
 
 }  // namespace whirl

@@ -48,25 +48,45 @@ struct Summary {
   int wins = 0;
   double winRate = 0.0, mean = 0.0, shortest = 0.0, longest = 0.0, median = 0.0;
   double gamePerWall = 0.0, stepsPerWall = 0.0;
+  // Crown: Kings a match, and the matches won by the first spinner to take the crown.
+  int crownMatches = 0, crownedMatches = 0, firstKingWins = 0;
+  double medianKings = 0.0;
 };
+
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0.0;
+  std::sort(values.begin(), values.end());
+  const std::size_t half = values.size() / 2;
+  return values.size() % 2 ? values[half] : 0.5 * (values[half - 1] + values[half]);
+}
+
+bool Same(const KingChange& king, const SpinnerResult& spinner) {
+  return king.name == spinner.name && king.player == spinner.player;
+}
 
 Summary Summarize(const SimulateReport& report) {
   Summary s;
   std::vector<double> lengths;
+  std::vector<double> kings;
   for (const MatchResult& match : report.matches) {
     s.wins += match.playerWon ? 1 : 0;
     lengths.push_back(match.gameSeconds);
+    if (match.mode != GameMode::Crown) continue;
+    ++s.crownMatches;
+    kings.push_back(static_cast<double>(match.kingChanges.size()));
+    if (match.kingChanges.empty()) continue;
+    ++s.crownedMatches;
+    if (match.winner && Same(match.kingChanges.front(), *match.winner)) ++s.firstKingWins;
   }
   if (!lengths.empty()) {
     const double count = static_cast<double>(lengths.size());
     s.winRate = s.wins / count;
     s.mean = std::accumulate(lengths.begin(), lengths.end(), 0.0) / count;
-    std::sort(lengths.begin(), lengths.end());
-    s.shortest = lengths.front();
-    s.longest = lengths.back();
-    const std::size_t half = lengths.size() / 2;
-    s.median = lengths.size() % 2 ? lengths[half] : 0.5 * (lengths[half - 1] + lengths[half]);
+    s.shortest = *std::min_element(lengths.begin(), lengths.end());
+    s.longest = *std::max_element(lengths.begin(), lengths.end());
+    s.median = Median(std::move(lengths));
   }
+  s.medianKings = Median(std::move(kings));
   // Over the matches alone: the boot is a fixed cost that would hide their speed.
   if (report.matchWallSeconds > 0.0) {
     s.gamePerWall = report.matchGameSeconds / report.matchWallSeconds;
@@ -78,14 +98,25 @@ Summary Summarize(const SimulateReport& report) {
 /// Game seconds are whole fixed steps; rounding to the microsecond keeps the text exact and stable.
 double Seconds(double seconds) { return std::round(seconds * 1e6) / 1e6; }
 
-nlohmann::ordered_json SpinnerJson(const SpinnerResult& spinner) {
-  return {{"name", spinner.name},
-          {"controller", ControllerName(spinner)},
-          {"aiType", TypeName(spinner.aiType)},
-          {"baseType", TypeName(spinner.baseType)},
-          {"rank", spinner.rank},
-          {"kills", spinner.kills},
-          {"experience", spinner.experience}};
+nlohmann::ordered_json SpinnerJson(const SpinnerResult& spinner, GameMode mode) {
+  nlohmann::ordered_json json{{"name", spinner.name},
+                              {"controller", ControllerName(spinner)},
+                              {"aiType", TypeName(spinner.aiType)},
+                              {"baseType", TypeName(spinner.baseType)},
+                              {"rank", spinner.rank},
+                              {"kills", spinner.kills},
+                              {"experience", spinner.experience}};
+  if (mode == GameMode::KingOfTheHill) json["hillExperience"] = spinner.hillExperience;
+  return json;
+}
+
+nlohmann::ordered_json KingsJson(const MatchResult& match) {
+  nlohmann::ordered_json kings = nlohmann::ordered_json::array();
+  for (const KingChange& king : match.kingChanges)
+    kings.push_back({{"seconds", Seconds(king.seconds)},
+                     {"name", king.name},
+                     {"controller", king.player ? "player" : "AI"}});
+  return kings;
 }
 
 }  // namespace
@@ -95,20 +126,22 @@ std::string SimulateJson(const SimulateReport& report) {
   Json matches = Json::array();
   for (const MatchResult& match : report.matches) {
     Json spinners = Json::array();
-    for (const SpinnerResult& spinner : match.spinners) spinners.push_back(SpinnerJson(spinner));
+    for (const SpinnerResult& spinner : match.spinners) spinners.push_back(SpinnerJson(spinner, match.mode));
     Json winner = nullptr;
     if (match.winner)
       winner = Json{{"name", match.winner->name},
                     {"controller", ControllerName(*match.winner)},
                     {"aiType", TypeName(match.winner->aiType)}};
-    matches.push_back(Json{{"index", match.index},
-                           {"mode", ModeName(match.mode)},
-                           {"gameSeconds", Seconds(match.gameSeconds)},
-                           {"playerWon", match.playerWon},
-                           {"playerRank", match.playerRank},
-                           {"playerKills", match.playerKills},
-                           {"winner", winner},
-                           {"spinners", spinners}});
+    Json entry{{"index", match.index},
+               {"mode", ModeName(match.mode)},
+               {"gameSeconds", Seconds(match.gameSeconds)},
+               {"playerWon", match.playerWon},
+               {"playerRank", match.playerRank},
+               {"playerKills", match.playerKills},
+               {"winner", winner},
+               {"spinners", spinners}};
+    if (match.mode == GameMode::Crown) entry["kingChanges"] = KingsJson(match);
+    matches.push_back(std::move(entry));
   }
   const Summary s = Summarize(report);
   Json summary{{"matches", report.matches.size()},
@@ -124,6 +157,11 @@ std::string SimulateJson(const SimulateReport& report) {
                {"bootWallSeconds", report.bootWallSeconds},
                {"gameSecondsPerWallSecond", s.gamePerWall},
                {"fixedStepsPerSecond", s.stepsPerWall}};
+  if (s.crownMatches > 0) {
+    summary["medianKings"] = s.medianKings;
+    summary["firstKingWins"] = s.firstKingWins;
+    summary["matchesWithAKing"] = s.crownedMatches;
+  }
   Json document{
       {"seed", report.seed}, {"mode", ModeName(report.mode)}, {"matches", matches}, {"summary", summary}};
   if (!report.error.empty()) document["error"] = report.error;
@@ -141,16 +179,27 @@ std::string SimulateText(const SimulateReport& report) {
     out += fmt::format("match {}: {}, {:.2f} s, winner {}, player {} rank {} kills {}\n", match.index + 1,
                        ModeName(match.mode), match.gameSeconds, winner, match.playerWon ? "won" : "lost",
                        match.playerRank, match.playerKills);
-    for (const SpinnerResult& spinner : match.spinners)
-      out += fmt::format("  {:<6} {:<20} {:<10} rank {:>2}  kills {:>2}  experience {:>3}\n",
+    for (const SpinnerResult& spinner : match.spinners) {
+      out += fmt::format("  {:<6} {:<20} {:<10} rank {:>2}  kills {:>2}  experience {:>3}",
                          ControllerName(spinner), spinner.name, TypeName(spinner.aiType), spinner.rank,
                          spinner.kills, spinner.experience);
+      if (match.mode == GameMode::KingOfTheHill) out += fmt::format(" (hill {})", spinner.hillExperience);
+      out += '\n';
+    }
+    if (match.mode != GameMode::Crown) continue;
+    out += fmt::format("  kings {}:", match.kingChanges.size());
+    for (const KingChange& king : match.kingChanges)
+      out += fmt::format(" {} {:.1f} s,", king.name, king.seconds);
+    out.back() = '\n';
   }
   const Summary s = Summarize(report);
   out +=
       fmt::format("{} matches, player won {} ({:.1f} %)\n", report.matches.size(), s.wins, 100.0 * s.winRate);
   out += fmt::format("match length: mean {:.2f} s, median {:.2f} s, shortest {:.2f} s, longest {:.2f} s\n",
                      s.mean, s.median, s.shortest, s.longest);
+  if (s.crownMatches > 0)
+    out += fmt::format("crown: median {:.1f} Kings a match; the first King won {} of {} matches with one\n",
+                       s.medianKings, s.firstKingWins, s.crownedMatches);
   out += fmt::format(
       "throughput: {:.1f} game s in {:.2f} wall s = {:.0f} game s per wall s, {:.0f} fixed steps per s\n",
       report.matchGameSeconds, report.matchWallSeconds, s.gamePerWall, s.stepsPerWall);

@@ -29,6 +29,7 @@ void Hill::UpdateSpinnersExp() {
   for (std::size_t i = 0; i < count && i < onTopSpinners.size(); ++i)
     if (Spinner* spinner = onTopSpinners[i].Get()) {
       if (spinner->isPlayer()) GameSounds::Hear(Sound::hillTick);
+      ++spinner->hillExperience;
       spinner->UpdateExp(1);
     }
 }

@@ -97,6 +97,8 @@ class Spinner final : public Component {
   TextLabel* nameHolder = nullptr;
   /// Experience gained in this match; also the size step.
   int experience = 0;
+  /// The part of it the hill awarded (King of the Hill).
+  int hillExperience = 0;
   bool touchBegan = false;
   bool beginDragging = false;
   bool canMove = false;

@@ -56,9 +56,15 @@ TEST(Simulate, TheSameSeedPlaysTheSameMatchesAndAnotherSeedOthers) {
   EXPECT_EQ(first[0]["spinners"].size(), 5u);
 }
 
-TEST(Simulate, EveryMatchEndsByItsModesRule) {
+TEST(Simulate, EveryMatchEndsByItsModesRuleAndReportsItsModesStory) {
   for (const GameMode mode : {GameMode::BattleRoyale, GameMode::Crown, GameMode::KingOfTheHill}) {
-    for (const MatchResult& match : Play(Small(3, mode)).matches) {
+    const SimulateReport report = Play(Small(3, mode));
+    // Only Crown lists its Kings and only King of the Hill the hill's experience.
+    const nlohmann::json first = Matches(report)[0];
+    EXPECT_EQ(first.contains("kingChanges"), mode == GameMode::Crown);
+    EXPECT_EQ(first["spinners"][0].contains("hillExperience"), mode == GameMode::KingOfTheHill);
+    int hill = 0;
+    for (const MatchResult& match : report.matches) {
       SCOPED_TRACE(::testing::Message() << "mode " << static_cast<int>(mode) << " match " << match.index);
       EXPECT_EQ(match.mode, mode);
       const bool playerOut = match.playerRank > 0;
@@ -77,16 +83,35 @@ TEST(Simulate, EveryMatchEndsByItsModesRule) {
             EXPECT_TRUE(match.playerWon);
           }
           break;
-        case GameMode::Crown:
+        case GameMode::Crown: {
           EXPECT_DOUBLE_EQ(match.gameSeconds, 60.0);  // the clock, whoever broke meanwhile
+          EXPECT_TRUE(match.winner) << "the King, or the most experienced while the crown lies free";
+          double before = 0.0;
+          for (const KingChange& king : match.kingChanges) {
+            EXPECT_GT(king.seconds, before);
+            EXPECT_LE(king.seconds, match.gameSeconds);
+            before = king.seconds;
+            EXPECT_TRUE(std::ranges::any_of(match.spinners, [&](const SpinnerResult& s) {
+              return s.name == king.name && s.player == king.player;
+            })) << king.name;
+          }
           break;
+        }
         case GameMode::KingOfTheHill:
           if (!playerOut)
             EXPECT_DOUBLE_EQ(match.gameSeconds, 60.0);
           else
             EXPECT_LT(match.gameSeconds, 60.0);
+          for (const SpinnerResult& spinner : match.spinners) {
+            EXPECT_GE(spinner.hillExperience, 0);
+            EXPECT_LE(spinner.hillExperience, spinner.experience) << spinner.name;
+            hill += spinner.hillExperience;
+          }
           break;
       }
+    }
+    if (mode == GameMode::KingOfTheHill) {
+      EXPECT_GT(hill, 0) << "the hill awarded nobody";
     }
   }
 }
