@@ -83,6 +83,8 @@ SceneAssetResult SceneAsset::Parse(std::string_view text) {
 
   JsonSection crown(json, "crown", "scene");
   crown.Number("returnDelay", 0.0f, 60.0f, scene.returnDelay);
+  crown.Number("hardHit", 1.0f, 1000.0f, scene.hardHit);
+  crown.Number("hardHitGrowth", 0.0f, 10.0f, scene.hardHitGrowth);
   crown.Finish();
 
   JsonSection palette(json, "palette", "scene");

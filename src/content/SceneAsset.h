@@ -57,6 +57,11 @@ struct SceneAsset {
   // "crown"
   /// Seconds a crown that fell off the floor with its King stays out of play.
   float returnDelay = 1.0f;
+  /// The relative speed, m/s, past which a hit is hard enough to break a spinner, for a model of
+  /// speed factor 1.
+  float hardHit = 29.0f;
+  /// How much stronger a hit is for each time its first size the hitter has grown by.
+  float hardHitGrowth = 0.0f;
   // "palette"
   std::vector<glm::vec4> colors;
 };

@@ -77,12 +77,15 @@ SpinnerModel MakeSpinnerModel(std::string_view modelId, const SceneAsset& values
   const float speed = values.speed;
   const float mass = values.mass;
   const float drag = values.drag;
+  const float hardHit = values.hardHit;
+  const float hardHitGrowth = values.hardHitGrowth;
 
   SpinnerModel model;
   model.colorChange = shape->colorChange;
   model.prefab.name = "Spinner " + std::string(modelId);
   const Prefab burst = MakeContactBurstPrefab();
-  model.prefab.build = [shape, crown, whole, wornCrownLook, speed, mass, drag, burst](GameObject& root) {
+  model.prefab.build = [shape, crown, whole, wornCrownLook, speed, mass, drag, hardHit, hardHitGrowth,
+                        burst](GameObject& root) {
     Scene& scene = root.scene();
     root.name = "Spinner";
     Rigidbody& body = root.AddComponent<Rigidbody>();
@@ -161,6 +164,8 @@ SpinnerModel MakeSpinnerModel(std::string_view modelId, const SceneAsset& values
     spinner.particleBurst = burst;
     spinner.speed = speed;
     spinner.speedMultipier = shape->speedMultipier;
+    spinner.hardHit = hardHit;
+    spinner.hardHitGrowth = hardHitGrowth;
     spinner.playerColor = shape->defaultColor;
     spinner.nameHolder = &name;
     spinner.spinner = &root.transform();

@@ -35,12 +35,12 @@ void Spinner::Init(std::string_view setName, ControllerType cType, AIType aType,
   if (nameHolder) nameHolder->text = _name;
   startPosition = pos;
   rageTimer = 0.0f;
+  threshold = speedMultipier * hardHit;
 
   if (spinnerRoot && spinnerRoot->colorChange) playerColor = matColor;
 
   const MatchState* match = MatchState::current;
   if (controllerType == ControllerType::AI) {
-    threshold = speedMultipier * 29.25f;
     StartRoutine(AIStart());
     if (match && match->Mode() == GameMode::Crown) {
       if (GameObject* goal = match->CrownGoal()) target = goal;
@@ -63,7 +63,6 @@ void Spinner::Init(std::string_view setName, ControllerType cType, AIType aType,
     }
     baseSpeed = speed;
   } else {
-    threshold = speedMultipier * 29.0f;
     if (nameHolder) nameHolder->SetEnabled(false);  // the player never sees its own name
     baseSpeed = speed;
     SetPlayEffects(false);

@@ -124,7 +124,13 @@ class Spinner final : public Component {
   /// Where the crown sits when this spinner wears it (set with the model).
   Transform* crownRoot = nullptr;
   bool hasCrown = false;
-  /// Hit-strength threshold of Crown mode.
+  /// Crown: the relative speed, m/s, past which a hit is hard enough to break a spinner, before
+  /// the model's factor (set with the model).
+  float hardHit = 29.0f;
+  /// Crown: how much stronger a hit is for each time its first size this spinner has grown by,
+  /// as a share (set with the model).
+  float hardHitGrowth = 0.0f;
+  /// Crown: `hardHit` with this model's speed factor, which the hit's strength must pass.
   float threshold = 0.0f;
   bool isBroken = false;
   float speed = 0.0f;

@@ -1,5 +1,6 @@
-// What a touch does: spinners push each other back and may kill in Crown mode, the ground below
-// the arena and the edge zone of Battle Royale kill, bumpers throw back and ramps launch.
+// What a touch does: spinners push each other back and a hard hit kills in Crown mode, the ground
+// below the arena and the edge zone of Battle Royale kill, bumpers throw back and ramps launch.
+#include <algorithm>
 #include <cmath>
 
 #include "common/GameScreens.h"
@@ -36,6 +37,22 @@ void CreditKill(Spinner& killer) {
 }
 
 float Speed(const Spinner& spinner) { return spinner.rb ? glm::length(spinner.rb->velocity()) : 0.0f; }
+
+/// How fast `spinner` drove along `toward` into its new contact, before the contact pushed it;
+/// 0 when it was moving away.
+float DriveInto(const Spinner& spinner, const glm::vec3& toward) {
+  return spinner.rb ? std::max(glm::dot(spinner.rb->impactVelocity(), toward), 0.0f) : 0.0f;
+}
+
+/// Crown: a hit at relative speed `r` by `hitter` is hard enough to break. Raging, it hits as much
+/// harder as it knocks back; grown, harder by its share for each time its first size it has grown
+/// by, so that this stops where growth does.
+bool HitsHard(const Spinner& hitter, float r) {
+  const SettingsManager* settings = SettingsManager::Instance;
+  const float rage = settings && settings->rageOn && hitter.inRageMode ? settings->rageForce : 1.0f;
+  const float grown = std::max(hitter.transform().localScale().x - 1.0f, 0.0f);
+  return r * rage * (1.0f + hitter.hardHitGrowth * grown) > hitter.threshold;
+}
 
 }  // namespace
 
@@ -91,23 +108,25 @@ void Spinner::OnCollisionEnter(const Collision& collision) {
         tempBurst = &burst;
       }
     }
-    if (Mode() == GameMode::Crown) {
-      const float r = glm::length(collision.relativeVelocity);
-      if (r > threshold * (static_cast<float>(experience) / 9.0f + 1.0f)) {
-        if (s.isPlayer() && !e->isPlayer() && !s.touchBegan) {
-          m_speed -= 0.25f * s.speed;
-          e_speed += 0.25f * e->speed;
-        } else if (!s.isPlayer() && e->isPlayer() && !e->touchBegan) {
-          m_speed += 0.25f * s.speed;
-          e_speed -= 0.25f * e->speed;
-        }
-        m_speed += static_cast<float>(s.experience);
-        e_speed += static_cast<float>(e->experience);
-        if (m_speed > e_speed) {
-          s.UpdateExp(1);
-          e->Break(contact.point, e_speed / 1.7f, *e);
-          CountKill(s);
-        }
+    if (Mode() == GameMode::Crown && HitsHard(s, glm::length(collision.relativeVelocity))) {
+      // The stronger side breaks the other: how fast each drove into the hit before it landed
+      // (read after it, a body whose steering sets its velocity always looked the faster) plus its
+      // experience. A player not steering gives way by a quarter of the speeds to the computer
+      // spinner it meets.
+      const glm::vec3& towardMe = contact.normal;
+      float mine = DriveInto(s, -towardMe) + static_cast<float>(s.experience);
+      float theirs = DriveInto(*e, towardMe) + static_cast<float>(e->experience);
+      if (s.isPlayer() && !e->isPlayer() && !s.touchBegan) {
+        mine -= 0.25f * s.speed;
+        theirs += 0.25f * e->speed;
+      } else if (!s.isPlayer() && e->isPlayer() && !e->touchBegan) {
+        mine += 0.25f * s.speed;
+        theirs -= 0.25f * e->speed;
+      }
+      if (mine > theirs) {
+        s.UpdateExp(1);
+        e->Break(contact.point, theirs / 1.7f, *e);
+        CountKill(s);
       }
     }
     SwitchCanMove3(static_cast<float>(e->experience) / 20.0f);

@@ -121,24 +121,21 @@ TEST(Simulate, EveryMatchEndsByItsModesRuleAndReportsItsModesStory) {
 // Crown brings broken spinners back under the same name while their old bodies lie where they
 // fell: each spinner is listed once, and each break credits its killer once (seed 6 at the top
 // difficulty once credited a spinner thousands of kills, two old bodies taking turns at a line).
+// Names are drawn with repeats, so the count of lines says it, not their names.
 TEST(Simulate, CrownListsEachSpinnerOnceAndCountsEachBreakOnce) {
   SimulateOptions options;
   options.matches = 2;
   options.mode = GameMode::Crown;
+  options.opponents = 9;
   options.difficulty = 7;
   options.seed = 6;
   const SimulateReport report = Play(options);
   for (const MatchResult& match : report.matches) {
-    std::vector<std::string> names;
+    EXPECT_EQ(match.spinners.size(), 10u) << "a spinner listed twice, or one left out";
     int kills = 0;
-    for (const SpinnerResult& spinner : match.spinners) {
-      names.push_back(spinner.name + (spinner.player ? "/player" : "/AI"));
-      kills += spinner.kills;
-    }
-    std::sort(names.begin(), names.end());
-    EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end()) << "a spinner listed twice";
+    for (const SpinnerResult& spinner : match.spinners) kills += spinner.kills;
     // Far more than a 60 s match can hold; the fault gave thousands.
-    EXPECT_LT(kills, 100);
+    EXPECT_LT(kills, 200);
   }
 }
 

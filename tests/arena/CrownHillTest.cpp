@@ -12,6 +12,7 @@
 #include "platform/render/OffScreenIndicator.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
+#include "progression/SettingsManager.h"
 
 namespace whirl {
 namespace {
@@ -181,6 +182,56 @@ TEST_F(CrownTest, TheMatchGoesToTheKingAtTheEndOrWithTheCrownFreeToTheMostExperi
     run().Advance(1.0);
     run().game().Continue();
     EXPECT_EQ(DataManager::Instance->GetTotalWinCount(), wins) << "the player lost with its crown";
+  }
+}
+
+TEST_F(CrownTest, AHardHitBreaksWhoeverDroveInLessAndARagingOrGrownHitterHitsHarder) {
+  enum class Broken { nobody, king, hitter };
+  struct Case {
+    const char* name;
+    float king, hitter;  // m/s, head-on
+    int kingExperience, hitterExperience;
+    bool raging;
+    Broken broken;
+  };
+  // A hard hit passes 18 m/s; rage makes a hit half as hard again, and a hitter grown twice (to
+  // 1.96 times its size) hits a quarter of 0.96 harder.
+  const Case cases[] = {
+      {"16 m/s head-on is no hard hit", 8.0f, 8.0f, 1, 1, false, Broken::nobody},
+      {"nor is it when the hitter drives in harder", 6.0f, 10.0f, 1, 1, false, Broken::nobody},
+      {"raging, the same hit is hard", 6.0f, 10.0f, 1, 1, true, Broken::king},
+      {"grown, so is it", 6.0f, 10.0f, 1, 3, false, Broken::king},
+      {"a hard hit breaks a King that drove in less", 8.0f, 12.0f, 1, 1, false, Broken::king},
+      {"and a hitter that drove in less", 12.0f, 8.0f, 1, 1, false, Broken::hitter},
+      {"a King with more experience outweighs a faster hitter", 9.0f, 11.0f, 5, 1, false, Broken::hitter},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Spinner& king = Crowned(1);
+    Spinner& hitter = At(2);
+    SettingsManager::Instance->rageOn = true;
+    SettingsManager::Instance->rageForce = 1.5f;
+    for (Spinner* s : {&king, &hitter}) {
+      s->threshold = 18.0f;
+      s->hardHitGrowth = 0.25f;
+      s->rageTimer = 0.0f;
+      s->inRageMode = false;
+      s->rb->SetIsKinematic(false);
+      s->rb->SetDrag(0.0f);
+    }
+    king.experience = c.kingExperience;
+    hitter.experience = 1;
+    hitter.UpdateExp(c.hitterExperience - 1);
+    hitter.inRageMode = c.raging;
+    king.rb->MovePosition(glm::vec3(-1.5f, 0.6f, 0.0f));
+    hitter.rb->MovePosition(glm::vec3(1.5f, 0.6f, 0.0f));
+    run().Advance(GameRun::frame);
+    king.rb->SetVelocity(glm::vec3(c.king, 0.0f, 0.0f));
+    hitter.rb->SetVelocity(glm::vec3(-c.hitter, 0.0f, 0.0f));
+    ASSERT_GT(run().RunUntil([&] { return king.enemy.Get() == &hitter; }, 1.0), 0.0) << "they never met";
+    EXPECT_EQ(king.isBroken, c.broken == Broken::king);
+    EXPECT_EQ(hitter.isBroken, c.broken == Broken::hitter);
+    EXPECT_EQ(Crown::current->king.Get() == &king, c.broken != Broken::king);
   }
 }
 

@@ -146,11 +146,7 @@ void PhysicsWorld::WriteBack() {
 }
 
 glm::vec3 PhysicsWorld::VelocityAtImpact(const Collider& collider) const {
-  if (collider.role_ != Collider::Role::Body) return glm::vec3(0.0f);
-  const Rigidbody& body = *collider.body_;
-  // A kinematic body's velocity is the motion of this very step; a dynamic one's is taken from
-  // before the solver pulled the pair apart.
-  return body.isKinematic_ ? body.velocity() : body.velocityBeforeStep_;
+  return collider.role_ == Collider::Role::Body ? collider.body_->impactVelocity() : glm::vec3(0.0f);
 }
 
 void PhysicsWorld::GatherContacts() {

@@ -57,6 +57,9 @@ class Rigidbody final : public Component {
   /// Linear velocity in m/s (world). Setting it takes effect at once.
   glm::vec3 velocity() const;
   void SetVelocity(const glm::vec3& velocity);
+  /// The velocity this body went into the last fixed step with, before its contacts were solved
+  /// (a kinematic body's: its motion of that step): what it struck a new contact with.
+  glm::vec3 impactVelocity() const { return isKinematic_ ? velocity() : velocityBeforeStep_; }
   /// Angular velocity in rad/s (world). Ignored while rotation is frozen.
   glm::vec3 angularVelocity() const;
   void SetAngularVelocity(const glm::vec3& angularVelocity);
