@@ -71,12 +71,7 @@ void GameAudio::ApplyVolumes(const UserSettings& settings) {
 void GameAudio::BeforeFrame(Scene& scene) {
   if (!device_) return;
   voices_ = contacts_ = 0;
-  if (!ready_ && rendered_.load(std::memory_order_acquire)) {
-    renderer_.join();
-    ready_ = true;
-    device_->Reserve(VoiceRender::FramesAt(bank_.LongestEffect(), lowestPitch));
-    music_.SetThemes(&bank_.themes);
-  }
+  if (!ready_ && rendered_.load(std::memory_order_acquire)) TakeSounds();
   if (const Camera* camera = RenderWorld::Of(scene).mainCamera()) {
     hearer_.position = camera->transform().position();
     hearer_.right = camera->transform().right();
@@ -89,6 +84,17 @@ void GameAudio::BeforeFrame(Scene& scene) {
       Log::Info(tag, "Music {} from frame {}", bank_.themeIds[static_cast<std::size_t>(started.theme)],
                 started.frame);
   }
+}
+
+void GameAudio::TakeSounds() {
+  renderer_.join();
+  ready_ = true;
+  device_->Reserve(VoiceRender::FramesAt(bank_.LongestEffect(), lowestPitch));
+  music_.SetThemes(&bank_.themes);
+}
+
+void GameAudio::WaitForSounds() {
+  if (device_ && !ready_) TakeSounds();
 }
 
 void GameAudio::FollowMatch(Scene& scene) {

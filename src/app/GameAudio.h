@@ -40,6 +40,8 @@ class GameAudio final : public GameSounds {
 
   /// Before each frame of the scene.
   void BeforeFrame(Scene& scene);
+  /// Waits for the sounds to be rendered, so that a script hears everything from its first step.
+  void WaitForSounds();
   /// The window gained or lost the focus.
   void SetFocused(bool focused);
   /// Whether a device is open.
@@ -52,6 +54,8 @@ class GameAudio final : public GameSounds {
 
  private:
   void ApplyVolumes(const UserSettings& settings);
+  /// Hands the rendered sounds to the device and the music.
+  void TakeSounds();
   void FollowMatch(Scene& scene);
   void Paused(bool paused);
   /// Whether `sound` already started this frame at (or near) `where`.

@@ -328,7 +328,10 @@ int RunScript(const Options& options, const AppPaths& paths, std::vector<ScriptS
   if (const int failed = picture.Begin(options, paths)) return failed;
   Scene& scene = picture.game->scene();
   std::optional<GameAudio> audio;
-  if (options.sound) audio.emplace(Device::Of(scene).settings, paths.assetsDir(), options.mute, true);
+  if (options.sound) {
+    audio.emplace(Device::Of(scene).settings, paths.assetsDir(), options.mute, true);
+    audio->WaitForSounds();
+  }
   ScriptPlayer player(std::move(steps));
   constexpr double frame = 1.0 / 60.0;
   const std::uint64_t audioStart = audio ? audio->framesPlayed() : 0;

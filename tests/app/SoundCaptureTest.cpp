@@ -194,8 +194,7 @@ TEST_F(SoundCapture, TheMenuThemeComesRoundWithoutASeam) {
   ASSERT_TRUE(themes.contains("menu"));
   const std::size_t loop = ScorePlayer::FrameCount(themes.find("menu")->second);
   const TempFolder folder;
-  // The music alone, a little past one turn (the theme starts once it is rendered, which a slow
-  // build takes a few seconds for).
+  // The music alone, a little past one turn.
   const Capture capture = RunWithSound(folder, "wait " + std::to_string(loop / rate + 6.0) + "\nquit\n",
                                        R"({"effectsVolume": 0.0})");
   ASSERT_EQ(capture.exitCode, 0) << capture.output;
