@@ -106,10 +106,9 @@ void HudScreen::OpenInGameCanvas() {
   canvas->gameObject().SetActive(true);
   ShowRageDisplay(SettingsManager::Instance && SettingsManager::Instance->rageOn);
   RageAnimationStop();
-  if (GameManager::Instance && GameManager::Instance->gameMode == GameMode::BattleRoyale) {
-    SetActive(widgets.timerObject, false);
-    SetActive(widgets.kingDisplayerObject, false);
-  }
+  const GameMode mode = GameManager::Instance ? GameManager::Instance->gameMode : GameMode::BattleRoyale;
+  if (mode == GameMode::BattleRoyale) SetActive(widgets.timerObject, false);
+  goal_.Open(mode);
   canvas->alpha = 1.0f;
 }
 
@@ -122,6 +121,10 @@ void HudScreen::OpenInGameCanvasAfterRevive() {
 }
 
 void HudScreen::CloseInGameCanvas() { CloseCanvas(widgets.inGameCanvas); }
+
+void HudScreen::Update() {
+  if (IsOpen(widgets.inGameCanvas)) goal_.Update();
+}
 
 void HudScreen::OpenPlayerDiesInstantCanvas(std::string_view killer, std::string_view rank) {
   CanvasGroup* canvas = widgets.playerDiesInstantCanvas.Get();

@@ -1,9 +1,10 @@
-// The match displays: the in-game screen (the match timer, the kills, the King's name, the rage
+// The match displays: the in-game screen (the match timer, the kills, the match's goal, the rage
 // gauge, the arena-shrinking notice and the touch joystick), the defeat screen and the end screen,
 // with the counters they show.
 #pragma once
 
 #include "platform/scene/ObjectRef.h"
+#include "ui/GoalDisplay.h"
 
 #include <string>
 #include <string_view>
@@ -34,6 +35,14 @@ struct HudWidgets {
   ObjectRef timerObject;
   ObjectRef kingDisplayerObject;
   ObjectRef arenaShrinkingDisplay;
+  /// The goal's displays (GoalDisplay): the King bar's points badge (King of the Hill's leader),
+  /// the player's hill points, the spinners left (Battle Royale).
+  Ref<Text> kingScoreText;
+  ObjectRef kingScoreObject;
+  Ref<Text> playerPointsText;
+  ObjectRef playerPointsObject;
+  Ref<Text> spinnersLeftText;
+  ObjectRef spinnersLeftObject;
   ObjectRef rageDisplay;
   Ref<UiImage> rageInside;
   Ref<UiImage> rageFiller;
@@ -101,6 +110,10 @@ class HudScreen {
   void RageAnimationStop();
   /// The King's name, with a short shake of its display.
   void ChangeKingName(std::string_view name);
+  /// The King bar's "no King yet", without a shake.
+  void ShowNoKing() { goal_.ShowNoKing(); }
+  /// Follows the match's goal while the in-game screen shows; every frame.
+  void Update();
   /// A random hail and "#1" with the winner's name; the crown icon when `winner` is the player.
   void SetEndGameHeader(std::string_view setName, const GameObject* winner);
   void ChangeEndGameCoinEarnedTexts(int coins, int rewardedMulti);
@@ -109,6 +122,7 @@ class HudScreen {
 
  private:
   MenuManager& menu_;
+  GoalDisplay goal_{widgets};
   int gameTimer_ = 0;
   int killCount_ = 0;
   int arenaShrinkingTimer_ = 0;

@@ -23,7 +23,7 @@ void MenuManager::Init() {
     OpenTournamentCanvas();
   else
     CloseTournamentCanvas();
-  ChangeKingName("N/A");
+  screens_.hud.ShowNoKing();
   KillCount(0);
   DataManager* data = DataManager::Instance;
   if (data && data->newDayBegan) {
@@ -62,6 +62,7 @@ void MenuManager::Init() {
 }
 
 void MenuManager::Update() {
+  screens_.hud.Update();
   const Input* input = scene().GetSystem<Input>();
   const GameManager* game = GameManager::Instance;
   if (input && input->KeyPressed(Key::Escape) && (!game || game->gameState == GameState::inMenu))

@@ -1,5 +1,5 @@
 // The whole game booted to the menu in one mode, with helpers that start a match and take the
-// spinners out of play so that a test places them itself.
+// spinners out of play so that a test places them itself (on the hill, say).
 #pragma once
 
 #include <memory>
@@ -8,6 +8,7 @@
 
 #include "../core/GameRun.h"
 #include "../platform/files/TempFolder.h"
+#include "arena/Hill.h"
 #include "platform/physics/Rigidbody.h"
 #include "progression/SettingsManager.h"
 #include "spinners/Spinner.h"
@@ -42,6 +43,15 @@ class ArenaRun : public ::testing::Test {
       s.rb->MovePosition(glm::vec3(-6.0f + 2.5f * static_cast<float>(i), 0.6f, z));
     }
     run().Advance(GameRun::frame);
+  }
+  /// Puts `s` (parked) on the middle of King of the Hill's zone and runs a step, so that the hill
+  /// has seen it enter.
+  void EnterHill(Spinner& s) {
+    ASSERT_NE(Hill::current, nullptr);
+    const glm::vec3 centre = Hill::current->transform().position();
+    s.rb->MovePosition(glm::vec3(centre.x, 0.6f, centre.z));
+    run().Advance(GameRun::frame);
+    ASSERT_TRUE(s.onTopOfTheHill);
   }
   Spinner& At(std::size_t i) { return *PlayersManager::SpinnerOf(run().players().players[i]); }
   GameRun& run() { return *run_; }

@@ -52,6 +52,9 @@ const RequiredIds requiredIds{
     {"challenge_win", {0}},
     {"challenge_attempt", {0}},
     {"challenge_rank", {0}},
+    {"no_king_yet", {}},
+    {"your_points", {0}},
+    {"spinners_left", {0}},
     // static texts of the screens
     {"play", {}},
     {"tournament", {}},

@@ -1,6 +1,7 @@
 // The screens of a match: the pre-game screen (count-down, joined line, tip) and the HUD (timer,
-// kills, the King's name, the rage gauge, the arena-shrinking notice, the touch joystick). They lie
-// over the 3D picture, so nothing on them stops the pointer.
+// kills, the goal: the King or the hill's leader and the player's points, or the spinners left; the
+// rage gauge, the arena-shrinking notice, the touch joystick). They lie over the 3D picture, so
+// nothing on them stops the pointer.
 #include "content/ui/ScreenParts.h"
 #include "content/ui/ScreenStyle.h"
 #include "platform/scene/GameObject.h"
@@ -72,15 +73,35 @@ void BuildHud(ScreenBuild& build) {
   hud.inGameTimerText = &ui.Label("TimerText", timer.gameObject().transform(), Place::Fill(), "01:00", 70.0f);
   hud.inGameTimerText->wrap = false;
 
-  UiImage& king = Decor(ui, "KingDisplay", t, Place::At({0.5f, 1.0f}, {0.0f, top - 140.0f}, {560.0f, 96.0f}),
+  UiImage& king = Decor(ui, "KingDisplay", t, Place::At({0.5f, 1.0f}, {0.0f, top - 140.0f}, {620.0f, 96.0f}),
                         "button", style::pill);
   hud.kingDisplayerObject = &king.gameObject();
   Transform& kingT = king.gameObject().transform();
   ui.Icon("Crown", kingT, Place::At({0.0f, 0.5f}, {-20.0f, 6.0f}, {120.0f, 120.0f}), "crown");
   // The name has a holder of its own: the King's change shakes the name's parent.
-  GameObject& holder = ui.Object("KingNameHolder", kingT, Place::Fill({100.0f, 0.0f, 30.0f, 0.0f}));
-  hud.kingText = &ui.Label("KingText", holder.transform(), Place::Fill(), "N/A", 44.0f, style::gold);
+  GameObject& holder = ui.Object("KingNameHolder", kingT, Place::Fill({100.0f, 0.0f, 100.0f, 0.0f}));
+  hud.kingText = &ui.Label("KingText", holder.transform(), Place::Fill(), "No King yet", 44.0f, style::gold);
   hud.kingText->wrap = false;
+  UiImage& score = Decor(ui, "KingScore", kingT, Place::At({1.0f, 0.5f}, {-8.0f, 0.0f}, {80.0f, 80.0f}),
+                         "circle", style::gold);
+  hud.kingScoreObject = &score.gameObject();
+  hud.kingScoreText =
+      &ui.Label("KingScoreText", score.gameObject().transform(), Place::Fill(), "0", 40.0f, style::ink);
+  hud.kingScoreText->wrap = false;
+  score.gameObject().SetActive(false);
+
+  // King of the Hill: the player's own points, under the leader's.
+  hud.playerPointsText =
+      &ui.Pill("PlayerPoints", t, Place::At({0.5f, 1.0f}, {20.0f, top - 256.0f}, {440.0f, 80.0f}), "star",
+               "Your points: 0", 36.0f);
+  hud.playerPointsObject = &hud.playerPointsText->transform().parent()->gameObject();
+  hud.playerPointsObject->SetActive(false);
+  // Battle Royale: the spinners still in play, where the other modes have the King.
+  hud.spinnersLeftText =
+      &ui.Pill("SpinnersLeft", t, Place::At({0.5f, 1.0f}, {10.0f, top - 140.0f}, {620.0f, 96.0f}), "spinner",
+               "Spinners left: 10", 40.0f);
+  hud.spinnersLeftObject = &hud.spinnersLeftText->transform().parent()->gameObject();
+  hud.spinnersLeftObject->SetActive(false);
 
   // Pulses in rage from its middle.
   GameObject& rage =

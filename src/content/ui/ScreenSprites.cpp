@@ -181,6 +181,29 @@ Sprite Gear() {
                          white}});
 }
 
+/// An ellipse of half-axes `r` about `c`; near enough a distance for a soft edge.
+float Ellipse(vec2 p, vec2 c, vec2 r) { return (glm::length((p - c) / r) - 1.0f) * std::min(r.x, r.y); }
+
+Sprite Spinner() {
+  // A top from the side: a round body over the cone it turns on, its handle up, its face lit.
+  const vec4 red(0.95f, 0.25f, 0.3f, 1.0f);
+  return Paint("spinner", {{[](vec2 p) {
+                              return Box(p, {64, 100}, {8, 20}, 5.0f);
+                            },
+                            cream},
+                           {[](vec2 p) {
+                              const float cone = std::max(
+                                  {p.y - 70.0f, glm::dot(p - vec2(64, 10), glm::normalize(vec2(-60, -44))),
+                                   glm::dot(p - vec2(64, 10), glm::normalize(vec2(60, -44)))});
+                              return std::min(cone, Ellipse(p, {64, 70}, {58, 18}));
+                            },
+                            red},
+                           {[](vec2 p) {
+                              return Ellipse(p, {64, 76}, {44, 9});
+                            },
+                            cream}});
+}
+
 }  // namespace
 
 void AddScreenSprites(SpriteLibrary& library) {
@@ -191,6 +214,7 @@ void AddScreenSprites(SpriteLibrary& library) {
   library.Add(RoundWon());
   library.Add(Clock());
   library.Add(Gear());
+  library.Add(Spinner());
 }
 
 }  // namespace whirl

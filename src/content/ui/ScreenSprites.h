@@ -1,6 +1,6 @@
 // The screens' own pictures beyond the engine's stock sprites, painted in code: "palette" (the
 // colour switch), "trophy", "clock", "round_current" and "round_won" (the tournament), "heart"
-// (the revive offer) and "gear" (the settings).
+// (the revive offer), "gear" (the settings) and "spinner" (the spinners left in a match).
 #pragma once
 
 namespace whirl {

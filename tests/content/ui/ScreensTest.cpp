@@ -9,6 +9,7 @@
 #include "localization/LanguageTable.h"
 #include "localization/LocalizedTextTarget.h"
 #include "localization/StaticLocalizedText.h"
+#include "localization/TextFormat.h"
 #include "platform/device/AppPaths.h"
 #include "platform/files/TextFile.h"
 #include "platform/ui/Button.h"
@@ -53,6 +54,12 @@ TEST(Screens, EveryWidgetOfEveryScreenIsSet) {
       SET(hud, timerObject),
       SET(hud, kingDisplayerObject),
       SET(hud, arenaShrinkingDisplay),
+      SET(hud, kingScoreText),
+      SET(hud, kingScoreObject),
+      SET(hud, playerPointsText),
+      SET(hud, playerPointsObject),
+      SET(hud, spinnersLeftText),
+      SET(hud, spinnersLeftObject),
       SET(hud, rageDisplay),
       SET(hud, rageInside),
       SET(hud, rageFiller),
@@ -383,6 +390,25 @@ std::string Entry(const LanguageData& table, std::string_view id) {
   return std::string(id);
 }
 
+std::string SizeName(glm::vec2 screen) {
+  return std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y));
+}
+
+/// `shown` in `text` stays on one line inside the text's own place. Measured unwrapped: a label
+/// that needs a second line would not fit its row.
+void ExpectFits(Text& text, const std::string& shown, const LanguageData& table, glm::vec2 screen) {
+  text.text = shown;
+  const bool wraps = text.wrap;
+  text.wrap = false;
+  const glm::vec2 needs = text.preferredSize();
+  const int lines = text.lineCount();
+  text.wrap = wraps;
+  const glm::vec2 room = text.GetComponent<RectTransform>()->screenRect().size();
+  EXPECT_TRUE(lines == 1 && needs.x <= room.x && needs.y <= room.y)
+      << table.language << ": \"" << shown << "\" needs " << needs.x << "x" << needs.y << " px in "
+      << text.gameObject().name << " of " << room.x << "x" << room.y << " at " << SizeName(screen);
+}
+
 // In every shipped language at both phone sizes: each label of the settings card and each value a
 // row can show stays on one line inside its own place, no two parts of the card meet, each button
 // takes the tap at its middle, and the card lies whole on the screen.
@@ -396,7 +422,7 @@ TEST(Screens, TheSettingsRowsFitTheirCardInEveryLanguage) {
     ui.Frame();
     const Transform& card = *w.settingsClose->transform().parent();
     const UiRect cardRect = card.gameObject().GetComponent<RectTransform>()->screenRect();
-    const std::string size = std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y));
+    const std::string size = SizeName(screen);
     EXPECT_TRUE(UiRect({0.0f, 0.0f}, screen).Contains(cardRect.min) &&
                 UiRect({0.0f, 0.0f}, screen).Contains(cardRect.max))
         << "the card at " << size;
@@ -422,19 +448,7 @@ TEST(Screens, TheSettingsRowsFitTheirCardInEveryLanguage) {
     }
 
     for (const LanguageData& table : tables) {
-      // Measured unwrapped: a label that needs a second line would not fit its row.
-      const auto fits = [&](Text& text, const std::string& shown) {
-        text.text = shown;
-        const bool wraps = text.wrap;
-        text.wrap = false;
-        const glm::vec2 needs = text.preferredSize();
-        const int lines = text.lineCount();
-        text.wrap = wraps;
-        const glm::vec2 room = text.GetComponent<RectTransform>()->screenRect().size();
-        EXPECT_TRUE(lines == 1 && needs.x <= room.x && needs.y <= room.y)
-            << table.language << ": \"" << shown << "\" needs " << needs.x << "x" << needs.y << " px in "
-            << text.gameObject().name << " of " << room.x << "x" << room.y << " at " << size;
-      };
+      const auto fits = [&](Text& text, const std::string& shown) { ExpectFits(text, shown, table, screen); };
       for (const Ref<StaticLocalizedText>& localized : ui.out.localizedTexts)
         if (Below(&localized->gameObject(), &w.settingsCanvas->gameObject()))
           fits(*localized->GetComponent<Text>(), Entry(table, localized->localized_id));
@@ -449,6 +463,29 @@ TEST(Screens, TheSettingsRowsFitTheirCardInEveryLanguage) {
       fits(*w.settingsLanguageText, Entry(table, "system_language"));
       for (const LanguageData& other : tables) fits(*w.settingsLanguageText, other.language);
     }
+  }
+}
+
+// The goal line of the HUD in every shipped language at both phone sizes, with the widest values
+// a match gives: the hill's points beyond any match's, a full arena.
+TEST(Screens, TheHudsGoalLineFitsItsPlaceInEveryLanguage) {
+  const std::vector<LanguageData> tables = ShippedTables();
+  ASSERT_FALSE(tables.empty());
+  for (const glm::vec2 screen : {glm::vec2(1080, 1920), glm::vec2(540, 960)}) {
+    ScreensFixture ui(screen);
+    ui.Open(ui.hud.inGameCanvas.Get());
+    for (GameObject* shown :
+         {ui.hud.kingScoreObject.Get(), ui.hud.playerPointsObject.Get(), ui.hud.spinnersLeftObject.Get()})
+      shown->SetActive(true);
+    ui.Frame();
+    for (const LanguageData& table : tables) {
+      ExpectFits(*ui.hud.kingText, Entry(table, "no_king_yet"), table, screen);
+      ExpectFits(*ui.hud.playerPointsText, TextFormat::Apply(Entry(table, "your_points"), {"99"}), table,
+                 screen);
+      ExpectFits(*ui.hud.spinnersLeftText, TextFormat::Apply(Entry(table, "spinners_left"), {"10"}), table,
+                 screen);
+    }
+    ExpectFits(*ui.hud.kingScoreText, "99", tables.front(), screen);
   }
 }
 
