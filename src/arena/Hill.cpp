@@ -26,12 +26,15 @@ void Hill::UpdateSpinnersExp() {
   DropDestroyed();
   // A spinner that grows inside the loop cannot change the list.
   const std::size_t count = onTopSpinners.size();
+  bool scored = false;
   for (std::size_t i = 0; i < count && i < onTopSpinners.size(); ++i)
     if (Spinner* spinner = onTopSpinners[i].Get()) {
       if (spinner->isPlayer()) GameSounds::Hear(Sound::hillTick);
       ++spinner->hillExperience;
       spinner->UpdateExp(1);
+      scored = true;
     }
+  if (scored) ++scoringTicks_;
 }
 
 void Hill::OnTriggerEnter(Collider& other) {

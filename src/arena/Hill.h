@@ -28,6 +28,10 @@ class Hill : public Component {
   /// Seconds between awards.
   double awardInterval = 3.0;
 
+  /// Awards that gave at least one spinner a point since the hill was made: what its look pulses
+  /// at.
+  int ScoringTicks() const { return scoringTicks_; }
+
  protected:
   void OnEnable() override { current = this; }
   void Start() override;
@@ -38,6 +42,8 @@ class Hill : public Component {
  private:
   Routine AwardEvery();
   void DropDestroyed();
+
+  int scoringTicks_ = 0;
 };
 
 }  // namespace whirl

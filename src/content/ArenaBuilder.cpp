@@ -14,6 +14,7 @@
 #include "arena/Crown.h"
 #include "arena/Hill.h"
 #include "content/EnvironmentLook.h"
+#include "content/HillLook.h"
 #include "content/ModelPieces.h"
 #include "content/SceneAsset.h"
 #include "content/SpinVisual.h"
@@ -167,12 +168,19 @@ void BuildRamp(Scene& scene, Transform& arena, float floorRadius) {
   zone.SetIsTrigger(true);
 }
 
+/// One flat, unlit part of the hill's look, `height` above the floor.
+MeshRenderer& HillPart(Scene& scene, GameObject& hill, const char* name, Mesh mesh, float height) {
+  GameObject& part = scene.CreateObject(name, &hill.transform());
+  part.transform().SetLocalPosition(glm::vec3(0.0f, height - hill.transform().localPosition().y, 0.0f));
+  MeshRenderer& look =
+      part.AddComponent<MeshRenderer>(std::make_shared<Mesh>(std::move(mesh)), Material("unlit"));
+  look.castShadows = false;
+  look.receiveShadows = false;
+  return look;
+}
+
 void BuildHill(Scene& scene, Transform& arena, float radius) {
   GameObject& hill = scene.CreateObject("Hill", &arena);
-  auto disc = std::make_shared<Mesh>(MakeCylinder(radius, 0.12f, 64));
-  MeshRenderer& look =
-      hill.AddComponent<MeshRenderer>(disc, Material("lit", glm::vec4(1.0f, 0.84f, 0.25f, 1.0f)));
-  look.castShadows = false;
   hill.transform().SetLocalPosition(glm::vec3(0.0f, 0.06f, 0.0f));
   CylinderCollider& zone = hill.AddComponent<CylinderCollider>();
   zone.SetRadius(radius);
@@ -183,6 +191,15 @@ void BuildHill(Scene& scene, Transform& arena, float radius) {
   top.transform().SetLocalPosition(glm::vec3(0.0f, 0.5f, 0.0f));
   Hill& component = hill.AddComponent<Hill>();
   component.top = &top.transform();
+
+  // A zone rather than a plate: a see-through disc inside a bright rim, and the ring a score
+  // sends out over the rim, each a little above the one under it.
+  constexpr float rimWidth = 0.35f;
+  HillLook& look = hill.AddComponent<HillLook>();
+  look.hill = &component;
+  look.fill = &HillPart(scene, hill, "HillFill", MakeRing(0.0f, radius - 0.5f * rimWidth, 64), 0.02f);
+  look.rim = &HillPart(scene, hill, "HillRim", MakeRing(radius - rimWidth, radius, 96), 0.03f);
+  look.pulse = &HillPart(scene, hill, "HillPulse", MakeRing(radius - 0.6f * rimWidth, radius, 96), 0.04f);
 }
 
 }  // namespace
