@@ -56,8 +56,6 @@ void TournamentManager::Init() {
   participatedCount = data->GetTournamentData().participated;
 
   ShowButtons();
-  if (tournamentRewardText)
-    tournamentRewardText->text = LocalizationManager::Localized("reward") + ": <color=yellow>1500 +</color>";
 
   currentUTCTick = UtcNow();
   if (const auto end = data->GetCurrentTournamentEndTime()) {
@@ -71,9 +69,15 @@ void TournamentManager::Init() {
   }
 
   if (current->round >= 0 && current->round <= 4) round = static_cast<Round>(4 - current->round);
-  ShowRoundCells();
+  ShowTableTexts();
   // A roll-over in progress lets the countdown run again itself, once it has finished.
   if (!rollOverRunning_) check = TournamentCheck::update;
+}
+
+void TournamentManager::ShowTableTexts() {
+  if (tournamentRewardText)
+    tournamentRewardText->text = LocalizationManager::Localized("reward") + ": <color=yellow>1500 +</color>";
+  ShowRoundCells();
 }
 
 void TournamentManager::ShowButtons() {

@@ -33,6 +33,9 @@ class TournamentManager : public Singleton<TournamentManager>, public IManager {
   /// The roll-over: 1.5 s with the enter button disabled, during which the record gets a new
   /// tournament and the screen is refreshed. Started by the countdown; one runs at a time.
   Routine ChangeEndTime();
+  /// Writes what the screen shows from the language table and the countdown does not rewrite:
+  /// the rounds' names and the reward line. At Init, and again after a change of language.
+  void ShowTableTexts();
 
   /// The record's number of tournaments entered, taken at Init.
   int participatedCount = 0;

@@ -106,6 +106,7 @@ void HudScreen::OpenInGameCanvas() {
   canvas->gameObject().SetActive(true);
   ShowRageDisplay(SettingsManager::Instance && SettingsManager::Instance->rageOn);
   RageAnimationStop();
+  KillCount(killCount_);  // its label in the language of the moment
   const GameMode mode = GameManager::Instance ? GameManager::Instance->gameMode : GameMode::BattleRoyale;
   if (mode == GameMode::BattleRoyale) SetActive(widgets.timerObject, false);
   goal_.Open(mode);

@@ -222,6 +222,10 @@ void MenuManager::OnSettingsDeadZone(int step) { screens_.settings.OnSettingsDea
 void MenuManager::OnSettingsLanguage(int step) { screens_.settings.OnSettingsLanguage(step); }
 void MenuManager::OnSettingsReducedEffects() { screens_.settings.OnSettingsReducedEffects(); }
 void MenuManager::ApplySettings() { screens_.settings.ApplySettings(); }
+void MenuManager::RefreshTableTexts() {
+  if (GameManager::Instance) GameManager::Instance->SetPossibleHails();
+  if (TournamentManager::Instance) TournamentManager::Instance->ShowTableTexts();
+}
 void MenuManager::OnQozButtonPressed() { screens_.tuning.OnQozButtonPressed(); }
 void MenuManager::OpenQozSettings() { screens_.tuning.OpenQozSettings(); }
 void MenuManager::CloseQozSettings() { screens_.tuning.CloseQozSettings(); }

@@ -129,6 +129,9 @@ class MenuManager : public Singleton<MenuManager>, public IManager, public GameS
   void OnSettingsLanguage(int step);
   void OnSettingsReducedEffects();
   void ApplySettings();
+  /// After a change of language: what the game took from the table once and keeps (the end
+  /// screen's hails, the tournament's round names) is read again.
+  void RefreshTableTexts();
   static const std::vector<std::string>& SettingsLanguages() { return SettingsScreen::SettingsLanguages(); }
   void OnQozButtonPressed();
   void OpenQozSettings();

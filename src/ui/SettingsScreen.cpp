@@ -144,6 +144,7 @@ void SettingsScreen::OnSettingsLanguage(int step) {
   // Texts made from the table when shown: the skin display and the store's cells.
   menu_.ShowStorePanel(menu_.Screens().store.CurrentIndex());
   menu_.SetSkinsStore();
+  menu_.RefreshTableTexts();
   ShowSettings(settings);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,9 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiEvents.h"
+#include "progression/Tovo.h"
+#include "tournament/RoundCell.h"
+#include "tournament/TournamentManager.h"
 
 namespace whirl {
 namespace {
@@ -157,6 +161,37 @@ TEST_F(SettingsScreen, AnUnreadableFileOrValuesOutOfRangeReadAsTheDefaults) {
   Press("SettingsButton");
   Press("SettingsSensitivityDown");
   EXPECT_FLOAT_EQ(Stored().sensitivity, 0.75f) << "the next change writes a sound file";
+}
+
+// What the game took from the table once, before the change, follows it: the tournament's round
+// names and reward line, the next match's labels and the end screen's hails.
+TEST_F(SettingsScreen, ALanguageChosenInTheMenuReachesTheRoundsTheHudAndTheHails) {
+  Start();
+  Press("SettingsButton");
+  for (int i = 0; i < 4; ++i) Press("SettingsLanguageUp");  // the system's, EN, DE, ES, then FR
+  ASSERT_EQ(LocalizationManager::Instance->loadedCode, "FR");
+  Press("SettingsCloseButton");
+
+  const TournamentManager& rounds = *TournamentManager::Instance;
+  ASSERT_EQ(rounds.roundCells.size(), 5u);
+  EXPECT_EQ(rounds.roundCells[0]->header->text, "Finale");
+  EXPECT_EQ(rounds.roundCells[4]->header->text, "Manche 1");
+  EXPECT_EQ(rounds.buttonText->text, "Manche 1") << "the round to play";
+  EXPECT_TRUE(rounds.tournamentRewardText->text.starts_with("Récompense"))
+      << rounds.tournamentRewardText->text;
+
+  ASSERT_GT(run_->PlayUntilStarted(), 0.0);
+  const HudWidgets& hud = run_->screens().hud.widgets;
+  EXPECT_EQ(hud.killCountText->text, "Éliminations : 0");
+  EXPECT_EQ(hud.spinnersLeftText->text.find("Toupies restantes"), 0u) << hud.spinnersLeftText->text;
+
+  run_->game().EndMatch();
+  const std::string& header = hud.endGameHeader->text;
+  const std::string hail = header.substr(0, header.find('\n'));
+  std::vector<std::string> hails;
+  Tovo::SplitRawRemoteSettingsStringWithChar(',', LocalizationManager::Localized("hail"), hails);
+  EXPECT_NE(std::find(hails.begin(), hails.end(), hail), hails.end())
+      << "\"" << hail << "\" is no French hail";
 }
 
 TEST(SettingsLanguages, EachChoiceIsAShippedTableAndEveryTableIsAChoice) {
