@@ -1,7 +1,8 @@
 // The pictures a player would see, taken by the binary from the scripts in pictures/ at both
-// phone sizes: the store, the popups, the tournament screen in its states and the settings in
-// two languages. A state a new player does not have comes from a record prepared as the game
-// would have left it. The pictures stay in the build folder to be looked at.
+// phone sizes: the store, the popups, the tournament screen in its states, the settings in two
+// languages, and the match's screen of King of the Hill (with its hill) and of Battle Royale, each
+// in two. A state a new player does not have comes from a record prepared as the game would have
+// left it. The pictures stay in the build folder to be looked at.
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -89,6 +90,27 @@ const std::vector<Pictured> scripts{
     // English is the default; German has the longest labels of the Latin tables.
     {"settings.txt", {}, {"settings.png"}, {}, "-en"},
     {"settings.txt", {}, {"settings.png"}, {"--lang", "DE"}, "-de"},
+    // The HUD's goal in its two other modes, each in English and in a long language.
+    {"king-of-the-hill.txt",
+     {},
+     {"hill-score.png", "hill-leader.png"},
+     {"--mode", "king-of-the-hill"},
+     "-en"},
+    {"king-of-the-hill.txt",
+     {},
+     {"hill-score.png", "hill-leader.png"},
+     {"--mode", "king-of-the-hill", "--lang", "RU"},
+     "-ru"},
+    {"spinners-left.txt",
+     {},
+     {"spinners-left-start.png", "spinners-left.png"},
+     {"--mode", "battle-royale"},
+     "-en"},
+    {"spinners-left.txt",
+     {},
+     {"spinners-left-start.png", "spinners-left.png"},
+     {"--mode", "battle-royale", "--lang", "DE"},
+     "-de"},
 };
 
 class ScriptPictures : public ::testing::TestWithParam<Pictured> {};
