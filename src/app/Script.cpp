@@ -66,10 +66,10 @@ ScriptParse Script::Parse(std::string_view text, std::string_view name, const st
       step.kind = ScriptStep::Kind::Click;
       if (w.size() != 2) return fail("click takes the name of one widget"), result;
       step.text = w[1];
-    } else if (verb == "waitfor") {
-      step.kind = ScriptStep::Kind::WaitFor;
+    } else if (verb == "waitfor" || verb == "waitgone") {
+      step.kind = verb == "waitfor" ? ScriptStep::Kind::WaitFor : ScriptStep::Kind::WaitGone;
       if (w.size() != 3 || !Seconds(w[2], step.seconds))
-        return fail(fmt::format("waitfor takes the name of one widget and the most seconds to wait, 0 to {}",
+        return fail(fmt::format("{} takes the name of one widget and the most seconds to wait, 0 to {}", verb,
                                 maxSeconds)),
                result;
       step.text = w[1];

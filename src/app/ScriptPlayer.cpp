@@ -49,17 +49,21 @@ void ScriptPlayer::BeforeFrame(Scene& scene, const glm::vec2& screen, double fra
         Next();
         continue;
       }
-      case ScriptStep::Kind::WaitFor: {
+      case ScriptStep::Kind::WaitFor:
+      case ScriptStep::Kind::WaitGone: {
         UiEvents* events = scene.GetSystem<UiEvents>();
         // A widget on screen, or an object of the scene (an effect, a dropped crown) that is active.
-        if ((events && events->FindByName(step.text)) || scene.FindActive(step.text)) {
-          Log::Info("Script", "{} shows after {:.2f} s", Log::Quoted(step.text), elapsed_);
+        const bool shows = (events && events->FindByName(step.text)) || scene.FindActive(step.text);
+        const bool gone = step.kind == ScriptStep::Kind::WaitGone;
+        if (shows != gone) {
+          Log::Info("Script", "{} {} after {:.2f} s", Log::Quoted(step.text), gone ? "is gone" : "shows",
+                    elapsed_);
           Next();
           continue;
         }
         if (elapsed_ + 1e-9 >= step.seconds) {
-          error_ = fmt::format("line {}: {} did not show within {} s", step.line, Log::Quoted(step.text),
-                               step.seconds);
+          error_ = fmt::format("line {}: {} did not {} within {} s", step.line, Log::Quoted(step.text),
+                               gone ? "go" : "show", step.seconds);
           index_ = steps_.size();
           return;
         }

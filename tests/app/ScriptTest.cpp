@@ -19,10 +19,10 @@ namespace {
 TEST(Script, EveryCommandIsReadWithItsValues) {
   const ScriptParse parsed = Script::Parse(
       "# tour\nwait 2.5\n\nclick PlayButton\ndrag 540 1400 540 1000 0.5\n"
-      "screenshot menu.png\nwaitfor ReviveScreen 40\nautopilot 2\nquit\n",
+      "screenshot menu.png\nwaitfor ReviveScreen 40\nautopilot 2\nwaitgone Indicator 5\nquit\n",
       "tour.txt", "/tmp/shots");
   ASSERT_TRUE(parsed.ok()) << parsed.error;
-  ASSERT_EQ(parsed.steps.size(), 7u);
+  ASSERT_EQ(parsed.steps.size(), 8u);
   EXPECT_EQ(parsed.steps[0].seconds, 2.5);
   EXPECT_EQ(parsed.steps[1].text, "PlayButton");
   EXPECT_EQ(parsed.steps[2].from, glm::vec2(540.0f, 1400.0f));
@@ -33,8 +33,10 @@ TEST(Script, EveryCommandIsReadWithItsValues) {
   EXPECT_EQ(parsed.steps[4].seconds, 40.0);
   EXPECT_EQ(parsed.steps[5].kind, ScriptStep::Kind::Autopilot);
   EXPECT_EQ(parsed.steps[5].level, 2);
-  EXPECT_EQ(parsed.steps[6].kind, ScriptStep::Kind::Quit);
-  EXPECT_EQ(parsed.steps[6].line, 9);
+  EXPECT_EQ(parsed.steps[6].kind, ScriptStep::Kind::WaitGone);
+  EXPECT_EQ(parsed.steps[6].text, "Indicator");
+  EXPECT_EQ(parsed.steps[7].kind, ScriptStep::Kind::Quit);
+  EXPECT_EQ(parsed.steps[7].line, 10);
 }
 
 TEST(Script, ABadLineIsNamedAndNothingRuns) {
@@ -92,7 +94,8 @@ TEST_F(ScriptRun, HeadlessAClickOnPlayStartsTheMatch) {
   const auto run = testing::RunProcess(
       WHIRL_BINARY,
       {"--headless", "--data-dir", (folder_ / "data").string(), "--script",
-       Write("waitfor PlayButton 10\nclick PlayButton\nwaitfor InGameScreen 10\nwait 0.5\nquit\n")},
+       Write("waitfor PlayButton 10\nclick PlayButton\nwaitgone PlayButton 5\nwaitfor InGameScreen 10\nwait "
+             "0.5\nquit\n")},
       {"DISPLAY", "WAYLAND_DISPLAY"});
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("in state inGame"), std::string::npos) << run.output;
@@ -108,6 +111,12 @@ TEST_F(ScriptRun, HeadlessAClickOnPlayStartsTheMatch) {
   EXPECT_NE(late.exitCode, 0);
   EXPECT_NE(late.output.find("line 2: \"DefeatScreen\" did not show within 1 s"), std::string::npos)
       << late.output;
+  const auto stays =
+      testing::RunProcess(WHIRL_BINARY, {"--headless", "--data-dir", (folder_ / "data").string(), "--script",
+                                         Write("waitfor PlayButton 10\nwaitgone PlayButton 1\n")});
+  EXPECT_NE(stays.exitCode, 0);
+  EXPECT_NE(stays.output.find("line 2: \"PlayButton\" did not go within 1 s"), std::string::npos)
+      << stays.output;
 }
 
 TEST_F(ScriptRun, ScreenshotsAreSavedAtTheSizeAskedFor) {
