@@ -89,7 +89,9 @@ TEST(SkinIcons, DrawnPicturesReplaceThePlaceholdersWhereTheyAreAlreadyShown) {
   GameRun run(folder.path());
   ASSERT_EQ(run.error(), "");
   Scene& scene = run.scene();
-  const std::vector<SpinnerProduct>& products = Catalogue(scene).products;
+  std::vector<SpinnerProduct>& products = scene.FindObjectOfType<SceneCatalogue>()->list.products;
+  // Each shipped skin has a model of its own; two that share one share its drawing.
+  products[1].spinnerObject = products[0].spinnerObject;
   // A widget that has shown the placeholder before the pictures come.
   UiImage& shown = scene.CreateObject("Icon").AddComponent<UiImage>();
   shown.sprite = products.front().icon;
@@ -113,7 +115,7 @@ TEST(SkinIcons, DrawnPicturesReplaceThePlaceholdersWhereTheyAreAlreadyShown) {
     EXPECT_EQ(it->second, texture) << product.icon;
     EXPECT_EQ(draws["skin_" + product.spinnerObject], 1) << product.spinnerObject;
   }
-  EXPECT_LT(byModel.size(), products.size()) << "the catalogue repeats models; this case needs it";
+  EXPECT_EQ(byModel.size(), products.size() - 1);
   EXPECT_NE(shown.ResolveSprite()->texture, before);
   EXPECT_EQ(shown.ResolveSprite()->texture.get(), library.Get(products.front().icon).texture.get());
 }

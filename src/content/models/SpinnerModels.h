@@ -1,5 +1,6 @@
 // The spinning tops of the skin catalogue as plain data: the pieces each model is drawn with and
 // breaks into, its collider, whether it takes the player's colour, and its per-model values.
+// Eight bodies set how a top plays; every other model is a look worn on one of them.
 #pragma once
 
 #include <array>
@@ -16,6 +17,9 @@ namespace whirl {
 /// One spinner model. It rests on its tip at the root's origin, its axis along +Y.
 struct SpinnerModelShape {
   std::string id;
+  /// The model whose body this one plays with: its collider, speed, break and the boxes its
+  /// pieces fly as. A body names itself.
+  std::string body;
   /// 4 to 10 separate pieces, which fly apart when the spinner breaks.
   std::vector<ModelPiece> pieces;
   /// Collider sphere radius, metres.
@@ -34,12 +38,15 @@ struct SpinnerModelShape {
   float breakRadius = 3.0f;
 };
 
-/// The eight model ids the skin catalogue names.
-inline constexpr std::array<std::string_view, 8> spinnerModelIds = {"Classic", "Blade", "Disc",  "Star",
-                                                                    "Gear",    "Spike", "Crown", "Vortex"};
+/// The model ids the skin catalogue names: the eight bodies, then the looks worn on them.
+inline constexpr std::array<std::string_view, 16> spinnerModelIds = {
+    "Classic", "Blade", "Disc",     "Star",  "Gear", "Spike", "Crown",   "Vortex",
+    "Shell",   "Talon", "Sunburst", "Lotus", "Helm", "Fang",  "Glacier", "Phoenix"};
 
-/// The model with that id, built fresh (its pieces share meshes only with each other). An
-/// unknown id logs one line and gives "Classic".
+/// The model with that id, built fresh (its pieces share meshes only with each other). A look
+/// comes with its body's collider, height, speed and break, its pieces fitted to the body's
+/// boxes, so a skin plays and breaks the same whatever it wears. An unknown id logs one line and
+/// gives "Classic".
 SpinnerModelShape BuildSpinnerModel(std::string_view modelId);
 
 }  // namespace whirl

@@ -14,30 +14,6 @@
 
 namespace whirl::spinner_models {
 
-namespace {
-
-// A curved arm from `innerRadius` to `outerRadius`, sweeping `sweep` radians on the way out,
-// `rootWidth` wide at the root and pointed at the end.
-Outline CurvedArm(float innerRadius, float outerRadius, float sweep, float curve, float rootWidth,
-                  int steps) {
-  std::vector<glm::vec2> spine;
-  std::vector<float> widths;
-  for (int i = 0; i <= steps; ++i) {
-    const float s = static_cast<float>(i) / static_cast<float>(steps);
-    spine.push_back(Polar(innerRadius + (outerRadius - innerRadius) * s, sweep * std::pow(s, curve)));
-    widths.push_back(rootWidth * std::pow(1.0f - s, 0.75f));
-  }
-  return RibbonOutline(spine, widths);
-}
-
-Mesh Raised(std::string name, const Profile& profile, float lift) {
-  Mesh mesh = MakeLathe(std::move(name), profile, smallSegments);
-  for (glm::vec3& p : mesh.positions) p.y += lift;
-  return mesh;
-}
-
-}  // namespace
-
 // The attacker: three curved blades around a dark core.
 SpinnerModelShape BuildBlade() {
   const glm::vec4 blue(0.22f, 0.52f, 0.96f, 1.0f);

@@ -15,24 +15,6 @@
 
 namespace whirl::spinner_models {
 
-namespace {
-
-glm::mat4 At(const glm::vec3& position) { return glm::translate(glm::mat4(1.0f), position); }
-
-// `count` copies of `mesh` around the axis at `radius` and `height`, each turned to face outward.
-Mesh AroundAxis(const std::string& name, const Mesh& mesh, int count, float radius, float height,
-                float creaseDegrees, float phase = 0.0f) {
-  MeshBuilder builder(name);
-  for (int k = 0; k < count; ++k) {
-    const float angle = phase + glm::two_pi<float>() * static_cast<float>(k) / static_cast<float>(count);
-    const glm::mat4 turn = glm::rotate(glm::mat4(1.0f), angle, {0, 1, 0});
-    builder.Append(mesh, turn * At({0.0f, height, radius}));
-  }
-  return builder.Build(creaseDegrees);
-}
-
-}  // namespace
-
 // The traditional top: a cone and a tall dome split by a white band, a stripe, a stem and a knob.
 SpinnerModelShape BuildClassic() {
   const glm::vec4 red(0.92f, 0.22f, 0.26f, 1.0f);

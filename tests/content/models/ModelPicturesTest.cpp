@@ -104,21 +104,23 @@ class ModelPictures : public GlPictureTest {
   Scene scene;
 };
 
-TEST_F(ModelPictures, TheEightSpinnersSideBySide) {
-  for (std::size_t i = 0; i < spinnerModelIds.size(); ++i) {
-    const float x = (static_cast<float>(i % 4) - 1.5f) * 1.6f, z = (i < 4 ? 0.9f : -0.9f);
-    Place(BuildSpinnerModel(spinnerModelIds[i]).pieces, {x, 0.0f, z}, 20.0f);
-  }
-  const float covered = Picture("spinners-45", Eye({0.0f, 5.2f, -5.2f}, {0.0f, 0.3f, 0.0f}, 1200, 640));
+// Four rows of four in the order of the ids: the bodies in the front two rows, each look behind
+// its body, two rows further back.
+glm::vec3 InTheRows(std::size_t i) {
+  return {(static_cast<float>(i % 4) - 1.5f) * 1.6f, 0.0f, (1.5f - static_cast<float>(i / 4)) * 1.6f};
+}
+
+TEST_F(ModelPictures, TheSpinnersSideBySide) {
+  for (std::size_t i = 0; i < spinnerModelIds.size(); ++i)
+    Place(BuildSpinnerModel(spinnerModelIds[i]).pieces, InTheRows(i), 20.0f);
+  const float covered = Picture("spinners-45", Eye({0.0f, 6.0f, -6.9f}, {0.0f, 0.0f, 0.3f}, 1200, 1000));
   EXPECT_GT(covered, 0.05f);
 }
 
-TEST_F(ModelPictures, TheEightSpinnersFromAbove) {
-  for (std::size_t i = 0; i < spinnerModelIds.size(); ++i) {
-    const float x = (static_cast<float>(i % 4) - 1.5f) * 1.6f, z = (i < 4 ? 0.9f : -0.9f);
-    Place(BuildSpinnerModel(spinnerModelIds[i]).pieces, {x, 0.0f, z});
-  }
-  const float covered = Picture("spinners-above", Eye({0.0f, 9.0f, -0.01f}, {0.0f, 0.0f, 0.0f}, 1200, 640));
+TEST_F(ModelPictures, TheSpinnersFromAbove) {
+  for (std::size_t i = 0; i < spinnerModelIds.size(); ++i)
+    Place(BuildSpinnerModel(spinnerModelIds[i]).pieces, InTheRows(i));
+  const float covered = Picture("spinners-above", Eye({0.0f, 11.0f, -0.01f}, {0.0f, 0.0f, 0.0f}, 1000, 1000));
   EXPECT_GT(covered, 0.05f);
 }
 

@@ -10,7 +10,10 @@
 #include <glm/gtc/constants.hpp>
 
 #include "MeshChecks.h"
+#include "content/models/SpinnerModelBuilders.h"
+#include "platform/device/AppPaths.h"
 #include "platform/log/Log.h"
+#include "store/SpinnerMarketList.h"
 
 namespace whirl {
 namespace {
@@ -126,7 +129,7 @@ TEST(SpinnerModels, EveryModelIsATopAboutOnePointTwoMetresAcrossStandingOnItsTip
 
 // A recolourable model has pieces that take the colour; a fixed one has none, and keeps its own.
 TEST(SpinnerModels, TintedPiecesExistExactlyWhenTheModelTakesTheSpinnersColour) {
-  int fixed = 0;
+  int fixedBodies = 0;
   for (std::string_view id : spinnerModelIds) {
     const SpinnerModelShape shape = BuildSpinnerModel(id);
     const auto tinted =
@@ -138,19 +141,23 @@ TEST(SpinnerModels, TintedPiecesExistExactlyWhenTheModelTakesTheSpinnersColour) 
         EXPECT_EQ(piece.color, shape.defaultColor) << id << " " << piece.name;
       }
     }
-    fixed += !shape.colorChange;
+    fixedBodies += !shape.colorChange && shape.body == shape.id;
   }
-  EXPECT_GE(fixed, 2);
-  EXPECT_LE(fixed, 3);
+  EXPECT_GE(fixedBodies, 2);
+  EXPECT_LE(fixedBodies, 3);
   EXPECT_FALSE(BuildSpinnerModel("Crown").colorChange);
 }
 
-// Seen from above, as a player sees them, no two models cover nearly the same cells, however
-// either is turned.
-TEST(SpinnerModels, NoTwoModelsShareASilhouetteFromAbove) {
-  std::vector<std::vector<std::vector<bool>>> turned;  // [model][turn]
+// Seen from above, as a player sees them, no two bodies cover nearly the same cells, however
+// either is turned. A look keeps much of its body's outline, since it breaks into the body's
+// boxes; the store's icons tell the looks apart (SkinIconsPictureTest).
+TEST(SpinnerModels, NoTwoBodiesShareASilhouetteFromAbove) {
+  std::vector<std::vector<std::vector<bool>>> turned;  // [body][turn]
+  std::vector<std::string_view> ids;
   for (std::string_view id : spinnerModelIds) {
     const SpinnerModelShape shape = BuildSpinnerModel(id);
+    if (shape.body != id) continue;
+    ids.push_back(id);
     std::vector<std::vector<bool>> views;
     for (int degrees = 0; degrees < 360; degrees += 10)
       views.push_back(TopView(shape, static_cast<float>(degrees)));
@@ -160,9 +167,83 @@ TEST(SpinnerModels, NoTwoModelsShareASilhouetteFromAbove) {
     for (std::size_t b = a + 1; b < turned.size(); ++b) {
       float best = 0.0f;
       for (const auto& view : turned[b]) best = std::max(best, Overlap(turned[a][0], view));
-      EXPECT_LT(best, 0.88f) << spinnerModelIds[a] << " and " << spinnerModelIds[b]
-                             << " look alike from above";
+      EXPECT_LT(best, 0.88f) << ids[a] << " and " << ids[b] << " look alike from above";
     }
+}
+
+// What the physics sees of a spinner comes from its body: the sphere, the speed, the break and
+// the box each piece flies as, from its place. A look that moved any of them would change the
+// matches of everyone who wears it.
+TEST(SpinnerModels, ALookPlaysAndBreaksExactlyAsItsBody) {
+  int looks = 0;
+  for (std::string_view id : spinnerModelIds) {
+    SCOPED_TRACE(std::string(id));
+    const SpinnerModelShape look = BuildSpinnerModel(id);
+    if (look.body == id) continue;
+    ++looks;
+    const SpinnerModelShape body = BuildSpinnerModel(look.body);
+    ASSERT_EQ(body.body, body.id) << "a look is worn on a body, not on another look";
+    EXPECT_EQ(look.radius, body.radius);
+    EXPECT_EQ(look.height, body.height);
+    EXPECT_EQ(look.speedMultipier, body.speedMultipier);
+    EXPECT_EQ(look.breakForce, body.breakForce);
+    EXPECT_EQ(look.breakRadius, body.breakRadius);
+    EXPECT_EQ(look.colorChange, body.colorChange);
+    ASSERT_EQ(look.pieces.size(), body.pieces.size());
+    for (std::size_t i = 0; i < look.pieces.size(); ++i) {
+      const ModelPiece &worn = look.pieces[i], &own = body.pieces[i];
+      EXPECT_EQ(worn.mesh->bounds().min, own.mesh->bounds().min) << worn.name;
+      EXPECT_EQ(worn.mesh->bounds().max, own.mesh->bounds().max) << worn.name;
+      EXPECT_EQ(worn.localPosition, own.localPosition) << worn.name;
+      EXPECT_EQ(worn.localEuler, own.localEuler) << worn.name;
+    }
+  }
+  EXPECT_EQ(looks, 8);
+}
+
+// A look is drawn to sit where its body's pieces do; fitting it to their boxes may only nudge it,
+// or the shape the player sees is not the one designed.
+TEST(SpinnerModels, ALookIsDesignedOnItsBodysBoxesAndBarelyStretched) {
+  const std::span<const spinner_models::ModelRecipe> recipes = spinner_models::Recipes();
+  ASSERT_EQ(recipes.size(), spinnerModelIds.size());
+  for (std::size_t r = 0; r < recipes.size(); ++r) {
+    const spinner_models::ModelRecipe& recipe = recipes[r];
+    EXPECT_EQ(recipe.id, spinnerModelIds[r]);
+    if (recipe.body == recipe.id) continue;
+    SCOPED_TRACE(std::string(recipe.id));
+    const SpinnerModelShape designed = recipe.build();
+    const SpinnerModelShape body = BuildSpinnerModel(recipe.body);
+    ASSERT_EQ(designed.pieces.size(), body.pieces.size());
+    for (std::size_t i = 0; i < designed.pieces.size(); ++i) {
+      const ModelPiece &piece = designed.pieces[i], &place = body.pieces[i];
+      const glm::vec3 stretch = place.mesh->bounds().size() / piece.mesh->bounds().size();
+      for (int a = 0; a < 3; ++a) {
+        EXPECT_NEAR(stretch[a], 1.0f, 0.1f) << piece.name << " along axis " << a;
+      }
+      EXPECT_LT(glm::length(piece.localPosition - place.localPosition), 0.03f) << piece.name;
+      EXPECT_EQ(piece.localEuler, place.localEuler) << piece.name;
+    }
+  }
+}
+
+// The catalogue's sixteen skins each wear a model of their own, and each plays with the body it
+// always has: a new look must not change how a skin moves or breaks.
+TEST(SpinnerModels, EachShippedSkinWearsItsOwnModelOnTheBodyItAlwaysHad) {
+  const SpinnerMarketListResult read = SpinnerMarketList::Load(AppPaths::SourceAssetsDir());
+  ASSERT_TRUE(read.ok()) << read.error;
+  const std::vector<std::string> bodies = {"Classic", "Blade", "Disc",  "Star",  "Gear",   "Classic",
+                                           "Spike",   "Disc",  "Blade", "Crown", "Vortex", "Star",
+                                           "Gear",    "Spike", "Crown", "Vortex"};
+  ASSERT_EQ(read.list.products.size(), bodies.size());
+  std::set<std::string> models;
+  for (std::size_t i = 0; i < bodies.size(); ++i) {
+    const SpinnerProduct& skin = read.list.products[i];
+    EXPECT_TRUE(models.insert(skin.spinnerObject).second) << skin.storeID << " shares " << skin.spinnerObject;
+    EXPECT_NE(std::find(spinnerModelIds.begin(), spinnerModelIds.end(), skin.spinnerObject),
+              spinnerModelIds.end())
+        << skin.storeID;
+    EXPECT_EQ(BuildSpinnerModel(skin.spinnerObject).body, bodies[i]) << skin.storeID;
+  }
 }
 
 TEST(SpinnerModels, AnUnknownIdLogsOneLineAndGivesTheClassicTop) {
