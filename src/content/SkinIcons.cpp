@@ -12,6 +12,7 @@
 
 #include "content/ModelPieces.h"
 #include "content/SceneCatalogue.h"
+#include "content/SkinIconTint.h"
 #include "content/models/SpinnerModels.h"
 #include "platform/log/Log.h"
 #include "platform/render/Camera.h"
@@ -127,23 +128,15 @@ void Frame(Camera& eye, const RenderWorld& world) {
   eye.farClipPlane = distance + depth * 2.0f + 1.0f;
 }
 
-}  // namespace
-
-void AddPlaceholderSkinIcons(SpriteLibrary& library, const SpinnerMarketList& list) {
-  const std::vector<std::pair<std::string, std::string>> icons = IconModels(list);
-  if (icons.empty()) return;
-  const std::shared_ptr<const Texture> picture = PaintPlaceholder();
-  for (const auto& [icon, model] : icons) library.Add(Sprite{icon, picture, vec4(0.0f)});
-}
-
-std::unique_ptr<Scene> BuildSkinIconStage(std::string_view modelId, int size) {
+// The stage of BuildSkinIconStage for a model already built.
+std::unique_ptr<Scene> Stage(const SpinnerModelShape& shape, int size, std::optional<glm::vec4> tint) {
   auto stage = std::make_unique<Scene>();
-  const SpinnerModelShape shape = BuildSpinnerModel(modelId);
   GameObject& model = stage->CreateObject("Model");
   const PlacedPieces pieces = AddPieces(*stage, model.transform(), shape.pieces);
-  // Nobody colours a model in the store: its recoloured pieces show the model's own colour.
+  // The recoloured pieces wear what a spinner's colour change would give them.
   if (shape.colorChange)
-    for (MeshRenderer* renderer : pieces.tinted) renderer->material().SetColor(shape.defaultColor);
+    for (MeshRenderer* renderer : pieces.tinted)
+      renderer->material().SetColor(tint.value_or(shape.defaultColor));
 
   GameObject& eye = stage->CreateObject("Camera");
   eye.transform().SetEulerAngles({cameraPitch, cameraYaw, 0.0f});
@@ -165,6 +158,34 @@ std::unique_ptr<Scene> BuildSkinIconStage(std::string_view modelId, int size) {
   return stage;
 }
 
+// The picture of `model` as a player gets it, named after it; null when a drawing fails.
+std::shared_ptr<Texture> DrawModel(Scene& game, const std::string& model, const SkinIconDraw& draw) {
+  const SpinnerModelShape shape = BuildSpinnerModel(model);
+  const std::string name = "skin_" + model;
+  if (!shape.colorChange) return draw(*Stage(shape, skinIconSize, std::nullopt), name);
+  const auto drawn = [&](float grey, const char* suffix) {
+    return draw(*Stage(shape, skinIconSize, vec4(vec3(grey), 1.0f)), name + suffix);
+  };
+  std::shared_ptr<Texture> dark = drawn(0.0f, "_dark"), lit = drawn(SkinIconTint::litGrey, "_lit");
+  std::shared_ptr<Texture> white = drawn(1.0f, "_white");
+  SkinIconTint* tint = game.FindObjectOfType<SkinIconTint>();
+  if (!tint) tint = &game.CreateObject("SkinIconTint").AddComponent<SkinIconTint>();
+  return tint->Add(std::move(dark), std::move(lit), std::move(white), name);
+}
+
+}  // namespace
+
+void AddPlaceholderSkinIcons(SpriteLibrary& library, const SpinnerMarketList& list) {
+  const std::vector<std::pair<std::string, std::string>> icons = IconModels(list);
+  if (icons.empty()) return;
+  const std::shared_ptr<const Texture> picture = PaintPlaceholder();
+  for (const auto& [icon, model] : icons) library.Add(Sprite{icon, picture, vec4(0.0f)});
+}
+
+std::unique_ptr<Scene> BuildSkinIconStage(std::string_view modelId, int size, std::optional<glm::vec4> tint) {
+  return Stage(BuildSpinnerModel(modelId), size, tint);
+}
+
 int RenderSkinIcons(Scene& game, const SkinIconDraw& draw) {
   const SceneCatalogue* catalogue = game.FindObjectOfType<SceneCatalogue>();
   SpriteLibrary* library = game.GetSystem<SpriteLibrary>();
@@ -173,10 +194,7 @@ int RenderSkinIcons(Scene& game, const SkinIconDraw& draw) {
   int added = 0;
   for (const auto& [icon, model] : IconModels(catalogue->list)) {
     auto found = drawn.find(model);
-    if (found == drawn.end()) {
-      const std::unique_ptr<Scene> stage = BuildSkinIconStage(model);
-      found = drawn.emplace(model, draw(*stage, "skin_" + model)).first;
-    }
+    if (found == drawn.end()) found = drawn.emplace(model, DrawModel(game, model, draw)).first;
     if (!found->second) continue;
     library->Add(Sprite{icon, found->second, vec4(0.0f)});
     ++added;

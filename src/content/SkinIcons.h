@@ -1,11 +1,15 @@
 // The skins' store icons: a plain placeholder for every icon name at build, so headless runs show
-// something tidy, and, where there is GL, pictures drawn from each skin's own model at start.
+// something tidy, and, where there is GL, pictures drawn from each skin's own model at start, as
+// the player gets it: in the player's colour where the skin takes it (SkinIconTint keeps them so).
 #pragma once
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include <glm/glm.hpp>
 
 namespace whirl {
 
@@ -25,14 +29,19 @@ using SkinIconDraw = std::function<std::shared_ptr<Texture>(Scene& stage, const 
 /// disc with a top's outline. Replaces sprites of those names.
 void AddPlaceholderSkinIcons(SpriteLibrary& library, const SpinnerMarketList& list);
 
-/// A scene of its own with only the model `modelId` in its default colours, resting on its tip at
-/// the origin; a camera of `size` x `size` pixels framing the whole model from a little above with
-/// a small margin and a see-through background; and a key light (the scene's ambient adds to it).
-std::unique_ptr<Scene> BuildSkinIconStage(std::string_view modelId, int size = skinIconSize);
+/// A scene of its own with only the model `modelId`, resting on its tip at the origin, its
+/// recoloured pieces in `tint` (when the model takes a colour) or else in the model's own colour;
+/// a camera of `size` x `size` pixels framing the whole model from a little above with a small
+/// margin and a see-through background; and a key light (the scene's ambient adds to it).
+std::unique_ptr<Scene> BuildSkinIconStage(std::string_view modelId, int size = skinIconSize,
+                                          std::optional<glm::vec4> tint = std::nullopt);
 
 /// For each distinct icon name of the game's catalogue, draws its skin's model with `draw` and adds
-/// the picture to the game's SpriteLibrary under that name; skins of one model share one drawing.
-/// Logs one line and returns how many names got a picture (0 for a scene without a catalogue).
+/// the picture to the game's SpriteLibrary under that name; skins of one model share one picture.
+/// A model in its own colours is drawn once; one that takes the player's colour is drawn three
+/// times and handed to the game's SkinIconTint, which paints it in that colour now and as it
+/// changes. Logs
+/// one line and returns how many names got a picture (0 for a scene without a catalogue).
 int RenderSkinIcons(Scene& game, const SkinIconDraw& draw);
 
 }  // namespace whirl

@@ -1,4 +1,6 @@
-// Skin icons drawn by the real GL renderer off the window: a lit model on a see-through square.
+// Skin icons drawn by the real GL renderer off the window: a lit model on a see-through square,
+// painted in the player's colour where the skin takes it.
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -7,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "../platform/render/gl/GlPicture.h"
+#include "content/SkinIconTint.h"
 #include "content/SkinIcons.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Primitives.h"
@@ -59,6 +62,52 @@ TEST_F(SkinIconPicture, AModelIsDrawnLitOnASeeThroughSquare) {
       }
     EXPECT_GT(colours.size(), 12u);
     EXPECT_GT(edge, skinIconSize) << "supersampled edges are soft";
+  }
+  RenderTarget::BindWindow();
+}
+
+// A skin that takes the player's colour is painted in it from three drawings; it must look as the
+// model drawn in that colour does, for light and dark colours and on turned and cut pieces.
+TEST_F(SkinIconPicture, AnIconPaintedInAColourLooksAsTheModelDrawnInIt) {
+  std::string error;
+  const std::unique_ptr<OffscreenPicture> picture =
+      OffscreenPicture::Create(skinIconSize, skinIconSize, error);
+  ASSERT_TRUE(picture) << error;
+  const auto draw = [&](const char* id, const glm::vec4& tint) {
+    return picture->Draw(*renderer, RenderWorld::Of(*BuildSkinIconStage(id, skinIconSize, tint)), id);
+  };
+  Scene holder;
+  SkinIconTint& tint = holder.CreateObject("Tint").AddComponent<SkinIconTint>();
+  // Colours of the shipped palette: light, mid, dark and the two ends.
+  const glm::vec4 colours[] = {{1.0f, 0.302f, 0.369f, 1.0f},  {1.0f, 0.851f, 0.239f, 1.0f},
+                               {0.18f, 0.769f, 0.714f, 1.0f}, {0.945f, 0.357f, 0.71f, 1.0f},
+                               {1.0f, 1.0f, 1.0f, 1.0f},      {0.239f, 0.239f, 0.239f, 1.0f}};
+  for (const char* id : {"Classic", "Talon", "Helm", "Lotus"}) {
+    SCOPED_TRACE(id);
+    const std::shared_ptr<Texture> shown =
+        tint.Add(draw(id, glm::vec4(0.0f, 0.0f, 0.0f, 1.0f)),
+                 draw(id, glm::vec4(glm::vec3(SkinIconTint::litGrey), 1.0f)), draw(id, glm::vec4(1.0f)), id);
+    ASSERT_TRUE(shown);
+    for (const glm::vec4& colour : colours) {
+      tint.Paint(colour);
+      const std::shared_ptr<Texture> direct = draw(id, colour);
+      int off = 0, largest = 0, covered = 0;
+      for (int y = 0; y < skinIconSize; ++y)
+        for (int x = 0; x < skinIconSize; ++x) {
+          const glm::ivec4 a(shown->GetPixel(x, y)), b(direct->GetPixel(x, y));
+          if (b.a == 0) continue;
+          ++covered;
+          const glm::ivec4 d = glm::abs(a - b);
+          const int most = std::max({d.r, d.g, d.b, d.a});
+          largest = std::max(largest, most);
+          off += most > 8;
+        }
+      // Exact but for rounding, except in highlights, where drawn pixels clip one by one as a
+      // channel brightens and the painted picture, which sees only their average, is a little
+      // brighter there.
+      EXPECT_LE(off, covered / 100) << "colour " << colour.r << " " << colour.g << " " << colour.b;
+      EXPECT_LE(largest, 40) << "colour " << colour.r << " " << colour.g << " " << colour.b;
+    }
   }
   RenderTarget::BindWindow();
 }

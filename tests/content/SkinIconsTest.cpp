@@ -1,5 +1,6 @@
 // The skins' store icons without GL: placeholders from the build on, the stage a model is drawn
 // on, and the drawn pictures replacing the placeholders where the screens already show them.
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -10,8 +11,10 @@
 #include "../core/GameRun.h"
 #include "../platform/files/TempFolder.h"
 #include "content/SceneCatalogue.h"
+#include "content/SkinIconTint.h"
 #include "content/SkinIcons.h"
 #include "content/models/SpinnerModels.h"
+#include "data/DataManager.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
@@ -25,6 +28,43 @@ namespace whirl {
 namespace {
 
 const SpinnerMarketList& Catalogue(Scene& scene) { return scene.FindObjectOfType<SceneCatalogue>()->list; }
+
+// A drawing told from its stage: one of the three a colour-taking model is painted from (its
+// recoloured pieces black, litGrey or white), or one in the model's own colours.
+enum class Drawing { own, dark, lit, white };
+Drawing Kind(Scene& stage) {
+  for (const MeshRenderer* renderer : RenderWorld::Of(stage).renderers()) {
+    const glm::vec4 colour = renderer->material().color();
+    if (colour == glm::vec4(0.0f, 0.0f, 0.0f, 1.0f)) return Drawing::dark;
+    if (colour == glm::vec4(glm::vec3(SkinIconTint::litGrey), 1.0f)) return Drawing::lit;
+    if (colour == glm::vec4(1.0f)) return Drawing::white;
+  }
+  return Drawing::own;
+}
+
+// Stands in for GL: a 4x4 picture in black, litGrey or white, which paint as the player's colour
+// itself, or in a mark for the model's own colours.
+const glm::u8vec4 ownMark(7, 77, 177, 255);
+std::shared_ptr<Texture> FakeDrawing(Scene& stage) {
+  const std::uint8_t grey = static_cast<std::uint8_t>(SkinIconTint::litGrey * 255.0f + 0.5f);
+  switch (Kind(stage)) {
+    case Drawing::dark:
+      return std::make_shared<Texture>(4, 4, glm::u8vec4(0, 0, 0, 255));
+    case Drawing::lit:
+      return std::make_shared<Texture>(4, 4, glm::u8vec4(grey, grey, grey, 255));
+    case Drawing::white:
+      return std::make_shared<Texture>(4, 4, glm::u8vec4(255));
+    case Drawing::own:
+      break;
+  }
+  return std::make_shared<Texture>(4, 4, ownMark);
+}
+
+// The largest difference between a pixel's colour and `colour` in any channel, in 0 to 255.
+int Off(const glm::u8vec4& pixel, const glm::vec4& colour) {
+  const glm::ivec3 d = glm::abs(glm::ivec3(pixel) - glm::ivec3(glm::round(glm::vec3(colour) * 255.0f)));
+  return std::max({d.x, d.y, d.z});
+}
 
 TEST(SkinIcons, EveryProductsIconIsASpriteFromTheBuildOn) {
   TempFolder folder;
@@ -97,27 +137,76 @@ TEST(SkinIcons, DrawnPicturesReplaceThePlaceholdersWhereTheyAreAlreadyShown) {
   shown.sprite = products.front().icon;
   const std::shared_ptr<const Texture> before = shown.ResolveSprite()->texture;
 
-  std::map<std::string, int> draws;  // by picture name
+  std::map<std::string, std::map<Drawing, int>> draws;  // by picture name
   const int added = RenderSkinIcons(scene, [&](Scene& stage, const std::string& name) {
-    ++draws[name];
     EXPECT_NE(RenderWorld::Of(stage).mainCamera(), nullptr);
-    return std::make_shared<Texture>(4, 4, glm::u8vec4(static_cast<std::uint8_t>(draws.size()), 0, 0, 255));
+    ++draws[name][Kind(stage)];
+    return FakeDrawing(stage);
   });
 
   EXPECT_EQ(added, static_cast<int>(products.size()));
   const SpriteLibrary& library = *scene.GetSystem<SpriteLibrary>();
   std::map<std::string, const Texture*> byModel;
   for (const SpinnerProduct& product : products) {
+    SCOPED_TRACE(product.icon);
     const Texture* texture = library.Get(product.icon).texture.get();
-    EXPECT_EQ(texture->width(), 4) << product.icon;
-    // Skins of one model share one drawing; each model is drawn once.
+    EXPECT_EQ(texture->width(), 4);
+    // Skins of one model share one picture; each model is drawn once in its own colours, or once
+    // of each drawing its colour is painted from.
     const auto [it, first] = byModel.emplace(product.spinnerObject, texture);
-    EXPECT_EQ(it->second, texture) << product.icon;
-    EXPECT_EQ(draws["skin_" + product.spinnerObject], 1) << product.spinnerObject;
+    EXPECT_EQ(it->second, texture);
+    const std::string name = "skin_" + product.spinnerObject;
+    if (BuildSpinnerModel(product.spinnerObject).colorChange) {
+      EXPECT_EQ(draws[name + "_dark"], (std::map<Drawing, int>{{Drawing::dark, 1}}));
+      EXPECT_EQ(draws[name + "_lit"], (std::map<Drawing, int>{{Drawing::lit, 1}}));
+      EXPECT_EQ(draws[name + "_white"], (std::map<Drawing, int>{{Drawing::white, 1}}));
+    } else {
+      EXPECT_EQ(draws[name], (std::map<Drawing, int>{{Drawing::own, 1}}));
+    }
   }
   EXPECT_EQ(byModel.size(), products.size() - 1);
   EXPECT_NE(shown.ResolveSprite()->texture, before);
   EXPECT_EQ(shown.ResolveSprite()->texture.get(), library.Get(products.front().icon).texture.get());
+}
+
+// The store shows a skin as the player will get it: a skin that takes the player's colour is shown
+// in the colour the spawned spinner wears (the palette's at the record's index, its first for an
+// index outside it), from the first frame on and after every change.
+TEST(SkinIcons, SkinsThatTakeThePlayersColourAreShownInItAsItChanges) {
+  TempFolder folder;
+  GameRun run(folder.path());
+  ASSERT_EQ(run.error(), "");
+  Scene& scene = run.scene();
+  // As a window does: drawn once the game is built, before the record has loaded.
+  ASSERT_GT(RenderSkinIcons(scene, [](Scene& stage, const std::string&) { return FakeDrawing(stage); }), 0);
+  ASSERT_GT(run.BootToMenu(), 0.0);
+  const SpriteLibrary& library = *scene.GetSystem<SpriteLibrary>();
+  const std::vector<StageColors>& palette = run.game().palet.stageColorsList;
+  ASSERT_GE(palette.size(), 3u);
+  DataManager& record = *DataManager::Instance;
+  const auto expectShown = [&](const glm::vec4& colour) {
+    int recoloured = 0;
+    for (const SpinnerProduct& product : Catalogue(scene).products) {
+      const glm::u8vec4 shown = library.Get(product.icon).texture->GetPixel(1, 2);
+      const bool takesColour = BuildSpinnerModel(product.spinnerObject).colorChange;
+      recoloured += takesColour;
+      EXPECT_LE(Off(shown, takesColour ? colour : glm::vec4(ownMark) / 255.0f), 1) << product.icon;
+    }
+    EXPECT_GE(recoloured, 8);
+  };
+  expectShown(palette[static_cast<std::size_t>(record.GetColorIndex())].playerColor);
+
+  const Texture& icon = *library.Get(Catalogue(scene).products.front().icon).texture;
+  const auto version = icon.version();
+  const int next = (record.GetColorIndex() + 2) % static_cast<int>(palette.size());
+  record.SetColorIndex(next);
+  run.Advance(GameRun::frame);
+  expectShown(palette[static_cast<std::size_t>(next)].playerColor);
+  EXPECT_GT(icon.version(), version) << "repainted in place, where the screens already show it";
+
+  record.SetColorIndex(static_cast<int>(palette.size()) + 4);
+  run.Advance(GameRun::frame);
+  expectShown(palette.front().playerColor);
 }
 
 TEST(SkinIcons, AFailedDrawingLeavesThePlaceholder) {
