@@ -70,7 +70,8 @@ SpinnerModelShape BuildTalon() {
   return shape;
 }
 
-// A water lily: five double petals round a gold stamen star and a pearl bud, on a green stalk.
+// A water lily: fifteen petals in two layers round a gold stamen star and a pearl bud, on a green
+// stalk.
 SpinnerModelShape BuildLotus() {
   const glm::vec4 rose(0.95f, 0.42f, 0.62f, 1.0f);
   SpinnerModelShape shape = Look("Lotus", rose);
@@ -78,12 +79,15 @@ SpinnerModelShape BuildLotus() {
   const Profile stalk = {{0.09f, 0.13f}, {0.2f, 0.22f}, {0.26f, 0.3f}, {0.27f, 0.34f}};
   shape.pieces.push_back(PlacePiece("Stalk", MakeLathe("Stalk", stalk, largeSegments),
                                     glm::vec4(0.3f, 0.62f, 0.36f, 1.0f), false));
-  MeshBuilder petal("Petal");
-  const std::vector<ExtrudeLayer> outer = {{0.0f, 0.3f}, {0.0f, 0.35f}, {0.02f, 0.38f}};
+  // Two petals splayed apart below and a short one over their root: fifteen in all.
+  MeshBuilder petals("Petals");
+  const std::vector<ExtrudeLayer> outer = {{0.0f, 0.3f}, {0.0f, 0.35f}, {0.015f, 0.38f}};
   const std::vector<ExtrudeLayer> inner = {{0.0f, 0.36f}, {0.0f, 0.4f}, {0.015f, 0.43f}};
-  petal.Append(MakeExtrusion("Outer", Petal(0.05f, 0.64f, 0.176f, 12), outer, 35.0f));
-  petal.Append(MakeExtrusion("Inner", Petal(0.08f, 0.5f, 0.12f, 10), inner, 35.0f));
-  for (ModelPiece& piece : PieceRing("Petal", petal.Build(35.0f), 5, rose, true))
+  const Outline wide = Petal(0.05f, 0.64f, 0.1f, 9);
+  for (float splay : {-0.24f, 0.24f})
+    petals.Append(MakeExtrusion("Outer", RotatedOutline(wide, splay), outer, 35.0f));
+  petals.Append(MakeExtrusion("Inner", Petal(0.08f, 0.44f, 0.085f, 8), inner, 35.0f));
+  for (ModelPiece& piece : PieceRing("Petals", petals.Build(35.0f), 5, rose, true))
     shape.pieces.push_back(std::move(piece));
   const float notch = glm::pi<float>() / 5.0f;
   const std::vector<ExtrudeLayer> star = {{0.0f, 0.36f}, {0.0f, 0.46f}, {0.03f, 0.5f}};

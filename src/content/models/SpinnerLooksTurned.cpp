@@ -93,10 +93,11 @@ SpinnerModelShape BuildSunburst() {
   return shape;
 }
 
-// A beast's egg: a ribbed shell in a collar of raked teeth, eight bone claws hooked the way it
-// spins and an obsidian point.
+// A beast's egg: a ribbed obsidian shell in a collar of raked bone teeth, eight claws hooked the
+// way it spins and a bone point.
 SpinnerModelShape BuildFang() {
   const glm::vec4 crimson(0.78f, 0.12f, 0.16f, 1.0f);
+  const glm::vec4 obsidian(0.16f, 0.12f, 0.2f, 1.0f);
   SpinnerModelShape shape = Look("Fang", crimson);
   shape.pieces.push_back(Tip(trim::graphite));
   const Profile egg = {{0.09f, 0.13f}, {0.22f, 0.2f},  {0.33f, 0.28f}, {0.39f, 0.36f}, {0.4f, 0.41f},
@@ -115,21 +116,20 @@ SpinnerModelShape BuildFang() {
         return loop;
       },
       50.0f);
-  shape.pieces.push_back(PlacePiece("Shell", shell, crimson, true));
+  shape.pieces.push_back(PlacePiece("Shell", shell, obsidian, false));
   const std::vector<ExtrudeLayer> collar = {{0.0f, 0.37f}, {0.0f, 0.45f}};
   shape.pieces.push_back(PlacePiece(
-      "Teeth", MakeExtrusion("Teeth", SawOutline(16, 0.435f, 0.38f), collar, 20.0f), trim::graphite, false));
+      "Teeth", MakeExtrusion("Teeth", SawOutline(16, 0.435f, 0.38f), collar, 20.0f), ivory, false));
   // A claw: a cone bent sideways along its length, pointing out of the collar.
   Mesh cone = MakeCone("Claw", 0.055f, 0.27f, 10);
   for (glm::vec3& p : cone.positions) p.x += 0.04f - 1.1f * p.y * p.y;
   MeshBuilder pair("Claws");
   for (float angle : {0.0f, glm::quarter_pi<float>()})
     pair.Append(cone, TurnY(angle) * At({0.0f, 0.41f, 0.36f}) * Outward());
-  for (ModelPiece& piece : PieceRing("Claws", pair.Build(50.0f), 4, ivory, false))
+  for (ModelPiece& piece : PieceRing("Claws", pair.Build(50.0f), 4, crimson, true))
     shape.pieces.push_back(std::move(piece));
   const Profile point = {{0.075f, 0.64f}, {0.0f, 0.8f}};
-  shape.pieces.push_back(
-      PlacePiece("Point", MakeLathe("Point", point, 4, 0.0f), glm::vec4(0.12f, 0.1f, 0.16f, 1.0f), false));
+  shape.pieces.push_back(PlacePiece("Point", MakeLathe("Point", point, 4, 0.0f), ivory, false));
   return shape;
 }
 
