@@ -48,6 +48,7 @@ class GameScreens {
   virtual void ClosePlayerDiesInstantCanvas() = 0;
   virtual void OpenReviveCanvas(std::string_view sentString, int rank, bool noads) = 0;
   virtual void CloseReviveCanvas() = 0;
+  /// The new-skin notification and rate-us wait their turn, and open over the menu.
   virtual void OpenNotificationPanel(std::string_view icon) = 0;
   virtual void OpenRateUsPanel() = 0;
 

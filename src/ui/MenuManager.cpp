@@ -57,8 +57,7 @@ void MenuManager::Init() {
   ColorPaletteButonStateCheck(shown);
   if (data) screens_.mainMenu.ShowWinCount(data->GetTotalWinCount());
   SetSkinsStore();
-  if (screens_.popups.ShowDailyBonus()) OpenDailyBonusPanelAfter(1.0);
-  if (screens_.popups.ShowLevelUp() && data) OpenLevelUpPanel(data->GetPlayerLevel());
+  screens_.popups.MenuOpened();
 }
 
 void MenuManager::Update() {
@@ -67,6 +66,7 @@ void MenuManager::Update() {
   const GameManager* game = GameManager::Instance;
   if (input && input->KeyPressed(Key::Escape) && (!game || game->gameState == GameState::inMenu))
     OnBackPressed();
+  screens_.popups.Update();
 }
 
 bool MenuManager::OnBackPressed() {
@@ -139,27 +139,17 @@ void MenuManager::OpenURL(std::string_view url) { screens_.mainMenu.OpenURL(url)
 
 // ---- the popups ------------------------------------------------------------------------------
 
-void MenuManager::OpenRateUsPanel() { screens_.popups.OpenRateUsPanel(); }
+void MenuManager::OpenRateUsPanel() { screens_.popups.AskForRateUs(); }
 void MenuManager::CloseRateUsPanel() { screens_.popups.CloseRateUsPanel(); }
 void MenuManager::OnRateUsButtonPressed() { screens_.popups.OnRateUsButtonPressed(); }
-void MenuManager::OpenNotificationPanel(std::string_view icon) {
-  screens_.popups.OpenNotificationPanel(icon);
-}
+void MenuManager::OpenNotificationPanel(std::string_view icon) { screens_.popups.AskForNotification(icon); }
 void MenuManager::CloseNotificationPanel() { screens_.popups.CloseNotificationPanel(); }
 void MenuManager::HideNewSkinBubble() { screens_.popups.HideNewSkinBubble(); }
-void MenuManager::OpenLevelUpPanel(int level) { screens_.popups.OpenLevelUpPanel(level); }
 void MenuManager::CloseLevelUpPanel() { screens_.popups.CloseLevelUpPanel(); }
 void MenuManager::OnCloseLevelUp() { screens_.popups.OnCloseLevelUp(); }
 void MenuManager::ShowLevelUpAtMenu(bool show) { screens_.popups.ShowLevelUp(show); }
-void MenuManager::OpenDailyBonusPanel() { screens_.popups.OpenDailyBonusPanel(); }
-void MenuManager::OpenDailyBonusPanelAfter(double seconds) {
-  screens_.popups.OpenDailyBonusPanelAfter(seconds);
-}
 void MenuManager::CloseDailyBonusPanel() { screens_.popups.CloseDailyBonusPanel(); }
 void MenuManager::OnDailyBonusConnectButtonPressed() { screens_.popups.OnDailyBonusConnectButtonPressed(); }
-void MenuManager::OpenTournamentRewardPopUp(int rewardedCoin) {
-  screens_.popups.OpenTournamentRewardPopUp(rewardedCoin);
-}
 void MenuManager::CloseTournamentRewardPopUp() { screens_.popups.CloseTournamentRewardPopUp(); }
 void MenuManager::OpenPauseCanvas() { screens_.popups.OpenPauseCanvas(); }
 void MenuManager::ClosePauseCanvas() { screens_.popups.ClosePauseCanvas(); }

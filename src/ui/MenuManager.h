@@ -68,22 +68,18 @@ class MenuManager : public Singleton<MenuManager>, public IManager, public GameS
   void OnRightArrowPressed();
   void SetPlayButtonInteractive(bool state);
   void OpenURL(std::string_view url);
-  // The popups (PopupScreen).
+  // The popups (PopupScreen); rate-us and the notification wait their turn over the menu.
   void OpenRateUsPanel() override;
   void CloseRateUsPanel();
   void OnRateUsButtonPressed();
   void OpenNotificationPanel(std::string_view icon) override;
   void CloseNotificationPanel();
   void HideNewSkinBubble() override;
-  void OpenLevelUpPanel(int level);
   void CloseLevelUpPanel();
   void OnCloseLevelUp();
   void ShowLevelUpAtMenu(bool show) override;
-  void OpenDailyBonusPanel();
-  void OpenDailyBonusPanelAfter(double seconds);
   void CloseDailyBonusPanel();
   void OnDailyBonusConnectButtonPressed();
-  void OpenTournamentRewardPopUp(int rewardedCoin);
   void CloseTournamentRewardPopUp();
   void OpenPauseCanvas() override;
   void ClosePauseCanvas() override;

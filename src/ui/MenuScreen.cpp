@@ -182,7 +182,7 @@ void MenuScreen::OpenMainMenu() {
 void MenuScreen::CloseMainMenu() {
   if (widgets.menuCanvas) widgets.menuCanvas->alpha = 0.0f;
   menu_.CloseQozSettings();
-  menu_.CloseNotificationPanel();
+  menu_.Screens().popups.MenuClosing();
   if (widgets.menuCanvas) widgets.menuCanvas->gameObject().SetActive(false);
 }
 

@@ -30,11 +30,6 @@ Routine CloseLevelUpLater(MenuManager& menu) {
   menu.CloseLevelUpPanel();
 }
 
-Routine OpenDailyBonusLater(MenuManager& menu, double seconds) {
-  co_await Wait(seconds);
-  menu.OpenDailyBonusPanel();
-}
-
 /// Fades `backdrop` to `alpha` over 0.1 s.
 void FadeTo(TweenSystem& tweens, CanvasGroup* backdrop, float alpha) {
   tweens.To([backdrop] { return backdrop->alpha; }, [backdrop](float a) { backdrop->alpha = a; }, alpha, 0.1)
@@ -49,8 +44,6 @@ void PopupScreen::OpenRateUsPanel() {
     if (TweenSystem* tweens = menu_.scene().GetSystem<TweenSystem>()) tweens->Restart(tween_id::rateUsPop);
     canvas->alpha = 1.0f;
   }
-  // Offered once in the player's life, whether or not the player rates.
-  if (DataManager::Instance) DataManager::Instance->SetIsRated(true);
 }
 
 void PopupScreen::CloseRateUsPanel() { CloseCanvas(widgets.rateUsCanvas, tween_id::rateUsPop); }
@@ -63,8 +56,6 @@ void PopupScreen::OnRateUsButtonPressed() {
 void PopupScreen::OpenNotificationPanel(std::string_view icon) {
   GameObject* panel = widgets.notificationPanel.Get();
   SetActive(panel, true);
-  SetActive(widgets.store2NotifyBubble, true);
-  SetActive(widgets.notifyBubble, true);
   if (widgets.notificationImage) widgets.notificationImage->sprite = std::string(icon);
   TweenSystem* tweens = menu_.scene().GetSystem<TweenSystem>();
   if (!panel || !tweens) return;
@@ -103,7 +94,11 @@ void PopupScreen::OpenLevelUpPanel(int level) {
 
 void PopupScreen::CloseLevelUpPanel() { CloseCanvas(widgets.levelUpHolder); }
 
-void PopupScreen::OnCloseLevelUp() { menu_.StartRoutine(CloseLevelUpLater(menu_)); }
+void PopupScreen::OnCloseLevelUp() {
+  // Answered: the next popup waits for the panel to go, and a menu left meanwhile does not bring it back.
+  if (queue_.Showing() == MenuPopup::levelUp) queue_.Closed();
+  menu_.StartRoutine(CloseLevelUpLater(menu_));
+}
 
 void PopupScreen::OpenDailyBonusPanel() {
   CanvasGroup* backdrop = widgets.dailyBonusBackground.Get();
@@ -122,10 +117,6 @@ void PopupScreen::OpenDailyBonusPanel() {
         .SetEase(Ease::OutBack)
         .SetTarget(*card);
   }
-}
-
-void PopupScreen::OpenDailyBonusPanelAfter(double seconds) {
-  menu_.StartRoutine(OpenDailyBonusLater(menu_, seconds));
 }
 
 void PopupScreen::CloseDailyBonusPanel() {

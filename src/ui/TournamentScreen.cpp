@@ -51,15 +51,15 @@ void TournamentScreen::OnTournamentCollectButtonPressed() {
     Log::Warn(tag, "No bonus to collect: the Final is not won, or its bonus was taken");
     return;
   }
-  // The popup still open means this bonus is drawn and shown already; a second draw would be
+  // The popup still waiting or open means this bonus is drawn already; a second draw would be
   // stored by the OK button on top of the first.
-  const CanvasGroup* popUp = menu_.Screens().popups.widgets.tournamentRewardPopUp.Get();
-  if (popUp && popUp->gameObject().activeSelf()) return;
+  PopupScreen& popups = menu_.Screens().popups;
+  if (popups.TournamentRewardAsked()) return;
 
   const auto& amounts = tournament->possibleCoinsArrray;
   const int amount = amounts[static_cast<std::size_t>(
       Device::Of(menu_.scene()).random.Index(static_cast<int>(amounts.size())))];
-  menu_.OpenTournamentRewardPopUp(amount);
+  popups.AskForTournamentReward(amount);
   menu_.CoinCount(SaturatingAdd(menu_.CoinCount(), amount));  // shown only; the OK button stores it
   if (tournament->tournamentCollectBonusButton)
     tournament->tournamentCollectBonusButton->gameObject().SetActive(false);

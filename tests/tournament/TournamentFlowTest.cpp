@@ -34,6 +34,7 @@ TEST(TournamentFlow, FiveWinsFromRoundOneEndTheTournamentAndItsBonusIsStoredByOk
   EXPECT_TRUE(TournamentRun::Shown(t.tournamentCollectBonusButton));
   EXPECT_FALSE(TournamentRun::Shown(t.tournamentPlayButton));
 
+  run.menu->CloseRateUsPanel();  // the fifth win's question, answered before the bonus is collected
   const int storedCoins = run.data->GetCoinCount();
   run.menu->OnTournamentCollectButtonPressed();
   const int amount = ShownReward(run);

@@ -1,5 +1,6 @@
-// The menu's panels in the running game: the daily bonus of a new day, the level-up panel after a
-// level gain, the rate button's store page and the hidden tuning panel.
+// The menu's panels in the running game: the popups taking turns over the menu, the daily bonus of
+// a new day, the level-up panel after a level gain, the rate button's store page and the hidden
+// tuning panel.
 #include <chrono>
 #include <string>
 #include <vector>
@@ -35,6 +36,12 @@ bool Shown(const CanvasGroup* canvas) {
 
 class Popups : public ::testing::Test {
  protected:
+  /// A popup of the menu's turns: the object that shows it and the button that answers it.
+  struct MenuPopupShown {
+    const char* name;
+    const GameObject* widget;
+    const char* answer;
+  };
   void Start(Clock::Utc now = MorningOfTheTenth()) {
     run_.reset();
     run_ = std::make_unique<GameRun>(folder_.path(), GameSceneOptions{}, 7, now);
@@ -42,10 +49,67 @@ class Popups : public ::testing::Test {
     ASSERT_GT(run_->BootToMenu(), 0.0);
   }
   PopupScreen& popups() { return run_->screens().popups; }
+  /// The menu's popups that show now.
+  std::vector<MenuPopupShown> MenuPopupsShown() {
+    const PopupWidgets& w = popups().widgets;
+    const MenuPopupShown all[] = {
+        {"TournamentReward", &w.tournamentRewardPopUp->gameObject(), "TournamentRewardOkButton"},
+        {"LevelUp", &w.levelUpHolder->gameObject(), "LevelUpOkButton"},
+        {"NewSkin", w.notificationPanel.Get(), nullptr},
+        {"DailyBonus", &w.dailyBonusBackground->gameObject(), "DailyBonusCollectButton"},
+        {"RateUs", &w.rateUsCanvas->gameObject(), "RateUsLaterButton"},
+    };
+    std::vector<MenuPopupShown> shown;
+    for (const MenuPopupShown& popup : all)
+      if (popup.widget->activeSelf()) shown.push_back(popup);
+    return shown;
+  }
   const TuningWidgets& tuning() { return run_->screens().tuning.widgets; }
   TempFolder folder_;
   std::unique_ptr<GameRun> run_;
 };
+
+// A new day's first match that gains a level, unlocks a skin and is the fifth win: nothing opens
+// during the match or on its end card, then over the menu one popup at a time, each once the one
+// before has gone.
+TEST_F(Popups, TakeTurnsOverTheMenuAndNeverOpenOverAMatchOrAnEndCard) {
+  Start();
+  Start(MorningOfTheTenth() + std::chrono::hours{24});
+  ProgressManager& progress = *ProgressManager::Instance;
+  progress.playerEXP = progress.nextLevelEXPReq - 1;
+  progress.totalKillCount = 25;
+  progress.totalWinCount = 4;
+  DataManager::Instance->SetTotalWinCount(4);
+  UiEvents& ui = *run_->scene().GetSystem<UiEvents>();
+  ASSERT_TRUE(ui.Press("PlayButton")) << "pressed within the second the daily bonus waits";
+
+  GameManager& game = run_->game();
+  const auto nothingShown = [&] { return MenuPopupsShown().empty(); };
+  ASSERT_GT(run_->RunUntil([&] { return !nothingShown() || game.gameState == GameState::inGame; }, 10.0),
+            0.0);
+  EXPECT_TRUE(nothingShown()) << "the count-down";
+  EXPECT_LT(run_->RunUntil([&] { return !nothingShown(); }, 2.0), 0.0) << "the match";
+  game.EndMatch();
+  ASSERT_TRUE(ProgressManager::Instance->win) << "the player, first to join, is left standing";
+  EXPECT_TRUE(DataManager::Instance->IsRated()) << "rate-us counts as offered at the win itself";
+  EXPECT_LT(run_->RunUntil([&] { return !nothingShown(); }, 2.0), 0.0) << "the end card";
+
+  ASSERT_TRUE(ui.Press("ContinueButton"));
+  std::vector<std::string> order;
+  run_->RunUntil(
+      [&] {
+        const std::vector<MenuPopupShown> shown = MenuPopupsShown();
+        EXPECT_LE(shown.size(), 1u) << "at " << run_->time();
+        if (shown.empty() || (!order.empty() && order.back() == shown.front().name)) return false;
+        order.push_back(shown.front().name);
+        if (shown.front().answer) {
+          EXPECT_TRUE(ui.Press(shown.front().answer)) << shown.front().name;
+        }
+        return order.size() == 4;
+      },
+      20.0);
+  EXPECT_EQ(order, (std::vector<std::string>{"LevelUp", "NewSkin", "DailyBonus", "RateUs"}));
+}
 
 TEST_F(Popups, TheDailyBonusComesWithANewDayStaysUntilTakenAndPaysOneThousandStoredAtOnce) {
   Start();
