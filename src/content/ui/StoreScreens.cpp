@@ -43,12 +43,9 @@ UiImage& Bar(UiBuilder& ui, Transform& parent, std::string name, const Place& pl
   return fill;
 }
 
-/// A round close button with a cross in the top-right corner of `parent`.
+/// A round close button in the top-right corner of `parent`.
 Button* CloseButton(UiBuilder& ui, Transform& parent, std::string name, glm::vec2 at) {
-  ButtonParts close = ui.MakeButton(std::move(name), parent, Place::At(topRight, at, {120.0f, 120.0f}),
-                                    style::pink, "circle");
-  ui.Label("Cross", *close.content, Place::Fill(), "\xC3\x97", 84.0f);  // U+00D7, the multiplication sign
-  return close.button;
+  return &ui.CrossButton(std::move(name), parent, Place::At(topRight, at, {120.0f, 120.0f}), style::pink);
 }
 
 void BuildSkinDisplay(ScreenBuild& build, Transform& screen) {

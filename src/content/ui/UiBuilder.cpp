@@ -118,6 +118,13 @@ ButtonParts UiBuilder::MakeButton(std::string name, Transform& parent, const Pla
   return {&button, &face, &face.gameObject().transform()};
 }
 
+Button& UiBuilder::CrossButton(std::string name, Transform& parent, const Place& place,
+                               const glm::vec4& colour) {
+  ButtonParts cross = MakeButton(std::move(name), parent, place, colour, "circle");
+  Label("Cross", *cross.content, Place::Fill(), "\xC3\x97", 0.7f * place.size.y);
+  return *cross.button;
+}
+
 ButtonParts UiBuilder::CaptionButton(std::string name, Transform& parent, const Place& place,
                                      const glm::vec4& colour, std::string_view caption, std::string id,
                                      float size) {

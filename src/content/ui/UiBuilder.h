@@ -89,6 +89,9 @@ class UiBuilder {
   /// for the press animation unless `pressAnimation` is false.
   ButtonParts MakeButton(std::string name, Transform& parent, const Place& place, const glm::vec4& colour,
                          std::string_view sprite = "button", bool pressAnimation = true);
+  /// A round button with a cross (U+00D7, the multiplication sign) on it, for closing what it
+  /// sits on.
+  Button& CrossButton(std::string name, Transform& parent, const Place& place, const glm::vec4& colour);
   /// A button with a centred caption, localized from `id` when given.
   ButtonParts CaptionButton(std::string name, Transform& parent, const Place& place, const glm::vec4& colour,
                             std::string_view caption, std::string id, float size = 64.0f);
