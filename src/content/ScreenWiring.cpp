@@ -67,6 +67,7 @@ void WirePopups(const ScreenSet& screens, MenuManager* m, GameManager* g) {
   OnClick(popups.rateUsRate.Get(), [m] { m->OnRateUsButtonPressed(); });
   OnClick(popups.dailyBonusCollect.Get(), [m] { m->OnDailyBonusConnectButtonPressed(); });
   OnClick(popups.notification.Get(), [m] { m->OnNotificationButtonPressed(); });
+  OnClick(popups.notificationClose.Get(), [m] { m->Screens().popups.DismissNotification(); });
   const ReviveWidgets& revive = screens.revive.widgets;
   OnClick(revive.reviveWatchLater.Get(), [m] { m->OnReviveButtonPressed(); });
   OnClick(revive.reviveNoAds.Get(), [m] { m->OnReviveButtonPressedNoAds(); });

@@ -24,6 +24,8 @@ namespace {
 constexpr int dailyBonusCoins = 1000;
 /// How far the daily bonus card travels, in the popup's local units.
 constexpr float dailyBonusTravel = 1500.0f;
+/// How far the new-skin banner comes down from above the screen's top edge.
+constexpr float notificationTravel = 250.0f;
 
 Routine CloseLevelUpLater(MenuManager& menu) {
   co_await Wait(1.0);
@@ -55,24 +57,48 @@ void PopupScreen::OnRateUsButtonPressed() {
 
 void PopupScreen::OpenNotificationPanel(std::string_view icon) {
   GameObject* panel = widgets.notificationPanel.Get();
-  SetActive(panel, true);
+  if (!panel) return;
+  Transform& moved = panel->transform();
+  if (!notificationRest_) notificationRest_ = moved.localPosition();
+  panel->SetActive(true);
   if (widgets.notificationImage) widgets.notificationImage->sprite = std::string(icon);
   TweenSystem* tweens = menu_.scene().GetSystem<TweenSystem>();
-  if (!panel || !tweens) return;
-  Transform& moved = panel->transform();
-  tweens->LocalMove(moved, glm::vec3(0.0f, -250.0f, 0.0f), 0.5)
-      .SetRelative()
+  if (!tweens) return;
+  tweens->Kill(tween_id::notifyBack);
+  moved.SetLocalPosition(*notificationRest_);
+  tweens->LocalMove(moved, *notificationRest_ - glm::vec3(0.0f, notificationTravel, 0.0f), 0.5)
       .SetEase(Ease::OutCirc)
       .SetDelay(0.05)
       .SetId(tween_id::notify);
-  tweens->LocalMove(moved, glm::vec3(0.0f, 250.0f, 0.0f), 0.5)
-      .SetRelative()
-      .SetDelay(2.0)
+}
+
+void PopupScreen::DismissNotification() {
+  GameObject* panel = widgets.notificationPanel.Get();
+  if (!panel || !panel->activeSelf()) return;
+  if (queue_.Showing() == MenuPopup::newSkin) queue_.Closed();
+  TweenSystem* tweens = menu_.scene().GetSystem<TweenSystem>();
+  if (!tweens || !notificationRest_) {
+    CloseNotificationPanel();
+    return;
+  }
+  if (tweens->IsTweening(tween_id::notifyBack)) return;  // on its way already
+  tweens->Kill(tween_id::notify);
+  tweens->LocalMove(panel->transform(), *notificationRest_, 0.3)
+      .SetEase(Ease::InCirc)
       .SetId(tween_id::notifyBack)
       .OnComplete([this] { CloseNotificationPanel(); });
 }
 
-void PopupScreen::CloseNotificationPanel() { SetActive(widgets.notificationPanel, false); }
+void PopupScreen::CloseNotificationPanel() {
+  GameObject* panel = widgets.notificationPanel.Get();
+  if (!panel) return;
+  if (TweenSystem* tweens = menu_.scene().GetSystem<TweenSystem>()) {
+    tweens->Kill(tween_id::notify);
+    tweens->Kill(tween_id::notifyBack);
+  }
+  if (notificationRest_) panel->transform().SetLocalPosition(*notificationRest_);
+  panel->SetActive(false);
+}
 
 void PopupScreen::HideStoreBubble() { SetActive(widgets.store2NotifyBubble, false); }
 
@@ -168,6 +194,8 @@ bool PopupScreen::Back() {
     CloseRateUsPanel();
   } else if (IsOpen(widgets.levelUpHolder)) {
     CloseLevelUpPanel();
+  } else if (IsOpen(widgets.notificationPanel) && queue_.Showing() == MenuPopup::newSkin) {
+    DismissNotification();
   } else {
     return false;
   }

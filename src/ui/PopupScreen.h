@@ -7,8 +7,11 @@
 #include "platform/time/Time.h"
 #include "ui/PopupQueue.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include <glm/glm.hpp>
 
 namespace whirl {
 
@@ -25,11 +28,12 @@ struct PopupWidgets {
   Ref<Button> rateUsRate;
   Ref<Button> rateUsClose;
 
-  /// The new-skin notification, which is one button, and the marks it leaves on the menu's
-  /// store button and skin arrow.
+  /// The new-skin notification, a banner that is one button with a cross to dismiss it, and the
+  /// marks it leaves on the menu's store button and skin arrow.
   ObjectRef notificationPanel;
   Ref<UiImage> notificationImage;
   Ref<Button> notification;
+  Ref<Button> notificationClose;
   ObjectRef store2NotifyBubble;
   ObjectRef notifyBubble;
 
@@ -86,6 +90,9 @@ class PopupScreen {
   void CloseRateUsPanel();
   /// Opens `storePageUrl` in the browser and closes the rate-us panel.
   void OnRateUsButtonPressed();
+  /// The banner's cross, and its press: it slides away and counts as seen.
+  void DismissNotification();
+  /// Takes the banner away at once, back to where it waits above the screen.
   void CloseNotificationPanel();
   /// Takes the new-skin mark off the store button (the store has been looked at).
   void HideStoreBubble();
@@ -101,7 +108,8 @@ class PopupScreen {
   void CloseTournamentRewardPopUp();
   void OpenPauseCanvas();
   void ClosePauseCanvas();
-  /// Escape: closes rate-us, else level-up; false when neither was open.
+  /// Escape: closes rate-us, else level-up, else dismisses the new-skin banner; false when none
+  /// was open.
   bool Back();
 
   PopupWidgets widgets;
@@ -139,6 +147,8 @@ class PopupScreen {
   int levelHeard_ = 0;
   /// Game time before which the daily bonus does not open: a second after the menu was built.
   Micros dailyBonusFrom_ = 0;
+  /// Where the new-skin banner waits above the screen, as first found.
+  std::optional<glm::vec3> notificationRest_;
 };
 
 }  // namespace whirl

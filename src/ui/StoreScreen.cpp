@@ -238,6 +238,7 @@ void StoreScreen::WearSkin(int index) {
 }
 
 void StoreScreen::OnNotificationButtonPressed() {
+  menu_.Screens().popups.DismissNotification();
   menu_.Screens().popups.HideStoreBubble();
   const SpinnerMarketList* catalogue = Catalogue();
   const DataManager* data = DataManager::Instance;

@@ -55,7 +55,7 @@ class Popups : public ::testing::Test {
     const MenuPopupShown all[] = {
         {"TournamentReward", &w.tournamentRewardPopUp->gameObject(), "TournamentRewardOkButton"},
         {"LevelUp", &w.levelUpHolder->gameObject(), "LevelUpOkButton"},
-        {"NewSkin", w.notificationPanel.Get(), nullptr},
+        {"NewSkin", w.notificationPanel.Get(), "NotificationCloseButton"},
         {"DailyBonus", &w.dailyBonusBackground->gameObject(), "DailyBonusCollectButton"},
         {"RateUs", &w.rateUsCanvas->gameObject(), "RateUsLaterButton"},
     };
@@ -102,13 +102,51 @@ TEST_F(Popups, TakeTurnsOverTheMenuAndNeverOpenOverAMatchOrAnEndCard) {
         EXPECT_LE(shown.size(), 1u) << "at " << run_->time();
         if (shown.empty() || (!order.empty() && order.back() == shown.front().name)) return false;
         order.push_back(shown.front().name);
-        if (shown.front().answer) {
-          EXPECT_TRUE(ui.Press(shown.front().answer)) << shown.front().name;
-        }
+        EXPECT_TRUE(ui.Press(shown.front().answer)) << shown.front().name;
         return order.size() == 4;
       },
       20.0);
   EXPECT_EQ(order, (std::vector<std::string>{"LevelUp", "NewSkin", "DailyBonus", "RateUs"}));
+}
+
+TEST_F(Popups, TheNewSkinNoticeStaysUntilDismissedAndCanBePressedOverAnyBackdrop) {
+  Start();
+  UiEvents& ui = *run_->scene().GetSystem<UiEvents>();
+  const PopupWidgets& w = popups().widgets;
+  run_->menu().OpenNotificationPanel("star");
+  run_->Advance(10.0);
+  ASSERT_TRUE(w.notificationPanel->activeSelf()) << "still there after ten seconds";
+  ASSERT_TRUE(ui.Press("SettingsButton"));
+  run_->Advance(0.5);
+  EXPECT_TRUE(ui.Reachable(*w.notification)) << "a tap on it reaches it over the settings' backdrop";
+  EXPECT_TRUE(ui.Reachable(*w.notificationClose));
+
+  ASSERT_TRUE(ui.Press("NotificationCloseButton"));
+  run_->Advance(0.4);
+  EXPECT_FALSE(w.notificationPanel->activeSelf());
+  run_->menu().Init();
+  run_->Advance(1.0);
+  EXPECT_FALSE(w.notificationPanel->activeSelf()) << "dismissed for good";
+}
+
+TEST_F(Popups, TheNewSkinNoticeStepsAsideForTheTournamentsBonusAndForAMatchAndComesBack) {
+  Start();
+  const PopupWidgets& w = popups().widgets;
+  run_->menu().OpenNotificationPanel("star");
+  run_->Advance(1.0);
+  popups().AskForTournamentReward(1500);
+  EXPECT_FALSE(w.notificationPanel->activeSelf());
+  EXPECT_TRUE(Shown(w.tournamentRewardPopUp.Get())) << "the bonus asked for by a press shows at once";
+  ASSERT_TRUE(Named(*run_, "TournamentRewardOkButton").Click());
+  run_->Advance(GameRun::frame);
+  EXPECT_TRUE(w.notificationPanel->activeSelf()) << "back once the bonus is taken";
+
+  ASSERT_GT(run_->PlayUntilStarted(), 0.0);
+  EXPECT_FALSE(w.notificationPanel->activeSelf()) << "not over the match";
+  run_->game().EndMatch();
+  ASSERT_TRUE(Named(*run_, "ContinueButton").Click());
+  run_->Advance(1.0);
+  EXPECT_TRUE(w.notificationPanel->activeSelf()) << "back at the next menu, not yet seen";
 }
 
 TEST_F(Popups, TheDailyBonusComesWithANewDayStaysUntilTakenAndPaysOneThousandStoredAtOnce) {

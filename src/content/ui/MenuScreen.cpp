@@ -1,6 +1,6 @@
 // The main menu: the header with level, wins, coins and crowns, the display name, the side
 // buttons, the skin arrows and the play button, with the middle of the screen left clear for the
-// spinner on its stage; the new-skin notification and the tuning panel live on it too.
+// spinner on its stage; the tuning panel lives on it too.
 #include "content/ui/ScreenParts.h"
 #include "content/ui/ScreenStyle.h"
 #include "data/DisplayName.h"
@@ -180,28 +180,6 @@ void BuildPlayButton(ScreenBuild& build, Transform& screen) {
   menu.playButtonLockImageObject = &lock.gameObject();
 }
 
-void BuildNotification(ScreenBuild& build, Transform& screen) {
-  UiBuilder& ui = build.ui;
-  PopupWidgets& popups = build.screens.popups.widgets;
-  UiImage& panel =
-      ui.Image("NotificationPanel", screen, Place::At({0.5f, 1.0f}, {0.0f, -40.0f}, {780.0f, 190.0f}),
-               "panel", style::cardLight);
-  GameObject& object = panel.gameObject();
-  // Waits above the screen's top edge; the opening slide brings it down by 250 and back.
-  object.transform().SetLocalPosition(glm::vec3(0.0f, 250.0f, 0.0f));
-  popups.notification = &object.AddComponent<Button>();
-  UiImage& frame = ui.Image("IconFrame", object.transform(),
-                            Place::At({0.0f, 0.5f}, {24.0f, 0.0f}, {150.0f, 150.0f}), "circle", style::blue);
-  frame.raycastTarget = false;
-  popups.notificationImage =
-      &ui.Icon("NotificationImage", frame.gameObject().transform(), Place::Fill(16.0f), "star");
-  Text& text = ui.Label("Message", object.transform(), Place::Fill({200.0f, 10.0f, 30.0f, 10.0f}),
-                        "New skin unlocked!", 46.0f, style::ink);
-  ui.Localize(text, "new_skin");
-  object.SetActive(false);
-  popups.notificationPanel = &object;
-}
-
 void BuildTuningToggle(ScreenBuild& build, Transform& screen) {
   // Unmarked and out of the way: testers know the corner.
   ButtonParts toggle =
@@ -224,7 +202,6 @@ void BuildMenuScreen(ScreenBuild& build) {
   BuildArrows(build, t);
   BuildPlayButton(build, t);
   BuildStoreScreens(build, t);
-  BuildNotification(build, t);
   BuildTuningPanel(build, t);
 }
 

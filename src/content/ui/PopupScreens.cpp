@@ -1,5 +1,6 @@
 // The popups that open over the other screens: the level-up, daily bonus, revive, rate-us,
-// tournament reward and pause popups, each a dim backdrop under a card.
+// tournament reward and pause popups, each a dim backdrop under a card, and the new-skin
+// notification, a banner over every screen.
 #include <string>
 #include <utility>
 
@@ -161,6 +162,33 @@ void BuildPause(ScreenBuild& build) {
 }
 
 }  // namespace
+
+void BuildNotification(ScreenBuild& build) {
+  UiBuilder& ui = build.ui;
+  PopupWidgets& popups = build.screens.popups.widgets;
+  // A layer of its own over the popups and the settings, so that no backdrop covers the banner;
+  // only the banner takes taps.
+  Transform& layer = ui.Screen("NotificationScreen", build.root).gameObject().transform();
+  UiImage& panel = ui.Image("NotificationPanel", layer, Place::At(top, {0.0f, -40.0f}, {780.0f, 190.0f}),
+                            "panel", style::cardLight);
+  GameObject& object = panel.gameObject();
+  // Waits above the screen's top edge; the opening slide brings it down by 250.
+  object.transform().SetLocalPosition(glm::vec3(0.0f, 250.0f, 0.0f));
+  popups.notification = &object.AddComponent<Button>();
+  UiImage& frame = ui.Image("IconFrame", object.transform(),
+                            Place::At({0.0f, 0.5f}, {24.0f, 0.0f}, {150.0f, 150.0f}), "circle", style::blue);
+  frame.raycastTarget = false;
+  popups.notificationImage =
+      &ui.Icon("NotificationImage", frame.gameObject().transform(), Place::Fill(16.0f), "star");
+  Text& text = ui.Label("Message", object.transform(), Place::Fill({200.0f, 10.0f, 130.0f, 10.0f}),
+                        "New skin unlocked!", 46.0f, style::ink);
+  ui.Localize(text, "new_skin");
+  popups.notificationClose =
+      &ui.CrossButton("NotificationCloseButton", object.transform(),
+                      Place::At({1.0f, 0.5f}, {-24.0f, 0.0f}, {96.0f, 96.0f}), style::grey);
+  object.SetActive(false);
+  popups.notificationPanel = &object;
+}
 
 void BuildPopups(ScreenBuild& build) {
   BuildTournamentScreen(build);

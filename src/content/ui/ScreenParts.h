@@ -53,6 +53,8 @@ void BuildEndGameScreen(ScreenBuild& build);
 void BuildPopups(ScreenBuild& build);
 /// The tournament screen, under the popups; hands its parts over in BuiltScreens::tournament.
 void BuildTournamentScreen(ScreenBuild& build);
+/// The new-skin notification's banner, on a layer of its own over the popups and the settings.
+void BuildNotification(ScreenBuild& build);
 void BuildLoader(ScreenBuild& build);
 /// The settings screen, a popup of its own over the menu.
 void BuildSettingsScreen(ScreenBuild& build);

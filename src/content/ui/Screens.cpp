@@ -51,7 +51,7 @@ BuiltScreens BuildScreens(Scene& scene, MenuManager& menu) {
   UiBuilder ui(scene, out.localizedTexts, screens.mainMenu.widgets.buttons);
   ScreenBuild build{ui, screens, out, root.transform()};
   // Drawing order is making order: the menu at the bottom, then the match, the results, the
-  // popups, and the loader over everything while the game boots.
+  // popups, the new-skin banner, and the loader over everything while the game boots.
   BuildMenuScreen(build);
   BuildPreGameScreen(build);
   BuildHud(build);
@@ -59,6 +59,7 @@ BuiltScreens BuildScreens(Scene& scene, MenuManager& menu) {
   BuildEndGameScreen(build);
   BuildPopups(build);
   BuildSettingsScreen(build);
+  BuildNotification(build);
   BuildLoader(build);
   if (TweenSystem* tweens = scene.GetSystem<TweenSystem>()) AuthorScreenTweens(*tweens, build);
 

@@ -145,8 +145,10 @@ TEST_F(ScreensPicture, TheOtherScreensDraw) {
   });
   shot("screens-menu-popups", [](ScreensFixture& ui) {
     ui.Open(ui.mainMenu.menuCanvas.Get());
-    ui.popups.notificationPanel->SetActive(true);
     ui.Open(ui.popups.rateUsCanvas.Get());
+    // The new-skin banner slid down into view, over the popup's backdrop.
+    ui.popups.notificationPanel->SetActive(true);
+    ui.popups.notificationPanel->transform().SetLocalPosition(glm::vec3(0.0f));
   });
   shot("screens-tuning", [](ScreensFixture& ui) {
     ui.Open(ui.mainMenu.menuCanvas.Get());

@@ -110,6 +110,7 @@ TEST(Screens, EveryWidgetOfEveryScreenIsSet) {
       SET(popups, notificationPanel),
       SET(popups, notificationImage),
       SET(popups, notification),
+      SET(popups, notificationClose),
       SET(popups, store2NotifyBubble),
       SET(popups, notifyBubble),
       SET(popups, levelUpHolder),
