@@ -20,6 +20,24 @@ glm::mat4 ParticleSystem::particleToWorld() const {
   return worldSpace ? glm::mat4(1.0f) : transform().localToWorld();
 }
 
+ParticleSystem::Quad ParticleSystem::QuadOf(int i, const glm::mat4& toWorld, const glm::vec3& right,
+                                            const glm::vec3& up) const {
+  const Particle& p = particle(i);
+  const glm::vec3 centre = glm::vec3(toWorld * glm::vec4(p.position, 1.0f));
+  const float half = 0.5f * p.size;
+  glm::vec3 across = right * half, upward = up * half;
+  if (p.rotation != 0.0f) {
+    const float c = std::cos(glm::radians(p.rotation)), s = std::sin(glm::radians(p.rotation));
+    across = (right * c + up * s) * half;
+    upward = (up * c - right * s) * half;
+  }
+  glm::vec4 color = p.color;
+  if (fadeOut && p.lifetime > 0.0f) color.a *= 1.0f - std::clamp(p.age / p.lifetime, 0.0f, 1.0f);
+  return {{centre - across - upward, centre + across - upward, centre + across + upward,
+           centre - across + upward},
+          color};
+}
+
 void ParticleSystem::Awake() { pool_.resize(static_cast<std::size_t>(std::max(maxParticles, 0))); }
 
 void ParticleSystem::OnEnable() {

@@ -82,6 +82,11 @@ class ParticleSystem : public Component {
   bool fadeOut = true;
   /// Shared image; null draws plain squares.
   std::shared_ptr<const Texture> texture;
+  /// Drawn with the widgets instead of in the 3D picture: over every canvas whose sort order is
+  /// at most `sortingOrder` and under the others, in front of any 3D object (confetti over a
+  /// result screen's backdrop). A scene without a canvas draws none of them.
+  bool overCanvases = false;
+  int sortingOrder = 0;
   /// Seeds the generator at the first Play.
   std::uint32_t seed = 1;
 
@@ -100,6 +105,16 @@ class ParticleSystem : public Component {
   /// Turns particle positions into world space: identity when `worldSpace`, else the object's
   /// local-to-world matrix.
   glm::mat4 particleToWorld() const;
+
+  /// A particle as drawn: a square facing the picture, turned by its rotation, in world space,
+  /// and its colour, faded over its life when `fadeOut`.
+  struct Quad {
+    /// Counter-clockwise as seen, from the bottom-left corner (texture coordinates 0,0).
+    glm::vec3 corners[4];
+    glm::vec4 color;
+  };
+  /// Particle `i` for a camera whose right and up axes are given; `toWorld` is particleToWorld().
+  Quad QuadOf(int i, const glm::mat4& toWorld, const glm::vec3& right, const glm::vec3& up) const;
 
  protected:
   /// Allocates the pool.

@@ -47,7 +47,7 @@ int EffectRenderer::Draw(const RenderWorld& world, const Camera& camera, const g
   }
   const glm::vec3 right = eye.right(), up = eye.up();
   for (const ParticleSystem* system : world.particleSystems()) {
-    if (system->aliveCount() == 0) continue;
+    if (system->aliveCount() == 0 || system->overCanvases) continue;  // the widgets' pass draws those
     batch.UseTexture(textures.Get(system->texture));
     AddParticles(*system, right, up);
   }
@@ -103,21 +103,11 @@ void EffectRenderer::AddTrail(const TrailRenderer& trail, const glm::vec3& camer
 void EffectRenderer::AddParticles(const ParticleSystem& system, const glm::vec3& right, const glm::vec3& up) {
   const glm::mat4 toWorld = system.particleToWorld();
   for (int i = 0; i < system.aliveCount(); ++i) {
-    const ParticleSystem::Particle& p = system.particle(i);
-    const glm::vec3 centre = glm::vec3(toWorld * glm::vec4(p.position, 1.0f));
-    const float half = 0.5f * p.size;
-    glm::vec3 across = right * half, upward = up * half;
-    if (p.rotation != 0.0f) {
-      const float c = std::cos(glm::radians(p.rotation)), s = std::sin(glm::radians(p.rotation));
-      across = (right * c + up * s) * half;
-      upward = (up * c - right * s) * half;
-    }
-    glm::vec4 color = p.color;
-    if (system.fadeOut && p.lifetime > 0.0f) color.a *= 1.0f - std::clamp(p.age / p.lifetime, 0.0f, 1.0f);
-    const std::uint32_t a = batch_->AddVertex(centre - across - upward, {0, 0}, color);
-    batch_->AddVertex(centre + across - upward, {1, 0}, color);
-    batch_->AddVertex(centre + across + upward, {1, 1}, color);
-    batch_->AddVertex(centre - across + upward, {0, 1}, color);
+    const ParticleSystem::Quad quad = system.QuadOf(i, toWorld, right, up);
+    const std::uint32_t a = batch_->AddVertex(quad.corners[0], {0, 0}, quad.color);
+    batch_->AddVertex(quad.corners[1], {1, 0}, quad.color);
+    batch_->AddVertex(quad.corners[2], {1, 1}, quad.color);
+    batch_->AddVertex(quad.corners[3], {0, 1}, quad.color);
     batch_->AddQuad(a, a + 1, a + 2, a + 3);
   }
 }

@@ -8,6 +8,7 @@
 #include <glm/gtc/constants.hpp>
 
 #include "platform/render/RenderWorld.h"
+#include "platform/render/gl/RaisedParticles.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -59,8 +60,16 @@ void UiRenderer::Draw(UiEvents& events, ImDrawList& draw, int width, int height)
   }
   if (world) WorldOverlay::DrawIndicators(*world, draw, width, height);
   height_ = static_cast<float>(height);
-  for (Canvas* canvas : canvases)
+  // Raised particles go over the canvases of their sort order and below, under the later ones.
+  std::int64_t raisedFrom = INT64_MIN;
+  for (Canvas* canvas : canvases) {
+    if (world && canvas->sortOrder > raisedFrom) {
+      DrawRaisedParticles(*world, draw, width, height, raisedFrom, canvas->sortOrder, textures_);
+      raisedFrom = canvas->sortOrder;
+    }
     if (canvas->isActiveAndEnabled()) DrawTree(canvas->gameObject(), draw);
+  }
+  if (world) DrawRaisedParticles(*world, draw, width, height, raisedFrom, INT64_MAX, textures_);
   // The keys' focus: a ring around the button Enter would press.
   if (Button* focus = events.keyFocus(); focus && focus->gameObject().activeInHierarchy())
     if (const RectTransform* rect = focus->gameObject().GetComponent<RectTransform>()) {

@@ -1,7 +1,8 @@
 // Draws the widgets of every active canvas over the 3D picture, through an ImGui draw list of the
 // current ImGui frame: canvases by sort order, objects in hierarchy order (later on top), with
 // canvas-group opacity, fills, 9-sliced sprites and Mask clipping (scissor). Under them go the
-// scene's 3D text labels, in the same font, and its off-screen arrows (WorldOverlay).
+// scene's 3D text labels, in the same font, and its off-screen arrows (WorldOverlay); between
+// them, by sort order, the particle effects raised over the widgets (RaisedParticles).
 // Text is crisp because each text is laid out at its exact screen pixel size, baked into the
 // FontAtlas at that size, and its glyphs are put on whole pixels; this renderer uploads the atlas
 // again whenever it was rebuilt.

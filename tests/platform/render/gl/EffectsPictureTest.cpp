@@ -17,7 +17,9 @@
 #include "platform/render/gl/UiRenderer.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiEvents.h"
+#include "platform/ui/UiImage.h"
 #include "platform/ui/UiSystems.h"
 
 namespace whirl {
@@ -61,6 +63,22 @@ class EffectsPictureTest : public GlPictureTest {
 
   glm::ivec2 Screen(const glm::vec3& world) const { return glm::ivec2(camera->WorldToScreenPoint(world)); }
 
+  /// A still cloud of cyan squares 1.5 m around `at`, turning, that lives five seconds.
+  ParticleSystem& CyanCloud(const glm::vec3& at) {
+    GameObject& cloud = scene.CreateObject("cloud");
+    cloud.transform().SetPosition(at);
+    ParticleSystem& dust = cloud.AddComponent<ParticleSystem>();
+    dust.burstCount = 40;
+    dust.startSpeed = 0.0f;
+    dust.shapeRadius = 1.5f;
+    dust.startSize = 0.5f;
+    dust.startLifetime = 5.0f;
+    dust.fadeOut = false;
+    dust.spinSpeed = 90.0f;
+    dust.colors = {{0, 1, 1, 1}};
+    return dust;
+  }
+
   /// Pixels of the box [from, to] (screen pixels, y up, ends included) that pass `test`.
   template <class Test>
   static int CountIn(const Image& picture, glm::ivec2 from, glm::ivec2 to, Test test) {
@@ -94,18 +112,7 @@ TEST_F(EffectsPictureTest, TrailsLabelsParticlesAndArrowsShowWhereTheyShould) {
   TextLabel& odd = scene.CreateObject("odd").AddComponent<TextLabel>();
   odd.gameObject().transform().SetPosition({30, 0, -2});  // in front, beyond the right edge
   odd.text = "\xff\xfe\xc3";
-  // A still cloud of cyan squares 1.5 m around (0, 0, -6).
-  GameObject& cloud = scene.CreateObject("cloud");
-  cloud.transform().SetPosition({0, 0, -6});
-  ParticleSystem& dust = cloud.AddComponent<ParticleSystem>();
-  dust.burstCount = 40;
-  dust.startSpeed = 0.0f;
-  dust.shapeRadius = 1.5f;
-  dust.startSize = 0.5f;
-  dust.startLifetime = 5.0f;
-  dust.fadeOut = false;
-  dust.spinSpeed = 90.0f;
-  dust.colors = {{0, 1, 1, 1}};
+  CyanCloud({0, 0, -6});
   // A magenta arrow toward an object far to the right; none for the one in view.
   auto& indicator = scene.CreateObject("hud").AddComponent<OffScreenIndicator>();
   indicator.color = {1, 0, 1, 1};
@@ -158,6 +165,49 @@ TEST_F(EffectsPictureTest, TrailsLabelsParticlesAndArrowsShowWhereTheyShould) {
     }
   const int centre = width - 40;
   EXPECT_GT(tip - centre, centre - back + 4);
+}
+
+// A system raised over the widgets draws over a canvas of its sort order and under one of a later
+// order, the same squares as the 3D picture draws; one that is not stays under every widget.
+TEST_F(EffectsPictureTest, RaisedParticlesDrawOverTheCanvasesUpToTheirSortOrder) {
+  Canvas& canvas = *scene.Find("Canvas")->GetComponent<Canvas>();
+  RectTransform& backdrop =
+      scene.CreateObject("backdrop", &canvas.gameObject().transform()).AddComponent<RectTransform>();
+  backdrop.Stretch();
+  backdrop.gameObject().AddComponent<UiImage>().color = {0.05f, 0.05f, 0.1f, 1.0f};
+  ParticleSystem& cloud = CyanCloud({0, 0, 0});
+  scene.Frame(0.02);
+  const auto cyanPixels = [&](const char* name) {
+    return CountIn(Render(name), {0, 0}, {width - 1, height - 1},
+                   [](const Rgb& c) { return c.r < 60 && c.g > 200 && c.b > 200; });
+  };
+
+  backdrop.gameObject().SetActive(false);
+  const int inThePicture = cyanPixels("raised-none");
+  ASSERT_GT(inThePicture, 600);
+  backdrop.gameObject().SetActive(true);
+  struct Case {
+    const char* name;
+    bool raised;
+    int canvasOrder;
+    bool shows;
+  };
+  const Case cases[] = {
+      {"raised-not", false, 0, false},
+      {"raised-over", true, 0, true},
+      {"raised-under-later", true, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    cloud.overCanvases = c.raised;
+    canvas.sortOrder = c.canvasOrder;
+    const int shown = cyanPixels(c.name);
+    if (c.shows) {
+      EXPECT_NEAR(shown, inThePicture, inThePicture / 10) << "the squares the 3D picture draws";
+    } else {
+      EXPECT_EQ(shown, 0);
+    }
+  }
 }
 
 }  // namespace
