@@ -1,5 +1,6 @@
 #include "content/EffectTemplates.h"
 
+#include "content/ui/ScreenStyle.h"
 #include "core/DestroyOverLifeTime.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/GameObject.h"
@@ -43,6 +44,9 @@ Prefab MakeConfettiPrefab() {
                     {0.3f, 0.8f, 1.0f, 1.0f},
                     {0.5f, 1.0f, 0.45f, 1.0f},
                     {0.85f, 0.45f, 1.0f, 1.0f}};
+    // It falls while the end card shows: over the card's dim, under the card.
+    burst.overCanvases = true;
+    burst.sortingOrder = screen_style::endCardDimOrder;
     root.scene().Destroy(root, 3.0);
   };
   return prefab;

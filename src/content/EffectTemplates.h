@@ -8,7 +8,7 @@ namespace whirl {
 
 /// A rising "+1" text for the in-game canvas; it removes itself.
 Prefab MakePlusOnePrefab();
-/// A burst of confetti; it removes itself when it has fallen.
+/// A burst of confetti, drawn over the end card's dim; it removes itself when it has fallen.
 Prefab MakeConfettiPrefab();
 
 }  // namespace whirl

@@ -5,6 +5,7 @@
 #include "content/ui/ScreenStyle.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
@@ -102,7 +103,9 @@ void BuildEndGameScreen(ScreenBuild& build) {
   CanvasGroup& screen = ui.Screen("EndGameScreen", build.root);
   hud.endGameCanvas = &screen;
   Transform& t = screen.gameObject().transform();
-  ui.Backdrop(t);
+  GameObject& dim = ui.Object("EndGameDim", t, Place::Fill());
+  dim.AddComponent<Canvas>().sortOrder = style::endCardDimOrder;
+  ui.Backdrop(dim.transform());
 
   GameObject& card = ui.Card("EndGameCard", t, Place::Centre({0.0f, 220.0f}, {920.0f, 720.0f}));
   Transform& c = card.transform();

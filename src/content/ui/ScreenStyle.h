@@ -36,6 +36,10 @@ inline constexpr float topMargin = 60.0f;
 /// How far a button's face stands above its shadow, reference pixels.
 inline constexpr float buttonDepth = 14.0f;
 
+/// The sort order of the end card's dim, a canvas below the screens' own (order 0): the winner's
+/// confetti is raised to it, so that it falls over the dim and under the card and every screen.
+inline constexpr int endCardDimOrder = -1;
+
 /// `colour` with its brightness scaled by `factor` (alpha kept), for shadows and borders.
 inline glm::vec4 Shade(const glm::vec4& colour, float factor) {
   return {glm::vec3(colour) * factor, colour.a};

@@ -1,5 +1,6 @@
 // The screens as a player sees them, drawn through the real GL layer into pictures of a phone's
 // shape saved in the build folder (pictures/), for a person to look at.
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <set>
@@ -10,6 +11,7 @@
 
 #include "../../platform/render/gl/GlPicture.h"
 #include "ScreensFixture.h"
+#include "content/EffectTemplates.h"
 #include "platform/render/gl/UiRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
@@ -125,6 +127,30 @@ TEST_F(ScreensPicture, TheEndScreenShowsTheWinnerOverADimmedMatch) {
       << "the winner's name in yellow";
   const Rgb corner = PixelAt(picture, 10, 10);
   EXPECT_LT(corner.b, 120) << "the backdrop dims the match behind";
+}
+
+// The winner's confetti, bursting in the middle of the match behind the end card, shows bright
+// over the card's dim and never over the card.
+TEST_F(ScreensPicture, TheWinnersConfettiFallsOverTheEndCardsDimAndUnderTheCard) {
+  ScreensFixture ui({width, height});
+  LookDown(ui.scene, width, height, {0.36f, 0.62f, 0.86f, 1.0f});
+  ui.Open(ui.hud.endGameCanvas.Get());
+  ui.scene.Instantiate(MakeConfettiPrefab(), glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+  for (int i = 0; i < 20; ++i) ui.Frame();
+  const Image picture = Render(ui, "screens-end-confetti");
+  // Four of its five colours, none of which the card shows (its gold is the coins' line's).
+  const auto confetti = [](const Rgb& c) {
+    const Rgb colours[] = {{255, 77, 89}, {77, 204, 255}, {128, 255, 115}, {217, 115, 255}};
+    return std::any_of(std::begin(colours), std::end(colours), [&](const Rgb& k) {
+      return std::abs(c.r - k.r) + std::abs(c.g - k.g) + std::abs(c.b - k.b) < 40;
+    });
+  };
+  const GameObject* frame = ScreensFixture::FindIn(ui.hud.endGameCanvas->gameObject(), "EndGameCard");
+  ASSERT_NE(frame, nullptr);
+  const UiRect card = RectOf(*frame->GetComponent<UiImage>());
+  EXPECT_GT(Count(picture, {{0.0f, 0.0f}, {static_cast<float>(width), card.min.y}}, confetti), 100)
+      << "undimmed below the card";
+  EXPECT_EQ(Count(picture, card, confetti), 0) << "the card covers it";
 }
 
 // Pictures to look at rather than checks: the other screens and the popups.
