@@ -166,7 +166,10 @@ void UiEvents::BeforeUpdate() {
   if (pressed && pressed != overButton) pressed->SetPointerState(false, false);
   hoveredButton_ = Ref<Button>(overButton);
 
-  if (input->pointerPressed()) keyFocus_ = Ref<Button>();
+  if (input->pointerPressed()) {
+    keyFocus_ = Ref<Button>();
+    keysUsed_ = false;
+  }
   KeyNavigation(*input);
 }
 
@@ -176,9 +179,23 @@ void UiEvents::KeyNavigation(const Input& input) {
   const glm::vec2 direction(
       static_cast<float>(input.KeyPressed(Key::Right)) - static_cast<float>(input.KeyPressed(Key::Left)),
       static_cast<float>(input.KeyPressed(Key::Up)) - static_cast<float>(input.KeyPressed(Key::Down)));
-  if (direction != glm::vec2(0.0f)) MoveKeyFocus(direction);
-  if (input.KeyPressed(Key::Enter))
-    if (Button* focus = keyFocus_.Get(); focus && Reachable(*focus)) focus->Click();
+  Button* focus = keyFocus_.Get();
+  if (direction != glm::vec2(0.0f)) {
+    // The first key after the pointer shows where the focus is before it moves it.
+    if (keysUsed_ || !focus || !Focusable(*focus)) MoveKeyFocus(direction);
+    keysUsed_ = true;
+  }
+  if (input.KeyPressed(Key::Enter)) {
+    keysUsed_ = true;
+    if (Button* pressed = keyFocus_.Get(); pressed && Focusable(*pressed)) pressed->Click();
+  }
+}
+
+void UiEvents::SetKeyFocus(Button* button) { keyFocus_ = Ref<Button>(button); }
+
+bool UiEvents::keyFocusShown() {
+  Button* focus = keyFocus_.Get();
+  return keysUsed_ && focus && Focusable(*focus);
 }
 
 void UiEvents::CollectButtons() {
@@ -187,13 +204,24 @@ void UiEvents::CollectButtons() {
     if (canvas->isActiveAndEnabled()) canvas->gameObject().GetComponentsInChildren<Button>(buttons_);
 }
 
-bool UiEvents::Reachable(Button& button) {
-  if (!button.gameObject().activeInHierarchy() || !button.IsClickable()) return false;
+Graphic* UiEvents::HitAtMiddle(Button& button) {
+  if (!button.gameObject().activeInHierarchy() || !button.IsClickable()) return nullptr;
   const RectTransform* rect = button.gameObject().GetComponent<RectTransform>();
-  if (!rect) return false;
+  if (!rect) return nullptr;
   const UiRect area = rect->screenRect();
-  Graphic* hit = Raycast((area.min + area.max) * 0.5f);
+  return Raycast((area.min + area.max) * 0.5f);
+}
+
+bool UiEvents::Reachable(Button& button) {
+  const Graphic* hit = HitAtMiddle(button);
   return hit && hit->gameObject().GetComponentInParent<Button>() == &button;
+}
+
+bool UiEvents::Focusable(Button& button) {
+  const Graphic* hit = HitAtMiddle(button);
+  if (!hit || hit->gameObject().GetComponentInParent<Button>() != &button) return false;
+  const Graphic* shown = button.targetGraphic ? button.targetGraphic : button.GetComponent<Graphic>();
+  return (shown ? shown : hit)->drawColor().a > 0.0f;
 }
 
 void UiEvents::MoveKeyFocus(const glm::vec2& direction) {
@@ -203,13 +231,13 @@ void UiEvents::MoveKeyFocus(const glm::vec2& direction) {
     return (area.min + area.max) * 0.5f;
   };
   Button* current = keyFocus_.Get();
-  if (current && !Reachable(*current)) current = nullptr;
+  if (current && !Focusable(*current)) current = nullptr;
   const glm::vec2 from = current ? centreOf(*current) : screenSize_ * 0.5f;
   const glm::vec2 way = glm::length(direction) > 0.0f ? glm::normalize(direction) : glm::vec2(0.0f);
   Button* best = nullptr;
   float bestScore = 0.0f;
   for (Button* button : buttons_) {
-    if (button == current || !Reachable(*button)) continue;
+    if (button == current || !Focusable(*button)) continue;
     const glm::vec2 offset = centreOf(*button) - from;
     const float distance = glm::length(offset);
     float score = distance;

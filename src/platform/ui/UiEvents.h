@@ -4,7 +4,8 @@
 // Add it after Input (it reads Input's latched state in its own BeforeUpdate). It also keeps the
 // list of canvases, hands them the window size, and lets tests and scripts press a widget by name.
 // Without a pointer the arrow keys (a pad's D-pad) walk a focus over the buttons a tap could reach
-// now, and Enter (the pad's south button) clicks the focused one.
+// now and that show, and Enter (the pad's south button) clicks the focused one. The game may hand
+// the focus to a screen's main button as it opens; its ring shows once a key is used.
 #pragma once
 
 #include <string_view>
@@ -65,14 +66,22 @@ class UiEvents : public SceneSystem {
   void Submit();
   InputField* focusedField() const { return focused_.Get(); }
 
-  /// The button the keys walk to and Enter clicks; null until an arrow key is pressed, and again
-  /// after a pointer press.
+  /// The button the keys walk from and Enter clicks: the one handed over by SetKeyFocus or walked
+  /// to; null after a pointer press.
   Button* keyFocus() const { return keyFocus_.Get(); }
-  /// Moves the key focus to the nearest reachable button that lies toward `direction` (screen
-  /// axes, y up); with none focused, to the reachable button nearest the screen's middle.
+  /// Hands the focus to `button` (null takes it away), without showing its ring.
+  void SetKeyFocus(Button* button);
+  /// Whether the focus ring is to be drawn: a key was used since the last pointer press, and the
+  /// focus can be landed on now.
+  bool keyFocusShown();
+  /// Moves the key focus to the nearest focusable button that lies toward `direction` (screen
+  /// axes, y up); with none focused, to the focusable button nearest the screen's middle.
   void MoveKeyFocus(const glm::vec2& direction);
   /// Whether a tap on the middle of `button` would click it now (active, clickable, on top).
   bool Reachable(Button& button);
+  /// Whether the keys may land on `button`: reachable, and drawn (its target graphic, else what a
+  /// tap on its middle meets, is not fully transparent).
+  bool Focusable(Button& button);
 
  private:
   void Walk(GameObject& object, const UiRect& clip, const glm::vec2& point, Graphic*& hit);
@@ -80,6 +89,8 @@ class UiEvents : public SceneSystem {
   void KeyNavigation(const Input& input);
   /// The buttons under the canvases, in drawing order (into `buttons_`).
   void CollectButtons();
+  /// The graphic a tap on the middle of `button` meets, or null.
+  Graphic* HitAtMiddle(Button& button);
   static GameObject* FindIn(GameObject& object, std::string_view name);
 
   Scene& scene_;
@@ -92,6 +103,7 @@ class UiEvents : public SceneSystem {
   Ref<InputField> focused_;
   Ref<Button> hoveredButton_;
   Ref<Button> keyFocus_;
+  bool keysUsed_ = false;         // since the last pointer press
   std::vector<Button*> buttons_;  // scratch for CollectButtons, kept between key presses
   glm::vec2 pressAt_{0.0f};
   glm::vec2 lastPointer_{0.0f};

@@ -269,5 +269,44 @@ TEST(UiEvents, ArrowKeysWalkTheReachableButtonsAndEnterClicks) {
   EXPECT_EQ(ui.events.keyFocus(), nullptr) << "the pointer takes over";
 }
 
+// A focus the game hands over (a screen's main button) waits unshown for the first key, which
+// shows it where it is; the keys never land on a button that draws nothing or cannot be clicked.
+TEST(UiEvents, AHandedFocusShowsAtTheFirstKeyAndTheKeysSkipWhatDoesNotShow) {
+  ButtonFixture ui;
+  Button& play = ui.MakeButton("play", {0, -300}, {300, 120});
+  Button& hidden = ui.MakeButton("hidden", {-350, -300}, {150, 150});
+  hidden.GetComponent<UiImage>()->color.a = 0.0f;
+  Button& resting = ui.MakeButton("resting", {350, -300}, {150, 150});
+  resting.interactable = false;
+  Button& high = ui.MakeButton("high", {0, 500}, {150, 150});
+  const auto press = [&](Key key) {
+    ui.input.KeyDown(key);
+    ui.Frame();
+    ui.input.KeyUp(key);
+    ui.Frame();
+  };
+  ui.events.SetKeyFocus(&play);
+  ui.Frame();
+  EXPECT_FALSE(ui.events.keyFocusShown()) << "no ring for a player on the pointer";
+  press(Key::Left);
+  EXPECT_EQ(ui.events.keyFocus(), &play) << "the first key shows the focus where it is";
+  EXPECT_TRUE(ui.events.keyFocusShown());
+  for (const Key key : {Key::Left, Key::Right}) {
+    press(key);
+    EXPECT_EQ(ui.events.keyFocus(), &play) << "nothing to land on that way";
+  }
+  press(Key::Up);
+  EXPECT_EQ(ui.events.keyFocus(), &high);
+
+  ui.events.SetKeyFocus(&hidden);
+  press(Key::Enter);
+  EXPECT_EQ(ui.clicks, 0) << "Enter clicks no button that does not show";
+  EXPECT_FALSE(ui.events.keyFocusShown());
+  press(Key::Down);
+  EXPECT_EQ(ui.events.keyFocus(), &play) << "from a focus that does not show, the nearest the middle";
+  press(Key::Enter);
+  EXPECT_EQ(ui.clicks, 1);
+}
+
 }  // namespace
 }  // namespace whirl

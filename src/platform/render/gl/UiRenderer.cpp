@@ -71,7 +71,7 @@ void UiRenderer::Draw(UiEvents& events, ImDrawList& draw, int width, int height)
   }
   if (world) DrawRaisedParticles(*world, draw, width, height, raisedFrom, INT64_MAX, textures_);
   // The keys' focus: a ring around the button Enter would press.
-  if (Button* focus = events.keyFocus(); focus && focus->gameObject().activeInHierarchy())
+  if (Button* focus = events.keyFocus(); focus && events.keyFocusShown())
     if (const RectTransform* rect = focus->gameObject().GetComponent<RectTransform>()) {
       const UiRect r = rect->screenRect();
       const float pad = 0.012f * static_cast<float>(height);
