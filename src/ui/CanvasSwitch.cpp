@@ -3,8 +3,10 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/tween/TweenSystem.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiEvents.h"
 
 namespace whirl {
 
@@ -33,6 +35,11 @@ void SetActive(GameObject* object, bool active) {
 
 void SetText(Text* text, std::string value) {
   if (text) text->text = std::move(value);
+}
+
+void FocusOn(Button* button) {
+  if (!button) return;
+  if (UiEvents* events = button->scene().GetSystem<UiEvents>()) events->SetKeyFocus(button);
 }
 
 bool IsOpen(const GameObject* object) { return object && object->activeInHierarchy(); }

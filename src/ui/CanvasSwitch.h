@@ -1,6 +1,7 @@
 // The screens' common switching: opening a canvas activates it and then shows it, closing hides
-// it and then deactivates it; plain panels are only activated or deactivated. And the one way the
-// screens write a text that may be missing.
+// it and then deactivates it; plain panels are only activated or deactivated; a screen that opens
+// hands the keys' focus to its main button. And the one way the screens write a text that may be
+// missing.
 #pragma once
 
 #include <string>
@@ -10,6 +11,7 @@
 
 namespace whirl {
 
+class Button;
 class CanvasGroup;
 class GameObject;
 class Text;
@@ -24,6 +26,8 @@ void SetActive(GameObject* object, bool active);
 bool IsOpen(const GameObject* object);
 bool IsOpen(const CanvasGroup* canvas);
 void SetText(Text* text, std::string value);
+/// Hands the keys' focus to `button`, the main button of a screen that opens (UiEvents).
+void FocusOn(Button* button);
 
 // The same for the screens' checked references: a widget that is gone reads as missing.
 inline void OpenCanvas(const Ref<CanvasGroup>& canvas) { OpenCanvas(canvas.Get()); }
@@ -35,5 +39,6 @@ inline void SetActive(const ObjectRef& object, bool active) { SetActive(object.G
 inline bool IsOpen(const ObjectRef& object) { return IsOpen(object.Get()); }
 inline bool IsOpen(const Ref<CanvasGroup>& canvas) { return IsOpen(canvas.Get()); }
 inline void SetText(const Ref<Text>& text, std::string value) { SetText(text.Get(), std::move(value)); }
+inline void FocusOn(const Ref<Button>& button) { FocusOn(button.Get()); }
 
 }  // namespace whirl

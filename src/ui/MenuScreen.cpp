@@ -177,6 +177,7 @@ void MenuScreen::OpenMainMenu() {
   canvas->gameObject().SetActive(true);
   if (DataManager::Instance) SetVibrateButtonImage(DataManager::Instance->GetVibrateOn());
   canvas->alpha = 1.0f;
+  FocusOn(widgets.playButton);
 }
 
 void MenuScreen::CloseMainMenu() {

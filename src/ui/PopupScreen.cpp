@@ -46,6 +46,7 @@ void PopupScreen::OpenRateUsPanel() {
     if (TweenSystem* tweens = menu_.scene().GetSystem<TweenSystem>()) tweens->Restart(tween_id::rateUsPop);
     canvas->alpha = 1.0f;
   }
+  FocusOn(widgets.rateUsRate);
 }
 
 void PopupScreen::CloseRateUsPanel() { CloseCanvas(widgets.rateUsCanvas, tween_id::rateUsPop); }
@@ -61,6 +62,7 @@ void PopupScreen::OpenNotificationPanel(std::string_view icon) {
   Transform& moved = panel->transform();
   if (!notificationRest_) notificationRest_ = moved.localPosition();
   panel->SetActive(true);
+  FocusOn(widgets.notification);
   if (widgets.notificationImage) widgets.notificationImage->sprite = std::string(icon);
   TweenSystem* tweens = menu_.scene().GetSystem<TweenSystem>();
   if (!tweens) return;
@@ -113,6 +115,7 @@ void PopupScreen::OpenLevelUpPanel(int level) {
   holder->gameObject().SetActive(true);
   if (widgets.levelUpText) widgets.levelUpText->text = std::to_string(level);
   holder->alpha = 1.0f;
+  FocusOn(widgets.levelUpClose);
   if (TweenSystem* tweens = menu_.scene().GetSystem<TweenSystem>()) tweens->Restart(tween_id::levelUp);
   if (level != levelHeard_) GameSounds::Hear(Sound::levelUp);
   levelHeard_ = level;
@@ -130,6 +133,7 @@ void PopupScreen::OpenDailyBonusPanel() {
   CanvasGroup* backdrop = widgets.dailyBonusBackground.Get();
   if (!backdrop) return;
   backdrop->gameObject().SetActive(true);
+  FocusOn(widgets.dailyBonusCollect);
   TweenSystem* tweens = menu_.scene().GetSystem<TweenSystem>();
   if (!tweens) {
     backdrop->alpha = 1.0f;
@@ -181,11 +185,15 @@ void PopupScreen::OpenTournamentRewardPopUp(int rewardedCoin) {
   if (TweenSystem* tweens = menu_.scene().GetSystem<TweenSystem>())
     tweens->Restart(tween_id::tournamentRewardPop);
   popUp->alpha = 1.0f;
+  FocusOn(widgets.tournamentRewardOk);
 }
 
 void PopupScreen::CloseTournamentRewardPopUp() { CloseCanvas(widgets.tournamentRewardPopUp); }
 
-void PopupScreen::OpenPauseCanvas() { OpenCanvas(widgets.pauseCanvas); }
+void PopupScreen::OpenPauseCanvas() {
+  OpenCanvas(widgets.pauseCanvas);
+  FocusOn(widgets.pauseResume);
+}
 
 void PopupScreen::ClosePauseCanvas() { CloseCanvas(widgets.pauseCanvas); }
 

@@ -127,6 +127,8 @@ class PopupScreen {
   void Hide(MenuPopup popup);
   /// The popup showing closes and goes back to wait.
   void HoldShowing();
+  /// The last popup has gone: the keys' focus goes back to Play, unless it is on something that shows.
+  void FocusBackOnTheMenu();
 
   void OpenRateUsPanel();
   void OpenNotificationPanel(std::string_view icon);
@@ -147,6 +149,8 @@ class PopupScreen {
   int levelHeard_ = 0;
   /// Game time before which the daily bonus does not open: a second after the menu was built.
   Micros dailyBonusFrom_ = 0;
+  /// Whether one of the menu's popups was up at the last Update.
+  bool popupWasUp_ = false;
   /// Where the new-skin banner waits above the screen, as first found.
   std::optional<glm::vec3> notificationRest_;
 };

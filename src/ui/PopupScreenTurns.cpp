@@ -6,7 +6,9 @@
 #include "data/DataManager.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/UiEvents.h"
 #include "ui/CanvasSwitch.h"
 #include "ui/MenuManager.h"
 #include "ui/PopupScreen.h"
@@ -59,6 +61,9 @@ void PopupScreen::MenuClosing() { HoldShowing(); }
 
 void PopupScreen::Update() {
   if (const std::optional<MenuPopup> showing = queue_.Showing(); showing && !Shown(*showing)) queue_.Closed();
+  const bool up = AnyShown();
+  if (popupWasUp_ && !up) FocusBackOnTheMenu();
+  popupWasUp_ = up;
   const std::optional<MenuPopup> next = queue_.Next();
   if (!next || !MenuShows()) return;
   // The notification holds nothing up: it leaves the screen to any popup before it in turn.
@@ -76,6 +81,14 @@ bool PopupScreen::MenuShows() const {
   // without a menu screen has only its popups.
   return (!menu.menuCanvas || IsOpen(menu.menuCanvas)) && !IsOpen(menu.loader) &&
          !IsOpen(menu_.Screens().settings.widgets.settingsCanvas);
+}
+
+void PopupScreen::FocusBackOnTheMenu() {
+  UiEvents* events = menu_.scene().GetSystem<UiEvents>();
+  if (!events || !MenuShows()) return;
+  // Unless the keys have moved on to something still there.
+  if (Button* focus = events->keyFocus(); !focus || !events->Focusable(*focus))
+    FocusOn(menu_.Screens().mainMenu.widgets.playButton);
 }
 
 bool PopupScreen::Shown(MenuPopup popup) const {

@@ -33,6 +33,7 @@ void ReviveScreen::OpenReviveCanvas(std::string_view sentString, int rank, bool 
   ShowButton(widgets.reviveNoAds.Get(), noads);
   menu_.Screens().hud.ShowRageDisplay(false);
   OpenCanvas(widgets.reviveCanvas);
+  FocusOn(noads ? widgets.reviveNoAds : widgets.reviveWatchLater);
   TweenSystem* tweens = menu_.scene().GetSystem<TweenSystem>();
   if (!tweens) return;
   tweens->Play(tween_id::reviveHeart);
