@@ -48,6 +48,11 @@ class GameScreens {
   virtual void ClosePlayerDiesInstantCanvas() = 0;
   virtual void OpenReviveCanvas(std::string_view sentString, int rank, bool noads) = 0;
   virtual void CloseReviveCanvas() = 0;
+  /// Whether the revive offer or the defeat screen shows: the player is out, and the keys do not
+  /// pause the match that goes on behind them.
+  virtual bool PlayerOutShown() const = 0;
+  /// PlayerOutShown of the current screens; false without any.
+  static bool ShowsPlayerOut() { return current && current->PlayerOutShown(); }
   /// The new-skin notification and rate-us wait their turn, and open over the menu.
   virtual void OpenNotificationPanel(std::string_view icon) = 0;
   virtual void OpenRateUsPanel() = 0;

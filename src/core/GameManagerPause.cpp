@@ -15,7 +15,7 @@ void GameManager::Update() {
   if (input->KeyPressed(Key::Escape) || input->KeyPressed(Key::Pause)) {
     if (paused)
       Resume();
-    else
+    else if (!GameScreens::ShowsPlayerOut())  // not over the revive offer or the defeat screen
       Pause();
   } else if (input->interrupted()) {
     Pause();

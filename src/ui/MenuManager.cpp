@@ -5,6 +5,7 @@
 #include "platform/input/Input.h"
 #include "platform/scene/Scene.h"
 #include "tournament/TournamentManager.h"
+#include "ui/CanvasSwitch.h"
 
 namespace whirl {
 
@@ -160,6 +161,9 @@ void MenuManager::OpenReviveCanvas(std::string_view sentString, int rank, bool n
   screens_.revive.OpenReviveCanvas(sentString, rank, noads);
 }
 void MenuManager::CloseReviveCanvas() { screens_.revive.CloseReviveCanvas(); }
+bool MenuManager::PlayerOutShown() const {
+  return IsOpen(screens_.revive.widgets.reviveCanvas) || IsOpen(screens_.hud.widgets.playerDiesInstantCanvas);
+}
 void MenuManager::OnReviveButtonPressed() { screens_.revive.OnReviveButtonPressed(); }
 void MenuManager::OnReviveButtonPressedNoAds() { screens_.revive.OnReviveButtonPressed(); }
 void MenuManager::OnCloseReviveButtonPressed() { screens_.revive.OnCloseReviveButtonPressed(); }

@@ -87,6 +87,7 @@ class MenuManager : public Singleton<MenuManager>, public IManager, public GameS
   // The revive offer (ReviveScreen), the tournament screen (TournamentScreen).
   void OpenReviveCanvas(std::string_view sentString, int rank, bool noads) override;
   void CloseReviveCanvas() override;
+  bool PlayerOutShown() const override;
   void OnReviveButtonPressed();
   void OnReviveButtonPressedNoAds();
   void OnCloseReviveButtonPressed();

@@ -1,5 +1,5 @@
 // The keyboard and the pad on the screens of the running game: where the focus stands as the menu
-// and each popup open, and where it goes when they close.
+// and each popup open and where it goes when they close, and the pause keys over the knock-out.
 #include <functional>
 #include <string>
 
@@ -9,6 +9,7 @@
 #include "../platform/files/TempFolder.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/UiEvents.h"
 #include "spinners/PlayersManager.h"
 #include "spinners/Spinner.h"
@@ -89,18 +90,37 @@ TEST_F(MenuKeys, TheFocusStartsOnPlayAndOnEachPopupsMainButtonAndComesBackToPlay
   EXPECT_EQ(run_->game().gameState, GameState::inPreGame) << "Enter presses Play";
 }
 
-TEST_F(MenuKeys, TheFocusIsOnResumeWhenAMatchPausesAndOnReviveWhenTheOfferComes) {
+TEST_F(MenuKeys, TheFocusIsOnResumeWhenAMatchPauses) {
   ASSERT_GT(run_->PlayUntilStarted(), 0.0);
   Tap(Key::Escape);
   EXPECT_EQ(ui_->keyFocus(), Named("PauseResumeButton"));
   Tap(Key::Enter);
   EXPECT_FALSE(run_->game().paused) << "Enter resumes";
+}
 
+// Knocked out, the player sees the revive offer, then the defeat screen, while the match goes on
+// behind them: the keys that pause a match open no pause screen over either.
+TEST_F(MenuKeys, OverTheReviveOfferAndTheDefeatScreenTheKeysPauseNothing) {
+  ASSERT_GT(run_->PlayUntilStarted(), 0.0);
   Spinner& player = *PlayersManager::SpinnerOf(run_->players().currentPlayer);
   player.Break(player.transform().position(), 10.0f, player);
   run_->Advance(GameRun::frame);
   ASSERT_NE(Named("ReviveButton"), nullptr) << "the offer is up";
   EXPECT_EQ(ui_->keyFocus(), Named("ReviveButton"));
+  const auto nothingPauses = [&] {
+    for (const Key key : {Key::Escape, Key::Pause}) {
+      const double before = run_->time();
+      Tap(key);
+      EXPECT_FALSE(run_->game().paused);
+      EXPECT_FALSE(run_->screens().popups.widgets.pauseCanvas->gameObject().activeSelf());
+      EXPECT_GT(run_->time(), before) << "the match goes on";
+    }
+  };
+  nothingPauses();
+  ASSERT_TRUE(ui_->Press("ReviveCloseButton"));
+  run_->Advance(GameRun::frame);
+  ASSERT_TRUE(run_->screens().hud.widgets.playerDiesInstantCanvas->gameObject().activeSelf());
+  nothingPauses();
 }
 
 }  // namespace
