@@ -40,6 +40,14 @@ std::optional<Key> KeyOf(SDL_Scancode code) {
     case SDL_SCANCODE_P:
     case SDL_SCANCODE_PAUSE:
       return Key::Pause;
+    case SDL_SCANCODE_LCTRL:
+    case SDL_SCANCODE_RCTRL:
+      return Key::Control;
+    case SDL_SCANCODE_LSHIFT:
+    case SDL_SCANCODE_RSHIFT:
+      return Key::Shift;
+    case SDL_SCANCODE_T:
+      return Key::T;
     default:
       return std::nullopt;
   }

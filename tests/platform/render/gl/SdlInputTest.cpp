@@ -66,10 +66,11 @@ TEST(SdlInput, KeysGoByPlaceAndRepeatsAreDropped) {
     SDL_Scancode code;
     Key key;
   };
-  for (const Case c :
-       {Case{SDL_SCANCODE_LEFT, Key::Left}, Case{SDL_SCANCODE_W, Key::W}, Case{SDL_SCANCODE_D, Key::D},
-        Case{SDL_SCANCODE_SPACE, Key::Space}, Case{SDL_SCANCODE_AC_BACK, Key::Escape},
-        Case{SDL_SCANCODE_RETURN, Key::Enter}, Case{SDL_SCANCODE_P, Key::Pause}}) {
+  for (const Case c : {Case{SDL_SCANCODE_LEFT, Key::Left}, Case{SDL_SCANCODE_W, Key::W},
+                       Case{SDL_SCANCODE_D, Key::D}, Case{SDL_SCANCODE_SPACE, Key::Space},
+                       Case{SDL_SCANCODE_AC_BACK, Key::Escape}, Case{SDL_SCANCODE_RETURN, Key::Enter},
+                       Case{SDL_SCANCODE_P, Key::Pause}, Case{SDL_SCANCODE_RCTRL, Key::Control},
+                       Case{SDL_SCANCODE_LSHIFT, Key::Shift}, Case{SDL_SCANCODE_T, Key::T}}) {
     SdlInput::Feed(input, KeyEvent(SDL_KEYDOWN, c.code), window, pixels);
     input.BeforeUpdate();
     EXPECT_TRUE(input.KeyPressed(c.key)) << SDL_GetScancodeName(c.code);
