@@ -100,9 +100,11 @@ void WireSettings(const SettingsWidgets& settings, MenuManager* m) {
   OnClick(settings.settingsEffects.Get(), [m] { m->OnSettingsReducedEffects(); });
 }
 
-/// The hidden tuning panel: its toggle, and each input's edit when editing ends.
+/// The hidden tuning panel: the taps on its corner, its cross, and each input's edit when editing
+/// ends.
 void WireTuning(const TuningWidgets& tuning, MenuManager* m) {
   OnClick(tuning.qozToggle.Get(), [m] { m->OnQozButtonPressed(); });
+  OnClick(tuning.qozClose.Get(), [m] { m->CloseQozSettings(); });
   const auto onEdit = [m](const Ref<InputField>& input, void (MenuManager::*change)(std::string_view)) {
     if (input) input->onEndEdit.AddListener([m, change](std::string_view text) { (m->*change)(text); });
   };

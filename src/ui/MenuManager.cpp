@@ -4,6 +4,8 @@
 #include "data/DataManager.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/UiEvents.h"
 #include "tournament/TournamentManager.h"
 #include "ui/CanvasSwitch.h"
 
@@ -65,8 +67,15 @@ void MenuManager::Update() {
   screens_.hud.Update();
   const Input* input = scene().GetSystem<Input>();
   const GameManager* game = GameManager::Instance;
-  if (input && input->KeyPressed(Key::Escape) && (!game || game->gameState == GameState::inMenu))
-    OnBackPressed();
+  if (input && (!game || game->gameState == GameState::inMenu)) {
+    if (input->KeyPressed(Key::Escape)) OnBackPressed();
+    // Typing into a field keeps its keys.
+    const UiEvents* events = scene().GetSystem<UiEvents>();
+    const InputField* typing = events ? events->focusedField() : nullptr;
+    if (input->KeyHeld(Key::Control) && input->KeyHeld(Key::Shift) && input->KeyPressed(Key::T) &&
+        !(typing && typing->focused()))
+      OnQozShortcut();
+  }
   screens_.popups.Update();
 }
 
@@ -220,7 +229,8 @@ void MenuManager::RefreshTableTexts() {
   if (GameManager::Instance) GameManager::Instance->SetPossibleHails();
   if (TournamentManager::Instance) TournamentManager::Instance->ShowTableTexts();
 }
-void MenuManager::OnQozButtonPressed() { screens_.tuning.OnQozButtonPressed(); }
+void MenuManager::OnQozButtonPressed() { screens_.tuning.OnQozButtonPressed(scene().time().now()); }
+void MenuManager::OnQozShortcut() { screens_.tuning.OnQozShortcut(); }
 void MenuManager::OpenQozSettings() { screens_.tuning.OpenQozSettings(); }
 void MenuManager::CloseQozSettings() { screens_.tuning.CloseQozSettings(); }
 void MenuManager::ChangeOpponentsCount(std::string_view value) {

@@ -131,6 +131,7 @@ class MenuManager : public Singleton<MenuManager>, public IManager, public GameS
   void RefreshTableTexts();
   static const std::vector<std::string>& SettingsLanguages() { return SettingsScreen::SettingsLanguages(); }
   void OnQozButtonPressed();
+  void OnQozShortcut();
   void OpenQozSettings();
   void CloseQozSettings();
   void ChangeOpponentsCount(std::string_view value);

@@ -32,7 +32,19 @@ void Show(InputField* input, int value) {
 
 }  // namespace
 
-void TuningPanel::OnQozButtonPressed() {
+void TuningPanel::OnQozButtonPressed(Micros now) {
+  if (isQozSettingsOpen_) return;
+  // The last taps, oldest first: a stray tap or two on the corner never opens it.
+  if (tapCount_ < tapsToOpen) {
+    ++tapCount_;
+  } else {
+    std::copy(taps_.begin() + 1, taps_.end(), taps_.begin());
+  }
+  taps_[static_cast<std::size_t>(tapCount_ - 1)] = now;
+  if (tapCount_ == tapsToOpen && now - taps_.front() <= tapWindow) OpenQozSettings();
+}
+
+void TuningPanel::OnQozShortcut() {
   if (isQozSettingsOpen_)
     CloseQozSettings();
   else
@@ -42,6 +54,8 @@ void TuningPanel::OnQozButtonPressed() {
 void TuningPanel::OpenQozSettings() {
   SetActive(widgets.qozSettingsPanel, true);
   isQozSettingsOpen_ = true;
+  tapCount_ = 0;
+  FocusOn(widgets.qozClose);
   const SettingsManager* settings = SettingsManager::Instance;
   if (!settings) return;
   Show(widgets.qozOpponentInput.Get(), settings->oponnentCount);

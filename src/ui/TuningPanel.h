@@ -1,9 +1,13 @@
 // The hidden tuning panel of the menu: the opponent count and the weights of the AI mix, for
-// testers. Its edits change the current run only; nothing is saved.
+// testers. It opens only by a deliberate gesture (five taps on its corner within two seconds, or
+// Ctrl+Shift+T) and closes by its cross or Escape. Its edits change the current run only; nothing
+// is saved.
 #pragma once
 
 #include "platform/scene/ObjectRef.h"
+#include "platform/time/Time.h"
 
+#include <array>
 #include <string_view>
 
 namespace whirl {
@@ -16,8 +20,10 @@ class MenuManager;
 /// The tuning panel's widgets, set with the scene; a missing one is skipped.
 struct TuningWidgets {
   ObjectRef qozSettingsPanel;
-  /// The toggle: an unmarked square in the menu's bottom-left corner.
+  /// The corner that takes the taps: an unmarked square in the menu's bottom-left corner.
   Ref<Button> qozToggle;
+  /// The panel's cross.
+  Ref<Button> qozClose;
   /// The inputs: the opponent count and the weights of mix positions 0 to 3.
   Ref<InputField> qozOpponentInput;
   Ref<InputField> qozDefaultInput;
@@ -28,9 +34,15 @@ struct TuningWidgets {
 
 class TuningPanel {
  public:
+  /// Taps on the corner that open the panel, and the game time from the first to the last of them.
+  static constexpr int tapsToOpen = 5;
+  static constexpr Micros tapWindow = 2000000;
+
   bool Shown() const { return isQozSettingsOpen_; }
-  /// The toggle.
-  void OnQozButtonPressed();
+  /// A tap on the corner at game time `now`: the fifth of five within tapWindow opens the panel.
+  void OnQozButtonPressed(Micros now);
+  /// Ctrl+Shift+T: opens the panel, or closes it.
+  void OnQozShortcut();
   /// Opens the panel with the current settings written into its inputs.
   void OpenQozSettings();
   void CloseQozSettings();
@@ -48,6 +60,9 @@ class TuningPanel {
 
  private:
   bool isQozSettingsOpen_ = false;
+  /// The last taps on the corner, oldest first once `taps_` is full.
+  std::array<Micros, tapsToOpen> taps_{};
+  int tapCount_ = 0;
 };
 
 }  // namespace whirl

@@ -10,6 +10,7 @@
 #include "../core/GameRun.h"
 #include "../platform/files/TempFolder.h"
 #include "data/DataManager.h"
+#include "platform/input/Input.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -65,6 +66,17 @@ class Popups : public ::testing::Test {
     return shown;
   }
   const TuningWidgets& tuning() { return run_->screens().tuning.widgets; }
+  /// Taps the tuning panel's corner at game times `gaps` seconds apart, the first one now.
+  void TapTheCorner(const std::vector<double>& gaps) {
+    for (const double gap : gaps) {
+      run_->Advance(gap);
+      EXPECT_TRUE(Named(*run_, "QozToggleButton").Click());
+    }
+  }
+  void OpenTuning() {
+    TapTheCorner({0.0, 0.1, 0.1, 0.1, 0.1});
+    ASSERT_TRUE(run_->screens().tuning.Shown());
+  }
   TempFolder folder_;
   std::unique_ptr<GameRun> run_;
 };
@@ -234,6 +246,54 @@ TEST_F(Popups, TheRateButtonOpensTheStorePageAndCloses) {
   EXPECT_FALSE(popups().widgets.rateUsCanvas->gameObject().activeSelf());
 }
 
+TEST_F(Popups, TheTuningPanelOpensOnlyByFiveTapsOnItsCornerWithinTwoSecondsOrCtrlShiftT) {
+  Start();
+  const TuningPanel& panel = run_->screens().tuning;
+  struct Case {
+    const char* name;
+    std::vector<double> gaps;
+    bool opens;
+  };
+  const Case cases[] = {
+      {"one tap", {0.0}, false},
+      {"four quick ones", {0.0, 0.1, 0.1, 0.1}, false},
+      {"five within two seconds", {0.0, 0.5, 0.5, 0.5, 0.5}, true},
+      {"five over more than two seconds", {0.0, 0.5, 0.5, 0.5, 0.52}, false},
+      {"the last five of six within two seconds", {0.0, 2.5, 0.4, 0.4, 0.4, 0.4}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    run_->Advance(3.0);  // the taps before are long past
+    TapTheCorner(c.gaps);
+    EXPECT_EQ(panel.Shown(), c.opens);
+    EXPECT_EQ(tuning().qozSettingsPanel->activeSelf(), c.opens);
+    if (panel.Shown()) {
+      TapTheCorner({0.1, 0.1, 0.1, 0.1, 0.1});
+      EXPECT_TRUE(panel.Shown()) << "taps on the corner do not close it";
+      ASSERT_TRUE(Named(*run_, "QozCloseButton").Click());
+      EXPECT_FALSE(panel.Shown());
+    }
+  }
+
+  Input& input = *run_->scene().GetSystem<Input>();
+  const auto shortcut = [&](std::initializer_list<Key> held) {
+    for (const Key key : held) input.KeyDown(key);
+    input.KeyDown(Key::T);
+    run_->Advance(GameRun::frame);
+    input.KeyUp(Key::T);
+    for (const Key key : held) input.KeyUp(key);
+    run_->Advance(GameRun::frame);
+  };
+  shortcut({});
+  shortcut({Key::Control});
+  shortcut({Key::Shift});
+  EXPECT_FALSE(panel.Shown()) << "T without both Control and Shift";
+  shortcut({Key::Control, Key::Shift});
+  EXPECT_TRUE(panel.Shown());
+  shortcut({Key::Control, Key::Shift});
+  EXPECT_FALSE(panel.Shown()) << "the shortcut again closes it";
+}
+
 TEST_F(Popups, TheTuningPanelShowsTheSettingsAndItsEditsReachTheMix) {
   Start();
   MenuManager& menu = run_->menu();
@@ -244,8 +304,7 @@ TEST_F(Popups, TheTuningPanelShowsTheSettingsAndItsEditsReachTheMix) {
   settings.SetDictionaryValueWithID(2, 20);
   settings.SetDictionaryValueWithID(3, 10);
 
-  Button& toggle = Named(*run_, "QozToggleButton");
-  ASSERT_TRUE(toggle.Click());
+  OpenTuning();
   EXPECT_TRUE(tuning().qozSettingsPanel->activeSelf());
   EXPECT_EQ(tuning().qozOpponentInput->text(), "7");
   EXPECT_EQ(tuning().qozDefaultInput->text(), "40");
@@ -285,15 +344,14 @@ TEST_F(Popups, TheTuningPanelShowsTheSettingsAndItsEditsReachTheMix) {
     }
   }
 
-  run_->Advance(0.25);
-  ASSERT_TRUE(toggle.Click());
-  EXPECT_FALSE(tuning().qozSettingsPanel->activeSelf()) << "the toggle twice closes it";
+  ASSERT_TRUE(Named(*run_, "QozCloseButton").Click());
+  EXPECT_FALSE(tuning().qozSettingsPanel->activeSelf()) << "its cross closes it";
   EXPECT_FALSE(run_->screens().tuning.Shown());
 }
 
 TEST_F(Popups, TheTuningPanelsOpponentCountAndMixShapeTheNextMatch) {
   Start();
-  ASSERT_TRUE(Named(*run_, "QozToggleButton").Click());
+  OpenTuning();
   const auto type = [](const Ref<InputField>& input, const char* text) {
     input->Focus();
     input->SetText(text);

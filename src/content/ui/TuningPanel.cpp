@@ -1,11 +1,12 @@
 // The hidden tuning panel of the menu: the opponent count and the four weights of the AI mix, one
-// labelled number field each, over a dark card.
+// labelled number field each, over a dark card with a cross to close it.
 #include <array>
 #include <string>
 
 #include "content/ui/ScreenParts.h"
 #include "content/ui/ScreenStyle.h"
 #include "platform/scene/GameObject.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
@@ -23,6 +24,8 @@ void BuildTuningPanel(ScreenBuild& build, Transform& menuScreen) {
            style::gold);
 
   TuningWidgets& tuning = build.screens.tuning.widgets;
+  tuning.qozClose = &ui.CrossButton("QozCloseButton", inner,
+                                    Place::At({1.0f, 1.0f}, {-24.0f, -24.0f}, {110.0f, 110.0f}), style::pink);
   struct Row {
     const char* name;
     const char* caption;

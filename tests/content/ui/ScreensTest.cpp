@@ -197,6 +197,7 @@ TEST(Screens, EveryWidgetOfEveryScreenIsSet) {
       SET(settings, settingsEffects),
       SET(tuning, qozSettingsPanel),
       SET(tuning, qozToggle),
+      SET(tuning, qozClose),
       SET(tuning, qozOpponentInput),
       SET(tuning, qozDefaultInput),
       SET(tuning, qozAggressiveInput),
