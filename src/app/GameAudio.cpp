@@ -91,6 +91,8 @@ void GameAudio::TakeSounds() {
   ready_ = true;
   device_->Reserve(VoiceRender::FramesAt(bank_.LongestEffect(), lowestPitch));
   music_.SetThemes(&bank_.themes);
+  menuTheme_ = bank_.Theme("menu");
+  matchTheme_ = bank_.Theme("match");
 }
 
 void GameAudio::WaitForSounds() {
@@ -101,7 +103,7 @@ void GameAudio::FollowMatch(Scene& scene) {
   const GameManager* game = GameManager::Instance;
   const bool inMatch =
       game && (game->gameState == GameState::inGame || game->gameState == GameState::endGame);
-  const int theme = bank_.Theme(inMatch ? "match" : "menu");
+  const int theme = inMatch ? matchTheme_ : menuTheme_;
   if (theme != theme_) music_.Play(theme_ = theme);
   if (!inMatch) {
     matchStart_ = -1.0;

@@ -84,6 +84,7 @@ class GameAudio final : public GameSounds {
   bool raging_ = false;
   bool focused_ = true, paused_ = false;
   int theme_ = MusicMixer::noTheme;
+  int menuTheme_ = MusicMixer::noTheme, matchTheme_ = MusicMixer::noTheme;  // once rendered
   std::uint32_t themeStarts_ = 0;
   double matchStart_ = -1.0;
   std::size_t matchSpinners_ = 0;

@@ -20,6 +20,12 @@ int MixVolume(float volume) {
   return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
+/// The first `frames` stereo frames of `samples` as a chunk the mixer plays from our buffer.
+Mix_Chunk ChunkOf(std::vector<std::int16_t>& samples, std::size_t frames) {
+  return Mix_Chunk{0, reinterpret_cast<Uint8*>(samples.data()),
+                   static_cast<Uint32>(frames * 2 * sizeof(std::int16_t)), MIX_MAX_VOLUME};
+}
+
 }  // namespace
 
 std::unique_ptr<MixerDevice> MixerDevice::Open(MusicMixer& music, std::string& error) {
@@ -68,8 +74,7 @@ bool MixerDevice::Play(std::span<const float> mono, float pitch, const std::arra
     if (Mix_Playing(channel)) continue;
     Voice& voice = voices_[static_cast<std::size_t>(channel)];
     const std::size_t frames = VoiceRender::Render(mono, pitch, gains, voice.samples);
-    voice.chunk = Mix_Chunk{0, reinterpret_cast<Uint8*>(voice.samples.data()),
-                            static_cast<Uint32>(frames * 2 * sizeof(std::int16_t)), MIX_MAX_VOLUME};
+    voice.chunk = ChunkOf(voice.samples, frames);
     if (Mix_PlayChannel(channel, &voice.chunk, 0) < 0) return false;
     nextVoice_ = (channel + 1) % voiceCount;
     return true;
@@ -82,8 +87,7 @@ void MixerDevice::Loop(std::span<const float> mono, float gain) {
   if (mono.empty() || mono.size() > reservedFrames_) return;
   Voice& voice = voices_[loopChannel];
   const std::size_t frames = VoiceRender::Render(mono, 1.0f, {gain, gain}, voice.samples);
-  voice.chunk = Mix_Chunk{0, reinterpret_cast<Uint8*>(voice.samples.data()),
-                          static_cast<Uint32>(frames * 2 * sizeof(std::int16_t)), MIX_MAX_VOLUME};
+  voice.chunk = ChunkOf(voice.samples, frames);
   looping_ = Mix_PlayChannel(loopChannel, &voice.chunk, -1) >= 0;
 }
 
