@@ -66,8 +66,10 @@ ScriptParse Script::Parse(std::string_view text, std::string_view name, const st
       step.kind = ScriptStep::Kind::Click;
       if (w.size() != 2) return fail("click takes the name of one widget"), result;
       step.text = w[1];
-    } else if (verb == "waitfor" || verb == "waitgone") {
-      step.kind = verb == "waitfor" ? ScriptStep::Kind::WaitFor : ScriptStep::Kind::WaitGone;
+    } else if (verb == "waitfor" || verb == "waitgone" || verb == "waitseen") {
+      step.kind = verb == "waitfor"    ? ScriptStep::Kind::WaitFor
+                  : verb == "waitgone" ? ScriptStep::Kind::WaitGone
+                                       : ScriptStep::Kind::WaitSeen;
       if (w.size() != 3 || !Seconds(w[2], step.seconds))
         return fail(fmt::format("{} takes the name of one widget and the most seconds to wait, 0 to {}", verb,
                                 maxSeconds)),
@@ -99,7 +101,10 @@ ScriptParse Script::Parse(std::string_view text, std::string_view name, const st
       step.kind = ScriptStep::Kind::Quit;
       if (w.size() != 1) return fail("quit takes nothing"), result;
     } else {
-      return fail("unknown command; use wait, click, waitfor, drag, screenshot, autopilot or quit"), result;
+      return fail(
+                 "unknown command; use wait, click, waitfor, waitgone, waitseen, drag, screenshot, autopilot "
+                 "or quit"),
+             result;
     }
     result.steps.push_back(std::move(step));
   }

@@ -7,6 +7,8 @@
 //   waitfor ReviveScreen 60        let game time pass until that widget (or an active scene object
 //                                  of that name, such as an effect) shows, at most 60 s
 //   waitgone Indicator 30          let game time pass until nothing of that name shows, at most 30 s
+//   waitseen Indicator 30          let game time pass until an active scene object of that name
+//                                  lies inside the game view, at most 30 s
 //   drag 540 1400 540 1000 0.5     put a finger down, move it over 0.5 s, lift it
 //   screenshot menu.png            save the picture (relative to the script's folder)
 //   autopilot 2                    the autopilot steers the player's spinner (0 hands it back)
@@ -25,11 +27,11 @@
 namespace whirl {
 
 struct ScriptStep {
-  enum class Kind { Wait, Click, WaitFor, WaitGone, Drag, Screenshot, Autopilot, Quit };
+  enum class Kind { Wait, Click, WaitFor, WaitGone, WaitSeen, Drag, Screenshot, Autopilot, Quit };
   Kind kind = Kind::Wait;
-  /// Wait and drag: game seconds. WaitFor and WaitGone: the most game seconds to wait.
+  /// Wait and drag: game seconds. WaitFor, WaitGone and WaitSeen: the most game seconds to wait.
   double seconds = 0.0;
-  /// Click, WaitFor and WaitGone: the widget's name. Screenshot: the file.
+  /// Click and the waits: the widget's or object's name. Screenshot: the file.
   std::string text;
   /// Drag: from and to, reference pixels from the top-left.
   glm::vec2 from{0.0f}, to{0.0f};

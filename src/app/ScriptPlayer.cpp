@@ -6,6 +6,8 @@
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderWorld.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
@@ -16,6 +18,22 @@ namespace whirl {
 glm::vec2 ScriptPlayer::ToScreen(const glm::vec2& reference, const glm::vec2& screen) {
   const glm::vec2 size = Canvas::defaultReference;
   return {reference.x * screen.x / size.x, (size.y - reference.y) * screen.y / size.y};
+}
+
+bool ScriptPlayer::Shows(Scene& scene, const std::string& name) {
+  // A widget on screen, or an object of the scene (an effect, a dropped crown) that is active.
+  UiEvents* events = scene.GetSystem<UiEvents>();
+  return (events && events->FindByName(name)) || scene.FindActive(name);
+}
+
+bool ScriptPlayer::InView(Scene& scene, const std::string& name) {
+  const GameObject* object = scene.FindActive(name);
+  const Camera* camera = RenderWorld::Of(scene).mainCamera();
+  if (!object || !camera) return false;
+  // Clear of the picture's edges, where a picture would cut it and the HUD covers it.
+  constexpr float margin = 0.2f;
+  const glm::vec3 at = camera->WorldToViewportPoint(object->transform().position());
+  return at.z > 0.0f && at.x > margin && at.x < 1.0f - margin && at.y > margin && at.y < 1.0f - margin;
 }
 
 void ScriptPlayer::Next() {
@@ -50,20 +68,25 @@ void ScriptPlayer::BeforeFrame(Scene& scene, const glm::vec2& screen, double fra
         continue;
       }
       case ScriptStep::Kind::WaitFor:
-      case ScriptStep::Kind::WaitGone: {
-        UiEvents* events = scene.GetSystem<UiEvents>();
-        // A widget on screen, or an object of the scene (an effect, a dropped crown) that is active.
-        const bool shows = (events && events->FindByName(step.text)) || scene.FindActive(step.text);
+      case ScriptStep::Kind::WaitGone:
+      case ScriptStep::Kind::WaitSeen: {
         const bool gone = step.kind == ScriptStep::Kind::WaitGone;
-        if (shows != gone) {
-          Log::Info("Script", "{} {} after {:.2f} s", Log::Quoted(step.text), gone ? "is gone" : "shows",
+        const bool seen = step.kind == ScriptStep::Kind::WaitSeen;
+        if (seen ? InView(scene, step.text) : Shows(scene, step.text) != gone) {
+          Log::Info("Script", "{} {} after {:.2f} s", Log::Quoted(step.text),
+                    seen   ? "is in view"
+                    : gone ? "is gone"
+                           : "shows",
                     elapsed_);
           Next();
           continue;
         }
         if (elapsed_ + 1e-9 >= step.seconds) {
           error_ = fmt::format("line {}: {} did not {} within {} s", step.line, Log::Quoted(step.text),
-                               gone ? "go" : "show", step.seconds);
+                               seen   ? "come into view"
+                               : gone ? "go"
+                                      : "show",
+                               step.seconds);
           index_ = steps_.size();
           return;
         }

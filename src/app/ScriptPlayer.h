@@ -35,6 +35,10 @@ class ScriptPlayer {
 
  private:
   void Next();
+  /// A widget of that name on screen, or an active scene object.
+  static bool Shows(Scene& scene, const std::string& name);
+  /// An active scene object of that name lies well inside the game view.
+  static bool InView(Scene& scene, const std::string& name);
 
   std::vector<ScriptStep> steps_;
   std::size_t index_ = 0;

@@ -19,10 +19,11 @@ namespace {
 TEST(Script, EveryCommandIsReadWithItsValues) {
   const ScriptParse parsed = Script::Parse(
       "# tour\nwait 2.5\n\nclick PlayButton\ndrag 540 1400 540 1000 0.5\n"
-      "screenshot menu.png\nwaitfor ReviveScreen 40\nautopilot 2\nwaitgone Indicator 5\nquit\n",
+      "screenshot menu.png\nwaitfor ReviveScreen 40\nautopilot 2\nwaitgone Indicator 5\n"
+      "waitseen Indicator 7\nquit\n",
       "tour.txt", "/tmp/shots");
   ASSERT_TRUE(parsed.ok()) << parsed.error;
-  ASSERT_EQ(parsed.steps.size(), 8u);
+  ASSERT_EQ(parsed.steps.size(), 9u);
   EXPECT_EQ(parsed.steps[0].seconds, 2.5);
   EXPECT_EQ(parsed.steps[1].text, "PlayButton");
   EXPECT_EQ(parsed.steps[2].from, glm::vec2(540.0f, 1400.0f));
@@ -35,8 +36,10 @@ TEST(Script, EveryCommandIsReadWithItsValues) {
   EXPECT_EQ(parsed.steps[5].level, 2);
   EXPECT_EQ(parsed.steps[6].kind, ScriptStep::Kind::WaitGone);
   EXPECT_EQ(parsed.steps[6].text, "Indicator");
-  EXPECT_EQ(parsed.steps[7].kind, ScriptStep::Kind::Quit);
-  EXPECT_EQ(parsed.steps[7].line, 10);
+  EXPECT_EQ(parsed.steps[7].kind, ScriptStep::Kind::WaitSeen);
+  EXPECT_EQ(parsed.steps[7].seconds, 7.0);
+  EXPECT_EQ(parsed.steps[8].kind, ScriptStep::Kind::Quit);
+  EXPECT_EQ(parsed.steps[8].line, 11);
 }
 
 TEST(Script, ABadLineIsNamedAndNothingRuns) {
