@@ -213,6 +213,7 @@ void MenuScreen::OpenPreGameCanvas() {
         tip->text = LocalizationManager::Localized("pre_game_tip");
   }
   SetActive(tipObject, true);
+  ShowJoinedLine(true);
   if (widgets.lightBulp)
     if (TweenSystem* tweens = menu_.scene().GetSystem<TweenSystem>())
       tweens->PunchRotation(widgets.lightBulp->transform(), glm::vec3(0.0f, 0.0f, 45.0f), 1.0, 5, 1.0f)
@@ -230,7 +231,14 @@ void MenuScreen::ClosePreGameCanvas() {
 void MenuScreen::OpenReSpawnCanvas() {
   if (widgets.preGameCanvas) widgets.preGameCanvas->gameObject().SetActive(true);
   SetActive(widgets.tipObject, false);
+  // Who joined the lobby is old news mid-match ("Lobby full!" over a respawn).
+  ShowJoinedLine(false);
   if (widgets.preGameCanvas) widgets.preGameCanvas->alpha = 1.0f;
+}
+
+void MenuScreen::ShowJoinedLine(bool shown) {
+  if (Text* joined = widgets.joinedText.Get())
+    if (Transform* line = joined->transform().parent()) line->gameObject().SetActive(shown);
 }
 
 void MenuScreen::SetVibrateButtonImage(bool checkBool) {

@@ -111,6 +111,8 @@ class MenuScreen {
   void ShowCoins(int value);
   /// The count-up's step: the counter shows `shown`, ticking when the last tick is long enough ago.
   void CountCoins(int shown);
+  /// The pre-game's line of who joined (a respawn's count-down has it hidden).
+  void ShowJoinedLine(bool shown);
 
   MenuManager& menu_;
   int countDown_ = 0;

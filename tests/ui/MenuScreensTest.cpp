@@ -1,5 +1,5 @@
 // The main menu's controls in the running game: the press animation's pause, the skin arrows'
-// wrap, the joined line's end.
+// wrap, the joined line's end and its absence from a respawn.
 #include <gtest/gtest.h>
 
 #include "../core/GameRun.h"
@@ -60,6 +60,16 @@ TEST_F(MenuScreens, TheJoinedLineEndsOnAFullLobbyAndPastItShowsNA) {
   menu.JoinedDisplayCount(0);
   EXPECT_NE(joined.text.find(DataManager::Instance->GetDisplayName()), std::string::npos)
       << "entry 0 is the player's spinner: " << joined.text;
+}
+
+TEST_F(MenuScreens, ARespawnsCountDownHasNoJoinedLineAndTheNextMatchHasItAgain) {
+  MenuManager& menu = run_->menu();
+  const GameObject& line = menu.Screens().mainMenu.widgets.joinedText->transform().parent()->gameObject();
+  menu.OpenReSpawnCanvas();
+  EXPECT_FALSE(line.activeSelf()) << "a full lobby is no news in the middle of a match";
+  menu.CloseReSpawnCanvas();
+  menu.OpenPreGameCanvas();
+  EXPECT_TRUE(line.activeSelf());
 }
 
 }  // namespace
