@@ -1,8 +1,9 @@
 // The pictures a player would see, taken by the binary from the scripts in pictures/ at both
 // phone sizes: the store, the popups, the tournament screen in its states, the settings in two
-// languages, and the match's screen of King of the Hill (with its hill) and of Battle Royale, each
-// in two. A state a new player does not have comes from a record prepared as the game would have
-// left it. The pictures stay in the build folder to be looked at.
+// languages, the match's screen of King of the Hill (with its hill) and of Battle Royale, each
+// in two, and of Crown at its start and with its crown fallen from a broken King. A state a new
+// player does not have comes from a record prepared as the game would have left it. The pictures
+// stay in the build folder to be looked at.
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -33,6 +34,8 @@ struct Pictured {
   /// Added to the case's name and to each of its pictures' ("-de": settings-de.png), so that the
   /// runs of one script keep their own.
   std::string suffix = {};
+  /// The run's randomness: a seed in which the moment pictured comes soon and in view.
+  const char* seed = "5";
 };
 
 /// The case's name: its script's without the extension, with its suffix.
@@ -101,6 +104,8 @@ const std::vector<Pictured> scripts{
      {"hill-score.png", "hill-leader.png"},
      {"--mode", "king-of-the-hill", "--lang", "RU"},
      "-ru"},
+    // Seed 10: the first King breaks near the player, whose camera then sees the crown lie free.
+    {"crown.txt", {}, {"crown-start.png", "crown-free.png"}, {"--mode", "crown"}, "", "10"},
     {"spinners-left.txt",
      {},
      {"spinners-left-start.png", "spinners-left.png"},
@@ -134,7 +139,7 @@ TEST_P(ScriptPictures, AreTakenAtBothPhoneSizes) {
     fs::copy_file(fs::path(WHIRL_PICTURE_SCRIPTS) / pictured.script, script);
 
     std::vector<std::string> arguments{"--data-dir", data.string(), "--size",   size,
-                                       "--seed",     "5",           "--script", script.string()};
+                                       "--seed",     pictured.seed, "--script", script.string()};
     arguments.insert(arguments.end(), pictured.arguments.begin(), pictured.arguments.end());
     const auto run = testing::RunProcess(WHIRL_BINARY, arguments);
     for (const char* picture : pictured.pictures) {
