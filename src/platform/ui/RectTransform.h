@@ -5,6 +5,8 @@
 // scales the rect about its pivot (so scale tweens "pop" widgets) and everything below it.
 #pragma once
 
+#include <optional>
+
 #include <glm/glm.hpp>
 
 #include "platform/scene/Component.h"
@@ -13,6 +15,16 @@
 namespace whirl {
 
 class Canvas;
+
+/// The fields that place a rect in its parent (see RectTransform).
+struct RectLayout {
+  glm::vec2 anchorMin{0.5f};
+  glm::vec2 anchorMax{0.5f};
+  glm::vec2 pivot{0.5f};
+  glm::vec2 anchoredPosition{0.0f};
+  glm::vec2 sizeDelta{100.0f};
+  float contentScale = 1.0f;
+};
 
 class RectTransform : public Component {
  public:
@@ -23,6 +35,12 @@ class RectTransform : public Component {
   glm::vec2 anchoredPosition{0.0f};
   /// Size added to the anchors' span, reference pixels (the whole size when both anchors meet).
   glm::vec2 sizeDelta{100.0f};
+  /// Scales what lies inside the rect (not the rect itself): below a full-screen rect at 0.5, the
+  /// children lay out in a reference screen twice as large.
+  float contentScale = 1.0f;
+  /// Where the rect sits instead while its canvas lays out for a landscape window (see Canvas);
+  /// unset, the fields above hold in both. Resizing the window across the square moves it at once.
+  std::optional<RectLayout> landscape;
 
   /// Anchors to the whole parent rect with no offsets.
   void Stretch();
@@ -41,6 +59,7 @@ class RectTransform : public Component {
   struct Placement {
     UiRect rect;
     glm::vec2 unit;  // screen pixels per reference pixel inside this rect
+    bool landscape;  // the canvas lays out for a landscape window
   };
   Placement Place() const;
   /// The parent's placement (the whole reference screen when there is none).

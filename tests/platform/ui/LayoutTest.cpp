@@ -115,6 +115,46 @@ TEST(Canvas, ScaleBlendsWidthAndHeightInLogSpace) {
   EXPECT_NEAR(ui.canvas.scaleFactor(), 1080.0f / 1920.0f, 1e-5f);
 }
 
+TEST(Canvas, ExpandKeepsTheWholeReferenceInTheWindowOfEitherShape) {
+  UiFixture ui({720, 1600});
+  ui.canvas.screenMatch = Canvas::ScreenMatch::Expand;
+  ui.canvas.landscapeReference = {1920, 1080};
+  EXPECT_FLOAT_EQ(ui.canvas.scaleFactor(), 720.0f / 1080.0f) << "a tall phone: the width sets the scale";
+  EXPECT_FALSE(ui.canvas.landscape());
+  struct Window {
+    glm::vec2 size;
+    float scale;
+  };
+  for (const Window& w :
+       {Window{{1280, 720}, 720.0f / 1080.0f}, Window{{2560, 1080}, 1.0f}, Window{{1440, 1080}, 0.75f}}) {
+    ui.events.SetScreenSize(w.size);
+    EXPECT_TRUE(ui.canvas.landscape());
+    EXPECT_FLOAT_EQ(ui.canvas.scaleFactor(), w.scale) << w.size.x << "x" << w.size.y;
+  }
+  ui.canvas.landscapeReference = {};
+  EXPECT_FALSE(ui.canvas.landscape()) << "no landscape layout size: one layout for all";
+}
+
+TEST(RectTransform, ALandscapePlaceHoldsInWideWindowsAndTheContentScaleInside) {
+  UiFixture ui({1080, 1920});
+  ui.canvas.screenMatch = Canvas::ScreenMatch::Expand;
+  ui.canvas.landscapeReference = {1920, 1080};
+  RectTransform& panel = ui.Widget("panel", {0, 0}, {400, 200});
+  panel.landscape = RectLayout{{0, 1}, {0, 1}, {0, 1}, {40, -60}, {300, 100}, 0.5f};
+  RectTransform& child = ui.Widget("child", {0, 0}, {100, 100}, &panel.gameObject());
+  EXPECT_EQ(panel.screenRect().min, glm::vec2(340, 860));
+  EXPECT_EQ(child.screenRect().size(), glm::vec2(100, 100)) << "portrait: no content scale";
+
+  ui.events.SetScreenSize({1920, 1080});  // the same widgets, a resize later
+  EXPECT_EQ(panel.screenRect().min, glm::vec2(40, 920));
+  EXPECT_EQ(panel.screenRect().max, glm::vec2(340, 1020));
+  EXPECT_EQ(child.screenRect().size(), glm::vec2(50, 50));
+  EXPECT_EQ(child.screenRect().min, glm::vec2(165, 945)) << "centred in the panel";
+
+  panel.SetScreenPosition({100, 100});
+  EXPECT_FALSE(panel.landscape) << "a point on screen holds in both layouts";
+}
+
 TEST(RectTransform, ChildrenLayOutInTheParentRectAndFollowItsScale) {
   UiFixture ui({540, 960});
   RectTransform& panel = ui.Widget("panel", {0, 0}, {400, 400});
