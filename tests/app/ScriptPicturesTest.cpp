@@ -1,9 +1,9 @@
-// The pictures a player would see, taken by the binary from the scripts in pictures/ at both
-// phone sizes: the store, the popups, the tournament screen in its states, the settings in two
-// languages, the match's screen of King of the Hill (with its hill) and of Battle Royale, each
-// in two, and of Crown at its start and with its crown fallen from a broken King. A state a new
-// player does not have comes from a record prepared as the game would have left it. The pictures
-// stay in the build folder to be looked at.
+// The pictures a player would see, taken by the binary from the scripts in pictures/ at two
+// phone sizes and two desktop ones: the store, the popups, the tournament screen in its states, the settings
+// in two languages, the match's screen of King of the Hill (with its hill) and of Battle Royale, each in two,
+// and of Crown at its start and with its crown fallen from a broken King. A state a new player does not have
+// comes from a record prepared as the game would have left it. The pictures stay in the build folder to be
+// looked at.
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -120,12 +120,15 @@ const std::vector<Pictured> scripts{
 
 class ScriptPictures : public ::testing::TestWithParam<Pictured> {};
 
-TEST_P(ScriptPictures, AreTakenAtBothPhoneSizes) {
+TEST_P(ScriptPictures, AreTakenAtPhoneAndDesktopSizes) {
   const char* display = std::getenv("DISPLAY");
   if (!display || !*display) GTEST_SKIP() << "no X display (./test runs this under xvfb-run)";
 
   for (const auto& [size, width, height] :
-       std::vector<std::tuple<std::string, int, int>>{{"540x960", 540, 960}, {"1080x1920", 1080, 1920}}) {
+       std::vector<std::tuple<std::string, int, int>>{{"540x960", 540, 960},
+                                                      {"1080x1920", 1080, 1920},
+                                                      {"1280x720", 1280, 720},
+                                                      {"1920x1080", 1920, 1080}}) {
     const Pictured& pictured = GetParam();
     SCOPED_TRACE(Name(pictured) + " at " + size);
     const fs::path folder = fs::path(WHIRL_PICTURE_DIR) / size;

@@ -118,12 +118,16 @@ void BuildHud(ScreenBuild& build) {
   hud.rageInside = &inside;
   ui.Label("RageLabel", inside.gameObject().transform(), Place::Fill(), "RAGE", 30.0f, style::ink);
 
-  UiImage& shrink = Decor(ui, "ArenaShrinking", t, Place::Centre({0.0f, 470.0f}, {760.0f, 230.0f}), "panel",
-                          glm::vec4(0.85f, 0.12f, 0.2f, 0.82f));
+  // A small notice under the goal line (in landscape under the kills), clear of the fight.
+  const Place shrinkPlace =
+      Place::At({0.5f, 1.0f}, {0.0f, top - 256.0f}, {520.0f, 150.0f})
+          .Wide(Place::At({0.0f, 1.0f}, {style::sideMargin, top - 120.0f}, {480.0f, 150.0f}));
+  UiImage& shrink =
+      Decor(ui, "ArenaShrinking", t, shrinkPlace, "panel", glm::vec4(0.85f, 0.12f, 0.2f, 0.82f));
   hud.arenaShrinkingDisplay = &shrink.gameObject();
   hud.arenaShrinkingText =
       &ui.Label("ArenaShrinkingText", shrink.gameObject().transform(), Place::Fill(12.0f),
-                "Arena shrinking! \n<size=70><color=yellow>10</color></size>", 50.0f);
+                "Arena shrinking! \n<size=70><color=yellow>10</color></size>", 40.0f);
   shrink.gameObject().SetActive(false);
 
   UiImage& ring = Decor(ui, "Joystick", t, Place::At({0.5f, 0.0f}, {0.0f, 300.0f}, {320.0f, 320.0f}),

@@ -152,15 +152,17 @@ void BuildSideButtons(ScreenBuild& build, Transform& screen) {
 void BuildArrows(ScreenBuild& build, Transform& screen) {
   UiBuilder& ui = build.ui;
   const glm::vec4 glass{0.06f, 0.08f, 0.2f, 0.5f};  // dark, so the arrows read over a bright floor
-  const auto arrow = [&](const char* name, glm::vec2 anchor, float x, const char* sprite) {
-    ButtonParts parts =
-        ui.MakeButton(name, screen, Place::At(anchor, {x, -140.0f}, {150.0f, 150.0f}), glass, "circle");
+  // In a landscape window the side columns hold the tiles: the arrows flank the spinner instead.
+  const auto arrow = [&](const char* name, glm::vec2 anchor, float x, float wideX, const char* sprite) {
+    const Place place = Place::At(anchor, {x, -140.0f}, {150.0f, 150.0f})
+                            .Wide(Place::Centre({wideX, -60.0f}, {150.0f, 150.0f}));
+    ButtonParts parts = ui.MakeButton(name, screen, place, glass, "circle");
     ui.Icon("Icon", *parts.content, Place::Fill(30.0f), sprite);
     return parts.button;
   };
   MenuWidgets& menu = build.screens.mainMenu.widgets;
-  menu.leftArrow = arrow("LeftArrowButton", left, style::sideMargin - 10.0f, "arrow_left");
-  menu.rightArrow = arrow("RightArrowButton", right, -style::sideMargin + 10.0f, "arrow_right");
+  menu.leftArrow = arrow("LeftArrowButton", left, style::sideMargin - 10.0f, -380.0f, "arrow_left");
+  menu.rightArrow = arrow("RightArrowButton", right, -style::sideMargin + 10.0f, 380.0f, "arrow_right");
   build.screens.popups.widgets.notifyBubble =
       &Bubble(ui, menu.rightArrow->gameObject().transform(), "NotifyBubble");
 }
@@ -169,7 +171,9 @@ void BuildPlayButton(ScreenBuild& build, Transform& screen) {
   UiBuilder& ui = build.ui;
   MenuWidgets& menu = build.screens.mainMenu.widgets;
   ButtonParts play = ui.MakeButton("PlayButton", screen,
-                                   Place::At({0.5f, 0.0f}, {0.0f, 230.0f}, {640.0f, 200.0f}), style::green);
+                                   Place::At({0.5f, 0.0f}, {0.0f, 230.0f}, {640.0f, 200.0f})
+                                       .Wide(Place::At({0.5f, 0.0f}, {0.0f, 60.0f}, {560.0f, 180.0f})),
+                                   style::green);
   menu.playButton = play.button;
   GameObject& caption = ui.Object("PlayButtonText", *play.content, Place::Fill());
   ui.Localize(ui.ShadowedLabel("Caption", caption.transform(), Place::Fill(), "Play", 96.0f), "play");

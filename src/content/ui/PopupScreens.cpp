@@ -1,6 +1,7 @@
 // The popups that open over the other screens: the level-up, daily bonus, revive, rate-us,
 // tournament reward and pause popups, each a dim backdrop under a card, and the new-skin
 // notification, a banner over every screen.
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -24,7 +25,8 @@ const glm::vec2 top{0.5f, 1.0f}, bottom{0.5f, 0.0f};
 
 Popup MakePopup(UiBuilder& ui, Transform& root, std::string name, glm::vec2 size, const char* title,
                 const char* id) {
-  CanvasGroup& screen = ui.Screen(name + "Screen", root);
+  // A card and its title a little above the middle; a landscape window scales a tall one to fit.
+  CanvasGroup& screen = ui.Screen(name + "Screen", root, std::min(1.0f, 1000.0f / (size.y + 160.0f)));
   Transform& t = screen.gameObject().transform();
   ui.Backdrop(t);
   GameObject& inner = ui.Card(name + "Card", t, Place::Centre({0.0f, 60.0f}, size));

@@ -18,6 +18,11 @@ namespace style = screen_style;
 
 /// The reward button: a coin and its caption, with the multiplier badge (a disc and its shadow)
 /// on its top-right corner. Returns the button; its object is the one the screen shows.
+// In a landscape window the card, Reward and Continue stack closer, at a scale that fits them.
+constexpr float cardsScale = 0.8f;
+const Place cardPlace =
+    Place::Centre({0.0f, 220.0f}, {920.0f, 720.0f}).Wide(Place::Centre({0.0f, 170.0f}, {920.0f, 720.0f}));
+
 Button& RewardButton(ScreenBuild& build, Transform& parent, glm::vec2 at) {
   UiBuilder& ui = build.ui;
   HudWidgets& hud = build.screens.hud.widgets;
@@ -63,8 +68,9 @@ void CoinLine(ScreenBuild& build, Transform& parent, glm::vec2 at) {
 Button& ContinueButton(ScreenBuild& build, Transform& parent) {
   return *build.ui
               .CaptionButton("ContinueButton", parent,
-                             Place::At({0.5f, 0.0f}, {0.0f, 170.0f}, {520.0f, 150.0f}), style::blue,
-                             "Continue", "continue", 60.0f)
+                             Place::At({0.5f, 0.0f}, {0.0f, 170.0f}, {520.0f, 150.0f})
+                                 .Wide(Place::Centre({0.0f, -580.0f}, {520.0f, 150.0f})),
+                             style::blue, "Continue", "continue", 60.0f)
               .button;
 }
 
@@ -73,12 +79,12 @@ Button& ContinueButton(ScreenBuild& build, Transform& parent) {
 void BuildDefeatScreen(ScreenBuild& build) {
   UiBuilder& ui = build.ui;
   HudWidgets& hud = build.screens.hud.widgets;
-  CanvasGroup& screen = ui.Screen("DefeatScreen", build.root);
+  CanvasGroup& screen = ui.Screen("DefeatScreen", build.root, cardsScale);
   hud.playerDiesInstantCanvas = &screen;
   Transform& t = screen.gameObject().transform();
   ui.Backdrop(t);
 
-  GameObject& card = ui.Card("DefeatCard", t, Place::Centre({0.0f, 220.0f}, {920.0f, 720.0f}));
+  GameObject& card = ui.Card("DefeatCard", t, cardPlace);
   Transform& c = card.transform();
   UiImage& disc = ui.Image("IconDisc", c, Place::At({0.5f, 1.0f}, {0.0f, 110.0f}, {230.0f, 230.0f}), "circle",
                            style::Shade(style::pink, 0.95f));
@@ -100,14 +106,14 @@ void BuildDefeatScreen(ScreenBuild& build) {
 void BuildEndGameScreen(ScreenBuild& build) {
   UiBuilder& ui = build.ui;
   HudWidgets& hud = build.screens.hud.widgets;
-  CanvasGroup& screen = ui.Screen("EndGameScreen", build.root);
+  CanvasGroup& screen = ui.Screen("EndGameScreen", build.root, cardsScale);
   hud.endGameCanvas = &screen;
   Transform& t = screen.gameObject().transform();
   GameObject& dim = ui.Object("EndGameDim", t, Place::Fill());
-  dim.AddComponent<Canvas>().sortOrder = style::endCardDimOrder;
+  UiBuilder::ScreenCanvas(dim).sortOrder = style::endCardDimOrder;
   ui.Backdrop(dim.transform());
 
-  GameObject& card = ui.Card("EndGameCard", t, Place::Centre({0.0f, 220.0f}, {920.0f, 720.0f}));
+  GameObject& card = ui.Card("EndGameCard", t, cardPlace);
   Transform& c = card.transform();
   UiImage& disc = ui.Image("IconDisc", c, Place::At({0.5f, 1.0f}, {0.0f, 130.0f}, {260.0f, 260.0f}), "circle",
                            style::cardBorder);

@@ -28,7 +28,7 @@ BuiltScreens BuildScreens(Scene& scene, MenuManager& menu) {
 
   BuiltScreens out;
   GameObject& root = scene.CreateObject("ScreensCanvas");
-  root.AddComponent<Canvas>();
+  UiBuilder::ScreenCanvas(root);
   root.AddComponent<RectTransform>().Stretch();
   out.root = &root;
 

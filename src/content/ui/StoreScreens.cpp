@@ -141,7 +141,9 @@ void BuildStorePanel(ScreenBuild& build, Transform& screen) {
   place.anchorMax = {1.0f, 0.0f};
   place.pivot = {0.5f, 0.0f};
   place.size = {0.0f, 1420.0f};
-  GameObject& inner = ui.Card("StoreAlternatePanel", screen, place);
+  // A landscape window is not as tall as the panel: it slides up in a frame scaled to fit.
+  GameObject& frame = ui.Object("StoreFrame", screen, Place::Fill().Wide(Place::Fill().Scaled(0.7f)));
+  GameObject& inner = ui.Card("StoreAlternatePanel", frame.transform(), place);
   GameObject& panel = inner.transform().parent()->gameObject();
   // Waits below the screen's bottom edge; opening slides it up by its travel.
   panel.transform().SetLocalPosition(glm::vec3(0.0f, -1450.0f, 0.0f));
@@ -200,7 +202,8 @@ Button* TryButton(ScreenBuild& build, Transform& parent, std::string name, const
 void BuildSkinPopup(ScreenBuild& build, Transform& screen) {
   UiBuilder& ui = build.ui;
   StoreWidgets& store = build.screens.store.widgets;
-  GameObject& holder = ui.Object("Store2InfoPanelHolder", screen, Place::Fill());
+  GameObject& holder =
+      ui.Object("Store2InfoPanelHolder", screen, Place::Fill().Wide(Place::Fill().Scaled(0.9f)));
   store.store2InfoPanelHolder = &holder;
   Transform& h = holder.transform();
   // Tapping beside the card closes it, as the cross does.

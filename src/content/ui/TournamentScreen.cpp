@@ -129,7 +129,8 @@ void BuildFoot(ScreenBuild& build, Transform& screen) {
 void BuildTournamentScreen(ScreenBuild& build) {
   UiBuilder& ui = build.ui;
   TournamentScreenParts& parts = build.out.tournament;
-  CanvasGroup& screen = ui.Screen("TournamentScreen", build.root);
+  // The ladder runs down the whole portrait screen; a landscape window shows it whole, smaller.
+  CanvasGroup& screen = ui.Screen("TournamentScreen", build.root, 1080.0f / 1920.0f);
   TournamentWidgets& widgets = build.screens.tournament.widgets;
   widgets.tournamentCanvas = &screen;
   Transform& t = screen.gameObject().transform();

@@ -9,6 +9,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -40,12 +41,21 @@ UiBuilder::UiBuilder(Scene& scene, std::vector<Ref<StaticLocalizedText>>& locali
                      std::vector<Ref<Button>>& pressable)
     : scene_(scene), localized_(localized), pressable_(pressable) {}
 
+Canvas& UiBuilder::ScreenCanvas(GameObject& object) {
+  Canvas& canvas = object.AddComponent<Canvas>();
+  canvas.landscapeReference = {1920.0f, 1080.0f};
+  canvas.screenMatch = Canvas::ScreenMatch::Expand;
+  return canvas;
+}
+
 void UiBuilder::Apply(RectTransform& rect, const Place& place) {
   rect.anchorMin = place.anchorMin;
   rect.anchorMax = place.anchorMax;
   rect.pivot = place.pivot;
   rect.anchoredPosition = place.position;
   rect.sizeDelta = place.size;
+  rect.contentScale = place.contentScale;
+  rect.landscape = place.landscape;
 }
 
 GameObject& UiBuilder::Object(std::string name, Transform& parent, const Place& place) {
@@ -54,8 +64,10 @@ GameObject& UiBuilder::Object(std::string name, Transform& parent, const Place& 
   return object;
 }
 
-CanvasGroup& UiBuilder::Screen(std::string name, Transform& parent) {
-  return Object(std::move(name), parent, Place::Fill()).AddComponent<CanvasGroup>();
+CanvasGroup& UiBuilder::Screen(std::string name, Transform& parent, float landscapeScale) {
+  const Place place =
+      landscapeScale == 1.0f ? Place::Fill() : Place::Fill().Wide(Place::Fill().Scaled(landscapeScale));
+  return Object(std::move(name), parent, place).AddComponent<CanvasGroup>();
 }
 
 UiImage& UiBuilder::Image(std::string name, Transform& parent, const Place& place, std::string_view sprite,

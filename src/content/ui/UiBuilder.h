@@ -4,6 +4,7 @@
 // the localization pass.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,10 +12,12 @@
 #include <glm/glm.hpp>
 
 #include "platform/scene/ObjectRef.h"
+#include "platform/ui/RectTransform.h"
 
 namespace whirl {
 
 class Button;
+class Canvas;
 class CanvasGroup;
 class GameObject;
 class RectTransform;
@@ -31,6 +34,10 @@ struct Place {
   glm::vec2 pivot{0.5f};
   glm::vec2 position{0.0f};
   glm::vec2 size{100.0f};
+  /// Scales what is inside (see RectTransform::contentScale).
+  float contentScale = 1.0f;
+  /// Where it sits in a landscape window instead; unset, the same in both.
+  std::optional<RectLayout> landscape;
 
   /// Anchored at `anchor` (fractions of the parent rect) with the pivot at the same fraction of
   /// the widget, so {0, 1} with position {40, -60} puts the top-left corner 40 in and 60 down.
@@ -41,12 +48,30 @@ struct Place {
   /// The whole parent less left, bottom, right and top insets.
   static Place Fill(glm::vec4 insets);
 
+  /// The same place with its contents at `scale`.
+  Place Scaled(float scale) const {
+    Place scaled = *this;
+    scaled.contentScale = scale;
+    return scaled;
+  }
+  /// This place in portrait windows and `wide` in landscape ones.
+  Place Wide(const Place& wide) const {
+    Place both = *this;
+    both.landscape =
+        RectLayout{wide.anchorMin, wide.anchorMax, wide.pivot, wide.position, wide.size, wide.contentScale};
+    return both;
+  }
+
   /// The same rect with its pivot in its middle, so that scale tweens grow it from its centre
   /// (for places whose anchors meet, and stretched ones, whose pivot is already there).
   Place CentredPivot() const {
     Place centred = *this;
     centred.position += (glm::vec2(0.5f) - pivot) * size;
     centred.pivot = glm::vec2(0.5f);
+    if (RectLayout* wide = centred.landscape ? &*centred.landscape : nullptr) {
+      wide->anchoredPosition += (glm::vec2(0.5f) - wide->pivot) * wide->sizeDelta;
+      wide->pivot = glm::vec2(0.5f);
+    }
     return centred;
   }
 };
@@ -68,8 +93,10 @@ class UiBuilder {
 
   /// A bare rect.
   GameObject& Object(std::string name, Transform& parent, const Place& place);
-  /// A full-screen screen: a stretched rect with its own canvas group.
-  CanvasGroup& Screen(std::string name, Transform& parent);
+  /// A full-screen screen: a stretched rect with its own canvas group. A portrait layout too tall
+  /// for a landscape window gives the scale at which it fits there (what is anchored to the sides
+  /// still goes to the window's sides).
+  CanvasGroup& Screen(std::string name, Transform& parent, float landscapeScale = 1.0f);
   UiImage& Image(std::string name, Transform& parent, const Place& place, std::string_view sprite,
                  const glm::vec4& colour = glm::vec4(1.0f));
   /// An icon: a sprite kept at its aspect that lets the pointer through.
@@ -102,6 +129,9 @@ class UiBuilder {
   GameObject& Card(std::string name, Transform& parent, const Place& place);
   /// A full-screen dim layer that also keeps taps from reaching what is behind.
   UiImage& Backdrop(Transform& parent);
+  /// A canvas for the game's screens: the portrait reference in portrait windows and 1920 x 1080
+  /// in landscape ones, each kept whole in the window (the rest of the room goes to the long side).
+  static Canvas& ScreenCanvas(GameObject& object);
   /// Sets `rect`'s anchors, pivot, position and size from `place`.
   static void Apply(RectTransform& rect, const Place& place);
 
