@@ -130,6 +130,11 @@ void BuildHud(ScreenBuild& build) {
                 "Arena shrinking! \n<size=70><color=yellow>10</color></size>", 40.0f);
   shrink.gameObject().SetActive(false);
 
+  // The counters are see-through: a name passing behind one would read as part of it.
+  std::vector<UiImage*> counters;
+  screen.gameObject().GetComponentsInChildren<UiImage>(counters, true);
+  for (UiImage* counter : counters) counter->hidesWorldLabels = true;
+
   UiImage& ring = Decor(ui, "Joystick", t, Place::At({0.5f, 0.0f}, {0.0f, 300.0f}, {320.0f, 320.0f}),
                         "circle", glm::vec4(1.0f, 1.0f, 1.0f, 0.22f));
   hud.joyHolder = &ring.gameObject();

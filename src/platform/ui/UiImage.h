@@ -27,6 +27,9 @@ class UiImage : public Graphic {
   bool fillFromEnd = false;
   /// Fits the picture's aspect inside the rect (centred) instead of stretching it.
   bool preserveAspect = false;
+  /// Names over the 3D picture (TextLabel) that would show through it are left out, so that a
+  /// see-through counter reads over a crowd.
+  bool hidesWorldLabels = false;
 
   /// The sprite to draw: the own texture, the named one, or nullptr for a plain rect.
   /// Unknown names give the library's placeholder.

@@ -55,8 +55,10 @@ void UiRenderer::Draw(UiEvents& events, ImDrawList& draw, int width, int height)
     atlas_->Build();
     LayOutTexts(events, *atlas_);
     UploadAtlas(*atlas_);
-    if (world && atlas_->pixels())
-      overlay_.DrawLabels(*world, *atlas_, TextureId(atlasTexture_), draw, width, height);
+    if (world && atlas_->pixels()) {
+      CollectLabelCovers(events);
+      overlay_.DrawLabels(*world, *atlas_, TextureId(atlasTexture_), draw, width, height, labelCovers_);
+    }
   }
   if (world) WorldOverlay::DrawIndicators(*world, draw, width, height);
   height_ = static_cast<float>(height);
@@ -80,6 +82,19 @@ void UiRenderer::Draw(UiEvents& events, ImDrawList& draw, int width, int height)
                    0.5f * pad);
     }
   textures_.Collect();
+}
+
+void UiRenderer::CollectLabelCovers(UiEvents& events) {
+  labelCovers_.clear();
+  for (Canvas* canvas : events.canvases()) {
+    if (!canvas->isActiveAndEnabled()) continue;
+    images_.clear();
+    canvas->gameObject().GetComponentsInChildren<UiImage>(images_);
+    for (const UiImage* image : images_)
+      if (image->hidesWorldLabels && image->isActiveAndEnabled() && image->drawColor().a > 0.0f)
+        if (const RectTransform* rect = image->GetComponent<RectTransform>())
+          labelCovers_.push_back(rect->screenRect());
+  }
 }
 
 void UiRenderer::LayOutTexts(UiEvents& events, FontAtlas& atlas) {

@@ -54,7 +54,11 @@ class UiRenderer {
   std::uint64_t atlasGeneration_ = 0;
   FontAtlas* atlas_ = nullptr;  // of the scene being drawn, during Draw
   float height_ = 0.0f;         // of the picture, to turn y-up screen points into ImGui's y-down
-  std::vector<Text*> texts_;    // scratch of the layout pass, kept to avoid allocating
+  /// The rects of this frame's visible images that hide the world's labels behind them.
+  void CollectLabelCovers(UiEvents& events);
+  std::vector<UiRect> labelCovers_;  // reused, like the scratch lists below
+  std::vector<UiImage*> images_;
+  std::vector<Text*> texts_;  // scratch of the layout pass, kept to avoid allocating
 };
 
 }  // namespace whirl

@@ -64,7 +64,7 @@ void WorldOverlay::RequestGlyphs(const RenderWorld& world, FontAtlas& atlas, int
 }
 
 void WorldOverlay::DrawLabels(const RenderWorld& world, const FontAtlas& atlas, ImTextureID texture,
-                              ImDrawList& draw, int width, int height) {
+                              ImDrawList& draw, int width, int height, const std::vector<UiRect>& covers) {
   PlaceLabels(world, width, height);
   if (placed_.empty()) return;
   const float pictureHeight = static_cast<float>(height);
@@ -80,6 +80,11 @@ void WorldOverlay::DrawLabels(const RenderWorld& world, const FontAtlas& atlas, 
     // ImGui's y runs down from the top; whole pixels keep the letters crisp.
     const ImVec2 at(std::round(entry.placement.centre.x - size.x * 0.5f),
                     std::round(pictureHeight - entry.placement.centre.y - size.y * 0.5f));
+    const UiRect box{{at.x, pictureHeight - at.y - size.y}, {at.x + size.x, pictureHeight - at.y}};
+    if (std::any_of(covers.begin(), covers.end(), [&](const UiRect& c) {
+          return c.Intersect(box).size().x > 0.0f && c.Intersect(box).size().y > 0.0f;
+        }))
+      continue;
     if (label.outline) {
       const float rim = std::max(1.0f, std::round(pixels / 16.0f));
       const ImU32 dark = Color({0.0f, 0.0f, 0.0f, label.color.a * 0.85f});

@@ -9,6 +9,7 @@
 #include <imgui.h>
 
 #include "platform/render/TextLabel.h"
+#include "platform/ui/UiRect.h"
 
 namespace whirl {
 
@@ -24,9 +25,10 @@ class WorldOverlay {
   /// is built for the frame, so that drawing finds every glyph.
   void RequestGlyphs(const RenderWorld& world, FontAtlas& atlas, int width, int height);
   /// Adds the labels to `draw` for a `width` x `height` picture; `texture` holds `atlas`'s
-  /// pixels. Draws nothing without a main camera.
+  /// pixels. A label that touches one of `covers` (screen pixels, y up) is left out. Draws nothing
+  /// without a main camera.
   void DrawLabels(const RenderWorld& world, const FontAtlas& atlas, ImTextureID texture, ImDrawList& draw,
-                  int width, int height);
+                  int width, int height, const std::vector<UiRect>& covers);
   /// Adds a filled triangle for each live, active, off-screen target of each indicator. `draw`
   /// must have ImGui's own font texture current (it has, outside any pushed texture).
   static void DrawIndicators(const RenderWorld& world, ImDrawList& draw, int width, int height);

@@ -210,5 +210,26 @@ TEST_F(EffectsPictureTest, RaisedParticlesDrawOverTheCanvasesUpToTheirSortOrder)
   }
 }
 
+// A see-through counter that hides labels keeps a name passing behind it from showing through.
+TEST_F(EffectsPictureTest, ANameBehindACounterThatHidesLabelsIsLeftOut) {
+  TextLabel& name = scene.CreateObject("name").AddComponent<TextLabel>();
+  name.gameObject().transform().SetPosition({0, 0, -2});
+  name.text = "NAME";
+  RectTransform& counter =
+      scene.CreateObject("counter", &scene.Find("Canvas")->transform()).AddComponent<RectTransform>();
+  counter.Stretch();
+  UiImage& glass = counter.gameObject().AddComponent<UiImage>();
+  glass.color = {0.0f, 0.0f, 0.0f, 0.02f};
+  const auto whitePixels = [&](const char* picture) {
+    return CountIn(Render(picture), {0, 0}, {width - 1, height - 1},
+                   [](const Rgb& c) { return c.r > 200 && c.g > 200 && c.b > 200; });
+  };
+  EXPECT_GT(whitePixels("label-through-glass"), 1000) << "an ordinary image lets the name show through";
+  glass.hidesWorldLabels = true;
+  EXPECT_EQ(whitePixels("label-behind-counter"), 0);
+  counter.anchorMax = {0.1f, 1.0f};  // a strip down the left edge, away from the name
+  EXPECT_GT(whitePixels("label-beside-counter"), 1000) << "only what the counter covers is left out";
+}
+
 }  // namespace
 }  // namespace whirl
