@@ -137,6 +137,7 @@ void HudScreen::OpenPlayerDiesInstantCanvas(std::string_view killer, std::string
   SetText(widgets.playerDiesInstantHeader.Get(),
           TextFormat::Apply(LocalizationManager::Localized("killed_by"), {MarkupText::Escape(killer)}));
   canvas->alpha = 1.0f;
+  FocusOn(widgets.continueDefeat);
 }
 
 void HudScreen::ClosePlayerDiesInstantCanvas() { CloseCanvas(widgets.playerDiesInstantCanvas); }
@@ -147,6 +148,7 @@ void HudScreen::OpenEndGameCanvas() {
   canvas->gameObject().SetActive(true);
   SetActive(ObjectOf(widgets.endGameReward.Get()), true);
   canvas->alpha = 1.0f;
+  FocusOn(widgets.continueEndGame);
 }
 
 void HudScreen::CloseEndGameCanvas() { CloseCanvas(widgets.endGameCanvas); }

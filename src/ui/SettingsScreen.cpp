@@ -71,9 +71,14 @@ void SettingsScreen::ShowSettings(const UserSettings& settings) {
 void SettingsScreen::OpenSettingsPanel() {
   ShowSettings(Stored(menu_.scene()));
   OpenCanvas(widgets.settingsCanvas);
+  FocusOn(widgets.settingsFullscreen);  // the first row
 }
 
-void SettingsScreen::CloseSettingsPanel() { CloseCanvas(widgets.settingsCanvas); }
+void SettingsScreen::CloseSettingsPanel() {
+  const bool wasOpen = IsOpen(widgets.settingsCanvas);
+  CloseCanvas(widgets.settingsCanvas);
+  if (wasOpen) FocusOn(widgets.settingsOpen);
+}
 
 void SettingsScreen::OnSettingsFullscreen() {
   UserSettings settings = Stored(menu_.scene());

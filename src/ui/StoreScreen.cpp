@@ -103,6 +103,7 @@ void StoreScreen::OpenAlternateStorePanel() {
   UpdateSkinSlider();
   if (!widgets.storeAlternatePanel) return;
   storePanelOpen_ = true;
+  FocusOn(widgets.storeClose);
   if (TweenSystem* tweens = menu_.scene().GetSystem<TweenSystem>())
     tweens->LocalMove(widgets.storeAlternatePanel->transform(), glm::vec3(0.0f, storePanelTravel, 0.0f), 0.5)
         .SetRelative()
@@ -112,6 +113,7 @@ void StoreScreen::OpenAlternateStorePanel() {
 
 void StoreScreen::CloseAlternateStorePanel() {
   CloseStore2Panel();
+  if (storePanelOpen_) FocusOn(widgets.storeButton);  // back on the tile that opened it
   storePanelOpen_ = false;
   if (widgets.storeAlternatePanel)
     if (TweenSystem* tweens = menu_.scene().GetSystem<TweenSystem>())
@@ -170,9 +172,14 @@ void StoreScreen::OpenStore2Panel(std::string_view icon, std::string_view displa
   }
   if (w.store2RewardedImage) w.store2RewardedImage->color = white;
   if (w.store2RewardedButton) w.store2RewardedButton->interactable = true;
+  FocusOn(w.store2Close);
 }
 
-void StoreScreen::CloseStore2Panel() { SetActive(widgets.store2InfoPanelHolder, false); }
+void StoreScreen::CloseStore2Panel() {
+  const bool wasOpen = IsOpen(widgets.store2InfoPanelHolder);
+  SetActive(widgets.store2InfoPanelHolder, false);
+  if (wasOpen) FocusOn(widgets.storeClose);
+}
 
 void StoreScreen::ChangeStore2RewardedButtons(std::string_view display, int need) {
   const bool affordable = DataManager::Instance && DataManager::Instance->GetCoinCount() >= need;

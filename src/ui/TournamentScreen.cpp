@@ -21,9 +21,19 @@ constexpr const char* tag = "Tournament";
 
 }  // namespace
 
-void TournamentScreen::OpenTournamentCanvas() { OpenCanvas(widgets.tournamentCanvas); }
+void TournamentScreen::OpenTournamentCanvas() {
+  OpenCanvas(widgets.tournamentCanvas);
+  Button* main = widgets.tournamentClose.Get();
+  for (const Ref<Button>& foot : widgets.footButtons)
+    if (foot && foot->gameObject().activeSelf()) main = foot.Get();
+  FocusOn(main);
+}
 
-void TournamentScreen::CloseTournamentCanvas() { CloseCanvas(widgets.tournamentCanvas); }
+void TournamentScreen::CloseTournamentCanvas() {
+  const bool wasOpen = IsOpen(widgets.tournamentCanvas.Get());
+  CloseCanvas(widgets.tournamentCanvas);
+  if (wasOpen) FocusOn(widgets.tournamentEnter.Get());  // back where the keys came from
+}
 
 void TournamentScreen::OnTournamentPlayButtonPressed() {
   TournamentManager* tournament = TournamentManager::Instance;

@@ -3,6 +3,8 @@
 // not be showing grants nothing.
 #pragma once
 
+#include <vector>
+
 #include "platform/scene/ObjectRef.h"
 
 namespace whirl {
@@ -18,6 +20,9 @@ struct TournamentWidgets {
   /// The menu's button that opens the screen, and the screen's close cross.
   Ref<Button> tournamentEnter;
   Ref<Button> tournamentClose;
+  /// The foot's buttons (play, collect, second chance), of which the state shows one: the keys'
+  /// focus starts on it.
+  std::vector<Ref<Button>> footButtons;
 };
 
 class TournamentScreen {

@@ -90,6 +90,31 @@ TEST_F(MenuKeys, TheFocusStartsOnPlayAndOnEachPopupsMainButtonAndComesBackToPlay
   EXPECT_EQ(run_->game().gameState, GameState::inPreGame) << "Enter presses Play";
 }
 
+TEST_F(MenuKeys, EachScreenTakesTheFocusAndGivesItBackToTheButtonThatOpenedIt) {
+  struct Case {
+    const char* screen;
+    const char* opener;
+    const char* focus;
+    const char* closer;
+  };
+  const Case cases[] = {
+      {"store", "StoreButton", "StoreCloseButton", "StoreCloseButton"},
+      {"tournament", "TournamentButton", "TournamentPlayButton", "TournamentCloseButton"},
+      {"settings", "SettingsButton", "SettingsFullscreenButton", "SettingsCloseButton"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.screen);
+    ASSERT_TRUE(ui_->Press(c.opener));
+    run_->Advance(1.0);
+    ASSERT_NE(Named(c.focus), nullptr);
+    EXPECT_EQ(ui_->keyFocus(), Named(c.focus));
+    EXPECT_TRUE(ui_->Focusable(*Named(c.focus)));
+    ASSERT_TRUE(ui_->Press(c.closer));
+    run_->Advance(1.0);
+    EXPECT_EQ(ui_->keyFocus(), Named(c.opener));
+  }
+}
+
 TEST_F(MenuKeys, TheFocusIsOnResumeWhenAMatchPauses) {
   ASSERT_GT(run_->PlayUntilStarted(), 0.0);
   Tap(Key::Escape);
@@ -120,7 +145,14 @@ TEST_F(MenuKeys, OverTheReviveOfferAndTheDefeatScreenTheKeysPauseNothing) {
   ASSERT_TRUE(ui_->Press("ReviveCloseButton"));
   run_->Advance(GameRun::frame);
   ASSERT_TRUE(run_->screens().hud.widgets.playerDiesInstantCanvas->gameObject().activeSelf());
+  EXPECT_EQ(ui_->keyFocus(), run_->screens().hud.widgets.continueDefeat.Get()) << "the card's main button";
   nothingPauses();
+}
+
+TEST_F(MenuKeys, TheEndCardTakesTheFocusOnContinue) {
+  ASSERT_GT(run_->PlayUntilStarted(), 0.0);
+  run_->menu().OpenEndGameCanvas();
+  EXPECT_EQ(ui_->keyFocus(), run_->screens().hud.widgets.continueEndGame.Get());
 }
 
 }  // namespace

@@ -43,6 +43,7 @@ BuiltScreens BuildScreens(Scene& scene, MenuManager& menu) {
   store.store2CoinText.clear();
   store.store2CoinButtons.clear();
   store.store2Try.clear();
+  screens.tournament.widgets.footButtons.clear();
   // The multiplier badge's colours: x2 (and any other), x5, x3.
   hud.rewardedButtonColors = {screen_style::badgeRed, {0.62f, 0.3f, 1.0f, 1.0f}, {0.1f, 0.72f, 0.95f, 1.0f}};
   hud.rageOnColor = {1.0f, 0.35f, 0.1f, 1.0f};

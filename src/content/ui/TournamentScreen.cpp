@@ -120,8 +120,10 @@ void BuildFoot(ScreenBuild& build, Transform& screen) {
                                   "Second chance", "second_chance")
                            .button;
   // The tournament shows the one its state offers.
-  for (Button* button : {parts.play, parts.collectBonus, parts.secondChance})
+  for (Button* button : {parts.play, parts.collectBonus, parts.secondChance}) {
     button->gameObject().SetActive(false);
+    build.screens.tournament.widgets.footButtons.emplace_back(button);
+  }
 }
 
 }  // namespace
