@@ -29,6 +29,9 @@ inline constexpr const char* infoIn = "info_in";
 inline constexpr const char* infoOut = "info_out";
 inline constexpr const char* coinCount = "coin_count";
 
+/// The light rays of a store cell whose skin was just unlocked.
+inline constexpr const char* cellCelebration = "cell_celebration";
+
 /// A spinner model's own animations: the name of the model root's parent object followed by this.
 inline constexpr const char* modelSuffix = "_ID_Tween";
 

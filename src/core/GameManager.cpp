@@ -281,6 +281,7 @@ void GameManager::Continue() {
     spinnerMarketList->CheckSkins(icon, unlocked);
     if (unlocked) menu->OpenNotificationPanel(icon);
   }
+  trialSkin.reset();  // a skin tried for one match goes back
   SpawnPlayer(false, 1.0f, 0);
   if (menu) menu->InitMenu();
 }

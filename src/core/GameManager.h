@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,8 +70,12 @@ class GameManager : public Singleton<GameManager>, public IManager, public Match
 
   // ---- spawning -----------------------------------------------------------------------------
 
-  /// The player's spinner in the equipped skin at the first spawn point, facing the centre.
+  /// The player's spinner in the equipped skin (or the one on trial) at the first spawn point,
+  /// facing the centre.
   void SpawnPlayer(bool move, float scaleRatio, int exp);
+  /// A skin worn for the next match only, whatever the record has equipped; the match's end (or
+  /// another skin chosen) takes it off. Never stored.
+  std::optional<int> trialSkin;
   /// One computer spinner in a skin drawn from the whole catalogue.
   GameObject& SpawnAI(const glm::vec3& position, std::string_view name,
                       Spinner::ControllerType controllerType, Spinner::AIType aiType, const glm::vec4& colour,

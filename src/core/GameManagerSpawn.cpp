@@ -52,7 +52,7 @@ void GameManager::SpawnPlayer(bool move, float scaleRatio, int exp) {
     Log::Error("Game", "The player's spinner cannot be placed: no models, arena or record");
     return;
   }
-  int skin = data->GetSkinID();
+  int skin = trialSkin.value_or(data->GetSkinID());
   if (skin < 0 || skin >= static_cast<int>(spinnersPrefab.size())) {
     Log::Warn("Game", "Skin {} is not in the catalogue; showing skin 0", skin);
     skin = 0;

@@ -1,9 +1,11 @@
 #include "ui/Cell.h"
 
 #include "common/GameSounds.h"
+#include "common/TweenIds.h"
 #include "core/GameManager.h"
 #include "data/DataManager.h"
 #include "platform/scene/GameObject.h"
+#include "platform/tween/TweenSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
@@ -15,6 +17,8 @@
 namespace whirl {
 
 namespace {
+
+constexpr double celebrationSeconds = 1.2;
 
 SpinnerMarketList* Catalogue() {
   return GameManager::Instance ? GameManager::Instance->spinnerMarketList : nullptr;
@@ -70,6 +74,30 @@ void Cell::Init(std::string_view _sku, int _index) {
   }
 }
 
+void Cell::Celebrate() {
+  GameObject* rays = lightRay.Get();
+  TweenSystem* tweens = scene().GetSystem<TweenSystem>();
+  if (!rays || !tweens) return;
+  tweens->Kill(tween_id::cellCelebration);
+  rays->SetActive(true);
+  rays->transform().SetLocalScale(glm::vec3(0.4f));
+  rays->transform().SetLocalEulerAngles(glm::vec3(0.0f));
+  tweens->Scale(rays->transform(), 1.25f, 0.35).SetEase(Ease::OutBack).SetId(tween_id::cellCelebration);
+  const ObjectRef held(rays);
+  tweens
+      ->To([held] { return held ? held->transform().localEulerAngles().z : 0.0f; },
+           [held](float z) {
+             if (held) held->transform().SetLocalEulerAngles(glm::vec3(0.0f, 0.0f, z));
+           },
+           -120.0f, celebrationSeconds)
+      .SetId(tween_id::cellCelebration)
+      .OnComplete([held] {
+        if (!held) return;
+        held->transform().SetLocalScale(glm::vec3(1.0f));
+        held->SetActive(false);
+      });
+}
+
 void Cell::OnSpinnerButtonPressed() {
   MenuManager* menu = MenuManager::Instance;
   if (!menu) return;
@@ -84,11 +112,8 @@ void Cell::OnSpinnerButtonPressed() {
   if (!found || !data) return;
   data->SetSpinnerSKUIsUsed(skuID, true);
   SetActive(usedDisplay, false);
-  if (PlayersManager::Instance) PlayersManager::Instance->Reset();
-  menu->Screens().store.SetCurrentIndex(*found);
-  data->SetSkinID(*found);
-  menu->ColorPaletteButonStateCheck(*found);
-  if (GameManager::Instance) GameManager::Instance->SpawnPlayer(false, 1.0f, 0);
+  // As the menu's arrows do: the stage, the colour button and the skin's box and Play follow.
+  menu->Screens().store.WearSkin(*found);
   if (GameObject* holder = menu->Screens().store.widgets.storeCellHolder.Get())
     for (Transform* child : holder->transform().children())
       if (Cell* cell = child->gameObject().GetComponent<Cell>()) SetActive(cell->selectedIndicator, false);

@@ -22,6 +22,8 @@ class Cell : public Component {
   void Init(std::string_view _sku, int _index);
   /// An unlocked skin is equipped; a locked one opens the skin popup.
   void OnSpinnerButtonPressed();
+  /// A skin just unlocked here: its light rays turn and swell behind it for a moment.
+  void Celebrate();
 
   int index = 0;
   std::string skuID;

@@ -210,7 +210,7 @@ void MenuManager::OnNotificationButtonPressed() { screens_.store.OnNotificationB
 void MenuManager::OnRewardedStoreButtonPressed() { screens_.store.RewardedButtonOffState(); }
 void MenuManager::OnStore2RewardedButtonPressed() { screens_.store.RewardedButtonOffState(); }
 // No skin is lent on trial, so the try buttons do nothing.
-void MenuManager::OnTrySkinRewardedButtonPressed() {}
+void MenuManager::OnTrySkinRewardedButtonPressed() { screens_.store.TryPopupSkin(); }
 void MenuManager::RewardedButtonOffState() { screens_.store.RewardedButtonOffState(); }
 void MenuManager::RewardedButtonOnState() { screens_.store.RewardedButtonOnState(); }
 

@@ -67,6 +67,11 @@ void StoreScreen::ShowStorePanel(int currentIndex) {
         tweens->Scale(holder, 1.0f, 0.2).SetEase(Ease::OutCubic).SetDelay(0.1).SetId(tween_id::infoOut);
       }
     SetText(w.storeDisplayText.Get(), display);
+    SetActive(w.storeDisplayCoin, isCoin);
+    if (Text* text = w.storeDisplayText.Get()) {
+      text->horizontal = isCoin ? HorizontalAlign::Left : HorizontalAlign::Center;
+      text->transform().SetLocalPosition(glm::vec3(isCoin ? 70.0f : 0.0f, 0.0f, 0.0f));
+    }
     Fill(w.storeSlider.Get(), amount);
     SetText(w.storeSliderOwnNeedText.Get(), slider);
     if (w.storeSpinnerImage) w.storeSpinnerImage->sprite = sprite;
@@ -186,7 +191,8 @@ void StoreScreen::ChangeStore2RewardedButtons(std::string_view display, int need
   for (const Ref<Text>& text : widgets.store2CoinText) {
     if (!text) continue;
     text->text = std::string(display);
-    text->color = affordable ? white : DimmedColor(text->gameObject());
+    // Short of coins the price stays readable: faded white on the greyed button, not its colour.
+    text->color = affordable ? white : glm::vec4(1.0f, 1.0f, 1.0f, 0.6f);
   }
   for (const Ref<Button>& button : widgets.store2CoinButtons)
     if (button) button->interactable = affordable;
@@ -199,6 +205,7 @@ void StoreScreen::OnBuySkinButtonPressed() {
   if (Cell* cell = store2ButtonParamCell_.Get()) {
     cell->Init(cell->skuID, cell->index);
     cell->OnSpinnerButtonPressed();
+    cell->Celebrate();
   }
 }
 
@@ -236,12 +243,29 @@ void StoreScreen::SelectStoreSkin(int index) {
 }
 
 void StoreScreen::WearSkin(int index) {
+  if (GameManager::Instance) GameManager::Instance->trialSkin.reset();
   if (PlayersManager::Instance) PlayersManager::Instance->Reset();
   storeCurrentIndex_ = index;
   if (DataManager::Instance) DataManager::Instance->SetSkinID(index);
   ShowStorePanel(index);
   menu_.ColorPaletteButonStateCheck(index);
   if (GameManager::Instance) GameManager::Instance->SpawnPlayer(false, 1.0f, 0);
+}
+
+void StoreScreen::TryPopupSkin() {
+  const SpinnerMarketList* catalogue = Catalogue();
+  GameManager* game = GameManager::Instance;
+  const std::optional<int> index = catalogue ? catalogue->IndexOf(store2ButtonParamSku_) : std::nullopt;
+  if (!index || !game) return;
+  CloseStore2Panel();
+  CloseAlternateStorePanel();
+  if (PlayersManager::Instance) PlayersManager::Instance->Reset();
+  game->trialSkin = *index;
+  SetActive(widgets.storeInfoHolder, false);
+  menu_.SetPlayButtonInteractive(true);
+  menu_.ColorPaletteButonStateCheck(*index);
+  game->SpawnPlayer(false, 1.0f, 0);
+  FocusOn(menu_.Screens().mainMenu.widgets.playButton);
 }
 
 void StoreScreen::OnNotificationButtonPressed() {

@@ -26,6 +26,8 @@ struct StoreWidgets {
   // The menu's skin display and its buttons.
   ObjectRef storeInfoHolder;
   Ref<Text> storeDisplayText;
+  /// Before the price of a coin skin.
+  ObjectRef storeDisplayCoin;
   Ref<UiImage> storeSlider;
   Ref<Text> storeSliderOwnNeedText;
   Ref<UiImage> storeSpinnerImage;
@@ -107,6 +109,9 @@ class StoreScreen {
   /// Wears catalogue skin `index` on the menu's stage: stores it, shows it in the skin display
   /// and respawns the menu spinner in it.
   void WearSkin(int index);
+  /// Try: the popup's skin goes on for the next match only (the record keeps its skin) and the
+  /// store closes onto the menu, ready to play.
+  void TryPopupSkin();
   /// The new-skin notification's tap: equips the skin unlocked last.
   void OnNotificationButtonPressed();
   void RewardedButtonOffState();

@@ -73,6 +73,7 @@ std::size_t Colours(const unsigned char* pixels, int width, int height) {
 const std::vector<Pictured> scripts{
     {"store.txt", {}, {"store-open.png", "store-coin-short.png"}},
     {"store-rich.txt", {{"coin", 800}}, {"store-coin-enough.png", "store-bought.png"}},
+    {"store-pick.txt", {}, {"menu-picked.png", "store-tried.png"}},
     // Experience enough for a level: the match that follows the knock-out gains one.
     {"revive.txt", {{"experience", 1000}}, {"revive-offer.png", "defeat.png", "level-up.png"}},
     // The day change is long past.

@@ -191,7 +191,7 @@ TEST_F(StoreScreens, TheStoreSlidesUpAndClosingPutsTheListBackAtTheTop) {
   EXPECT_NEAR(panel.localPosition().y, rest, 0.01f);
 }
 
-TEST_F(StoreScreens, PickingAnUnlockedCellWearsItAndLeavesTheMenusDisplayAsItWas) {
+TEST_F(StoreScreens, PickingAnUnlockedCellWearsItAndTheMenuFollowsAtOnce) {
   data_->SetSkinID(IndexOf(coinSkin) - 1);
   menu().OnRightArrowPressed();  // to a locked skin: the menu cannot play it
   ASSERT_FALSE(mainMenu().playButton->interactable);
@@ -200,9 +200,54 @@ TEST_F(StoreScreens, PickingAnUnlockedCellWearsItAndLeavesTheMenusDisplayAsItWas
   EXPECT_EQ(data_->GetSkinID(), IndexOf(freeSkin));
   EXPECT_TRUE(data_->GetSpinnerSKUIsUsed(freeSkin));
   EXPECT_FALSE(Shown(CellOf(freeSkin).usedDisplay.Get()));
-  EXPECT_FALSE(mainMenu().playButton->interactable)
-      << "only the display's next change unlocks the play button";
+  EXPECT_TRUE(mainMenu().playButton->interactable) << "the worn skin can be played";
+  EXPECT_FALSE(Shown(store().widgets.storeInfoHolder.Get())) << "no lock box for an unlocked skin";
   ASSERT_NE(run_->players().currentPlayer, nullptr) << "the new skin stands on the stage";
+}
+
+TEST_F(StoreScreens, ALockedCoinSkinOnTheMenuShowsItsPriceAsCoins) {
+  data_->SetSkinID(IndexOf(coinSkin) - 1);
+  menu().OnRightArrowPressed();
+  ASSERT_TRUE(Shown(store().widgets.storeInfoHolder.Get()));
+  EXPECT_TRUE(Shown(store().widgets.storeDisplayCoin.Get()));
+  EXPECT_EQ(store().widgets.storeDisplayText->text, std::to_string(coinSkinPrice));
+  menu().OnRightArrowPressed();  // the kill challenge: its box says what to do, with no coin
+  ASSERT_EQ(data_->GetSkinID(), IndexOf(killSkin));
+  EXPECT_FALSE(Shown(store().widgets.storeDisplayCoin.Get()));
+}
+
+TEST_F(StoreScreens, TryWearsALockedSkinForTheNextMatchOnly) {
+  Press("StoreButton");
+  run_->Advance(0.5);
+  Press(std::string("StoreCell_") + killSkin);
+  Press("TryButton");
+  EXPECT_EQ(run_->game().trialSkin, IndexOf(killSkin));
+  EXPECT_EQ(data_->GetSkinID(), 0) << "the record keeps its skin";
+  EXPECT_FALSE(store().PanelOpen());
+  EXPECT_TRUE(mainMenu().playButton->interactable) << "ready to play in it";
+  ASSERT_GT(run_->PlayUntilStarted(), 0.0);
+  EXPECT_EQ(run_->game().trialSkin, IndexOf(killSkin)) << "worn through the match";
+  run_->game().Continue();
+  EXPECT_FALSE(run_->game().trialSkin) << "the match over, the equipped skin is back";
+  EXPECT_EQ(data_->GetSkinID(), 0);
+  EXPECT_TRUE(data_->GetSpinnerSKULockedData(killSkin));
+
+  Press("StoreButton");
+  run_->Advance(0.5);
+  Press(std::string("StoreCell_") + killSkin);
+  Press("TryButton");
+  menu().OnRightArrowPressed();
+  EXPECT_FALSE(run_->game().trialSkin) << "another skin chosen takes the tried one off";
+}
+
+TEST_F(StoreScreens, ABoughtSkinsCellCelebratesForAMoment) {
+  data_->SetCoinCount(800);
+  Press(std::string("StoreCell_") + coinSkin);
+  Press("BuyButton");
+  const Cell& cell = CellOf(coinSkin);
+  EXPECT_TRUE(Shown(cell.lightRay.Get()));
+  run_->Advance(1.5);
+  EXPECT_FALSE(Shown(cell.lightRay.Get()));
 }
 
 TEST_F(StoreScreens, ARandomSkinIsAnotherUnlockedOneWhenThereIsOne) {

@@ -66,6 +66,11 @@ void BuildSkinDisplay(ScreenBuild& build, Transform& screen) {
       &ui.Label("StoreDisplayText", t, Place::Fill({214.0f, 86.0f, 196.0f, 12.0f}), " ", 38.0f, style::ink);
   store.storeSlider = &Bar(ui, t, "StoreSlider", Place::Fill({214.0f, 26.0f, 196.0f, 132.0f}),
                            store.storeSliderOwnNeedText, 34.0f);
+  // A coin skin's price reads as coins: the coin before it.
+  UiImage& coin =
+      ui.Icon("StoreDisplayCoin", t, Place::At({0.0f, 1.0f}, {214.0f, -40.0f}, {56.0f, 56.0f}), "coin");
+  store.storeDisplayCoin = &coin.gameObject();
+  coin.gameObject().SetActive(false);
 
   GameObject& reward =
       ui.Object("StoreRewardedButton", t, Place::At({1.0f, 0.5f}, {-18.0f, 0.0f}, {160.0f, 160.0f}));

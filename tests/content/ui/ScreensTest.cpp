@@ -134,6 +134,7 @@ TEST(Screens, EveryWidgetOfEveryScreenIsSet) {
       SET(tournament, tournamentEnter),
       SET(tournament, tournamentClose),
       SET(store, storeInfoHolder),
+      SET(store, storeDisplayCoin),
       SET(store, storeDisplayText),
       SET(store, storeSlider),
       SET(store, storeSliderOwnNeedText),
