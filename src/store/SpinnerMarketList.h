@@ -50,6 +50,11 @@ class SpinnerMarketList : public SkinCatalogue {
   /// buttons then, but a balance must never go negative).
   bool BuyProduct(std::string_view storeID);
 
+  /// A daily bonus collected: every rewarded skin still locked counts one more toward its need
+  /// (with no advertisements on this platform, the bonuses are what a player collects for them).
+  /// The check that unlocks one is CheckSkins'.
+  void CountDailyBonus();
+
   std::vector<SpinnerProduct> products;
   /// The spinner models by model id ("Classic"), built by the content layer.
   std::map<std::string, SpinnerModel, std::less<>> models;

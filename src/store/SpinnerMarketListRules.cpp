@@ -1,5 +1,7 @@
 // The catalogue applied to the game: the list of models the spawner uses, the unlock check
 // after every match and the coin purchase.
+#include <algorithm>
+
 #include "common/GameScreens.h"
 #include "common/GameSounds.h"
 #include "data/DataManager.h"
@@ -40,6 +42,18 @@ void SpinnerMarketList::CheckSkins(std::string& icon, bool& notify) {
   }
   icon = products[static_cast<std::size_t>(*index)].icon;
   notify = true;
+}
+
+void SpinnerMarketList::CountDailyBonus() {
+  DataManager* data = DataManager::Instance;
+  if (!data) return;
+  const DataManager::SaveBatch batch(*data);
+  for (SpinnerProduct& product : products)
+    if (product.costType == CostType::rewarded && data->GetSpinnerSKULockedData(product.storeID)) {
+      const int counted = std::min(data->GetSpinnerSKUData(product.storeID), product.need - 1) + 1;
+      data->SetSpinnerSKUDataRealTime(product.storeID, counted, true);
+      product.own = counted;
+    }
 }
 
 bool SpinnerMarketList::BuyProduct(std::string_view storeID) {

@@ -67,7 +67,9 @@ std::string InfoText(const SpinnerProduct& product, int progress) {
     case CostType::free:
       return "Free";
     case CostType::rewarded:
-      return TextFormat::Apply("Watch {0} times to unlock", {std::to_string(product.need - progress)});
+      // Counted in daily bonuses: there are no advertisements to watch here.
+      return TextFormat::Apply(LocalizationManager::Localized("challenge_bonus"),
+                               {std::to_string(product.need - progress)});
     case CostType::coin:
       return TextFormat::Apply("{0}", {need});
     case CostType::premium:

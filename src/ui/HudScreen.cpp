@@ -21,6 +21,7 @@
 #include "ui/CanvasSwitch.h"
 #include "ui/CounterPop.h"
 #include "ui/MenuManager.h"
+#include "ui/RewardedOffers.h"
 
 namespace whirl {
 
@@ -131,7 +132,7 @@ void HudScreen::OpenPlayerDiesInstantCanvas(std::string_view killer, std::string
   CanvasGroup* canvas = widgets.playerDiesInstantCanvas.Get();
   if (!canvas) return;
   canvas->gameObject().SetActive(true);
-  SetActive(ObjectOf(widgets.defeatReward.Get()), true);
+  SetActive(ObjectOf(widgets.defeatReward.Get()), rewardedOffers);
   SetText(widgets.playerDiesInstantRankText.Get(),
           LocalizationManager::Localized("rank") + " : " + std::string(rank));
   SetText(widgets.playerDiesInstantHeader.Get(),
@@ -146,7 +147,7 @@ void HudScreen::OpenEndGameCanvas() {
   CanvasGroup* canvas = widgets.endGameCanvas.Get();
   if (!canvas) return;
   canvas->gameObject().SetActive(true);
-  SetActive(ObjectOf(widgets.endGameReward.Get()), true);
+  SetActive(ObjectOf(widgets.endGameReward.Get()), rewardedOffers);
   canvas->alpha = 1.0f;
   FocusOn(widgets.continueEndGame);
 }

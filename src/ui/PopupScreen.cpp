@@ -7,6 +7,7 @@
 #include "common/GameSounds.h"
 #include "common/SaturatingAdd.h"
 #include "common/TweenIds.h"
+#include "core/GameManager.h"
 #include "data/DataManager.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
+#include "store/SpinnerMarketList.h"
 #include "ui/CanvasSwitch.h"
 #include "ui/MenuManager.h"
 
@@ -156,6 +158,19 @@ void PopupScreen::CloseDailyBonusPanel() {
   backdrop->gameObject().SetActive(false);
 }
 
+void PopupScreen::CountForRewardedSkins() {
+  SpinnerMarketList* catalogue = GameManager::Instance ? GameManager::Instance->spinnerMarketList : nullptr;
+  if (!catalogue) return;
+  catalogue->CountDailyBonus();
+  std::string icon;
+  bool unlocked = false;
+  catalogue->CheckSkins(icon, unlocked);
+  // The cells and the menu's box show the new count; a skin it completed is announced in turn.
+  menu_.SetSkinsStore();
+  menu_.ShowStorePanel(menu_.Screens().store.CurrentIndex());
+  if (unlocked) menu_.OpenNotificationPanel(icon);
+}
+
 void PopupScreen::OnDailyBonusConnectButtonPressed() {
   // A second tap while the card slides out must not pay twice.
   if (!showDailyBonus_) return;
@@ -163,6 +178,7 @@ void PopupScreen::OnDailyBonusConnectButtonPressed() {
   GameSounds::Hear(Sound::dailyBonus);
   menu_.CoinCount(SaturatingAdd(menu_.CoinCount(), dailyBonusCoins));
   if (DataManager::Instance) DataManager::Instance->SetCoinCount(menu_.CoinCount());
+  CountForRewardedSkins();
   TweenSystem* tweens = menu_.scene().GetSystem<TweenSystem>();
   GameObject* card = widgets.dailyBonusPopUp.Get();
   if (!tweens || !card || !dailyBonusCardUp_) {

@@ -117,6 +117,8 @@ class PopupScreen {
   std::string storePageUrl = "https://example.com/whirl-arena/store";
 
  private:
+  /// A daily bonus collected counts toward the rewarded skins.
+  void CountForRewardedSkins();
   /// Whether the menu shows with nothing over it that a popup would open under.
   bool MenuShows() const;
   /// Whether `popup`'s widget is up (opening, showing or on its way out).

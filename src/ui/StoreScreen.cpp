@@ -20,6 +20,7 @@
 #include "ui/Cell.h"
 #include "ui/DimmedColor.h"
 #include "ui/MenuManager.h"
+#include "ui/RewardedOffers.h"
 
 namespace whirl {
 
@@ -77,7 +78,7 @@ void StoreScreen::ShowStorePanel(int currentIndex) {
     if (w.storeSpinnerImage) w.storeSpinnerImage->sprite = sprite;
     if (w.rewardedImage) w.rewardedImage->color = white;
     if (w.rewardedButton) w.rewardedButton->interactable = true;
-    SetActive(w.storeRewardedButton, isRewarded);
+    SetActive(w.storeRewardedButton, isRewarded && rewardedOffers);
   } else {
     SetActive(w.storeInfoHolder, false);
   }
@@ -149,7 +150,8 @@ void StoreScreen::OpenStore2Panel(std::string_view icon, std::string_view displa
   SetText(w.store2SpinnerDisplayText, std::string(displayString));
   Fill(w.store2SpinnerSliderFiller.Get(), sliderAmount);
   SetText(w.store2SpinnerSliderDisplayText, std::string(sliderDisplay));
-  if (w.store2RewardedButton) w.store2RewardedButton->gameObject().SetActive(isRewarded && !isCoin);
+  if (w.store2RewardedButton)
+    w.store2RewardedButton->gameObject().SetActive(isRewarded && !isCoin && rewardedOffers);
   store2ButtonParamCell_ = Ref<Cell>(cell);
   store2ButtonParamSku_ = std::string(skuID);
   if (w.store2InfoPop) {

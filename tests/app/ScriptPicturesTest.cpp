@@ -74,6 +74,7 @@ const std::vector<Pictured> scripts{
     {"store.txt", {}, {"store-open.png", "store-coin-short.png"}},
     {"store-rich.txt", {{"coin", 800}}, {"store-coin-enough.png", "store-bought.png"}},
     {"store-pick.txt", {}, {"menu-picked.png", "store-tried.png"}},
+    {"store-rewarded.txt", {{"nextDay", "2000-01-01 00:00:00"}}, {"store-rewarded.png"}},
     // Experience enough for a level: the match that follows the knock-out gains one.
     {"revive.txt", {{"experience", 1000}}, {"revive-offer.png", "defeat.png", "level-up.png"}},
     // The day change is long past.

@@ -54,7 +54,7 @@ TEST_F(StoreRules, ACellShowsEachKindsTextProgressAndState) {
   SpinnerProduct& rewarded = Add("t_rewarded", CostType::rewarded, 3);
   data.SetSpinnerSKUOwnData("t_rewarded", 2);
   const Shown r = Show(rewarded);
-  EXPECT_EQ(r.info, "Watch 1 times to unlock");
+  EXPECT_EQ(r.info, "Collect 1 daily bonuses to unlock");
   EXPECT_EQ(r.slider, "2/3");
   EXPECT_NEAR(r.amount, 2.0f / 3.0f, 1e-6);
   EXPECT_TRUE(r.openPanel);

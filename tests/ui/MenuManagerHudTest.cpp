@@ -7,6 +7,8 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/tween/TweenSystem.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
 #include "ui/KiloText.h"
@@ -130,6 +132,20 @@ TEST_F(Hud, TheMultiplierPicksItsBadgeColour) {
     menu->ChangeEndGameCoinEarnedTexts(100, multiplier);
     EXPECT_EQ(badge.color, hud.rewardedButtonColors[static_cast<std::size_t>(entry)]) << multiplier;
   }
+}
+
+// With no advertisement provider, the cards offer no reward to watch for.
+TEST_F(Hud, TheEndAndDefeatCardsShowNoRewardButton) {
+  for (auto [canvas, reward] : {std::pair{&hud.endGameCanvas, &hud.endGameReward},
+                                std::pair{&hud.playerDiesInstantCanvas, &hud.defeatReward}}) {
+    *canvas = &scene.CreateObject("Card").AddComponent<CanvasGroup>();
+    *reward = &scene.CreateObject("Reward", &(*canvas)->gameObject().transform()).AddComponent<Button>();
+  }
+  menu->OpenEndGameCanvas();
+  menu->OpenPlayerDiesInstantCanvas("Rival", "3");
+  EXPECT_TRUE(hud.endGameCanvas->gameObject().activeSelf());
+  EXPECT_FALSE(hud.endGameReward->gameObject().activeSelf());
+  EXPECT_FALSE(hud.defeatReward->gameObject().activeSelf());
 }
 
 }  // namespace

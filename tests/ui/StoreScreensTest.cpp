@@ -138,7 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
     Kinds, StorePopup,
     ::testing::Values(PopupCase{"coin_short", coinSkin, coinSkinPrice - 1, false, true, false, false, false},
                       PopupCase{"coin_enough", coinSkin, coinSkinPrice, false, true, false, false, true},
-                      PopupCase{"rewarded", rewardedSkin, 0, true, false, false, true, false},
+                      // No advertisements here: a rewarded skin's popup has no reward button.
+                      PopupCase{"rewarded", rewardedSkin, 0, true, false, false, false, false},
                       PopupCase{"challenge", killSkin, 0, true, false, true, false, false}),
     [](const auto& param) { return std::string(param.param.what); });
 
@@ -238,6 +239,24 @@ TEST_F(StoreScreens, TryWearsALockedSkinForTheNextMatchOnly) {
   Press("TryButton");
   menu().OnRightArrowPressed();
   EXPECT_FALSE(run_->game().trialSkin) << "another skin chosen takes the tried one off";
+}
+
+TEST_F(StoreScreens, EachDailyBonusCollectedCountsTowardTheRewardedSkins) {
+  const int need =
+      run_->game().spinnerMarketList->products[static_cast<std::size_t>(IndexOf(rewardedSkin))].need;
+  ASSERT_GT(need, 1);
+  for (int collected = 1; collected <= need; ++collected) {
+    SCOPED_TRACE(collected);
+    run_->screens().popups.ShowDailyBonus(true);
+    Rebuild();
+    run_->Advance(1.5);
+    Press("DailyBonusCollectButton");
+    run_->Advance(0.5);
+    EXPECT_EQ(data_->GetSpinnerSKUData(rewardedSkin), collected);
+    EXPECT_EQ(data_->GetSpinnerSKULockedData(rewardedSkin), collected < need);
+  }
+  EXPECT_FALSE(Shown(&CellOf(rewardedSkin).blocker->gameObject())) << "the cell shows it unlocked at once";
+  EXPECT_TRUE(data_->GetSpinnerSKULockedData(coinSkin)) << "only rewarded skins count bonuses";
 }
 
 TEST_F(StoreScreens, ABoughtSkinsCellCelebratesForAMoment) {

@@ -9,6 +9,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
+#include "ui/RewardedOffers.h"
 #include "ui/ScreenSet.h"
 
 namespace whirl {
@@ -16,13 +17,14 @@ namespace {
 
 namespace style = screen_style;
 
-/// The reward button: a coin and its caption, with the multiplier badge (a disc and its shadow)
-/// on its top-right corner. Returns the button; its object is the one the screen shows.
 // In a landscape window the card, Reward and Continue stack closer, at a scale that fits them.
 constexpr float cardsScale = 0.8f;
 const Place cardPlace =
     Place::Centre({0.0f, 220.0f}, {920.0f, 720.0f}).Wide(Place::Centre({0.0f, 170.0f}, {920.0f, 720.0f}));
 
+/// The reward button: a coin and its caption, with the multiplier badge (a disc and its shadow)
+/// on its top-right corner. Returns the button; its object is the one the screen shows (never, with no
+/// rewarded offers).
 Button& RewardButton(ScreenBuild& build, Transform& parent, glm::vec2 at) {
   UiBuilder& ui = build.ui;
   HudWidgets& hud = build.screens.hud.widgets;
@@ -47,6 +49,7 @@ Button& RewardButton(ScreenBuild& build, Transform& parent, glm::vec2 at) {
   hud.rewardedButtonMainImages.push_back(&main);
   hud.rewardedButtonShadowImages.push_back(&shadow);
   hud.endGameRewardedMultiplierText.push_back(&multiplier);
+  parts.button->gameObject().SetActive(rewardedOffers);
   return *parts.button;
 }
 
@@ -66,11 +69,11 @@ void CoinLine(ScreenBuild& build, Transform& parent, glm::vec2 at) {
 }
 
 Button& ContinueButton(ScreenBuild& build, Transform& parent) {
-  return *build.ui
-              .CaptionButton("ContinueButton", parent,
-                             Place::At({0.5f, 0.0f}, {0.0f, 170.0f}, {520.0f, 150.0f})
-                                 .Wide(Place::Centre({0.0f, -580.0f}, {520.0f, 150.0f})),
-                             style::blue, "Continue", "continue", 60.0f)
+  // Under Reward when there are rewarded offers; in its place when there are none.
+  const Place place = rewardedOffers ? Place::At({0.5f, 0.0f}, {0.0f, 170.0f}, {520.0f, 150.0f})
+                                           .Wide(Place::Centre({0.0f, -580.0f}, {520.0f, 150.0f}))
+                                     : Place::Centre({0.0f, -400.0f}, {520.0f, 150.0f});
+  return *build.ui.CaptionButton("ContinueButton", parent, place, style::blue, "Continue", "continue", 60.0f)
               .button;
 }
 
