@@ -16,6 +16,7 @@
 #include "platform/scene/Scene.h"
 #include "progression/ProgressManager.h"
 #include "progression/SettingsManager.h"
+#include "store/SpinnerMarketList.h"
 
 namespace whirl {
 
@@ -87,6 +88,10 @@ SimulateReport Simulate(const SimulateOptions& options, const AppPaths& paths) {
   };
   while (!GameHarness::AtMenu() && scene.time().time() < stuckAfter) frame();
   if (GameManager::Instance) report.mode = GameManager::Instance->gameMode;
+  if (const SpinnerMarketList* catalogue =
+          GameManager::Instance ? GameManager::Instance->spinnerMarketList : nullptr)
+    for (const SpinnerProduct& product : catalogue->products)
+      if (product.costType == CostType::coin) report.coinSkinsPrice += product.need;
 
   // The matches are timed from the frame that presses play the first time.
   bool played = false;
@@ -113,6 +118,8 @@ SimulateReport Simulate(const SimulateOptions& options, const AppPaths& paths) {
     }
     if (GameHarness::AtMenu() && continued < report.matches.size()) {
       continued = report.matches.size();
+      if (DataManager::Instance)
+        report.matches.back().coinsEarned = DataManager::Instance->GetCoinCount() - recorder.coinsAtStart();
       if (options.afterContinue) {
         if (DataManager::Instance) DataManager::Instance->FlushSaves();  // the hook reads the file
         options.afterContinue(scene, report.matches.back());

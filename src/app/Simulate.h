@@ -20,6 +20,8 @@ struct SimulateReport {
   /// The mode the run played (the option, or the scene's own).
   GameMode mode = GameMode::BattleRoyale;
   std::vector<MatchResult> matches;
+  /// What every coin skin of the catalogue costs together.
+  int coinSkinsPrice = 0;
   /// Game seconds and fixed steps of the whole run, boot included, and the wall seconds it took.
   double gameSeconds = 0.0;
   std::int64_t fixedSteps = 0;

@@ -5,6 +5,7 @@
 #include "arena/Crown.h"
 #include "core/GameManager.h"
 #include "core/MatchRules.h"
+#include "data/DataManager.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/UiEvents.h"
 #include "progression/ProgressManager.h"
@@ -38,6 +39,7 @@ void SimulateRecorder::Begin(const Scene& scene) {
   result_.index = matches_;
   result_.mode = GameManager::Instance->gameMode;
   startTime_ = scene.time().time();
+  coinsAtStart_ = DataManager::Instance ? DataManager::Instance->GetCoinCount() : 0;
   inMatch_ = true;
   king_ = Ref<Spinner>();
 }

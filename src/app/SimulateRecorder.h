@@ -45,6 +45,8 @@ struct MatchResult {
   bool playerWon = false;
   int playerRank = 0;
   int playerKills = 0;
+  /// The record's coins after the match's Continue less those when it began: what the match paid.
+  int coinsEarned = 0;
   /// The spinner the end screen names; none when the player went out before the end.
   std::optional<SpinnerResult> winner;
   /// The player first, then the opponents in the order they joined.
@@ -59,6 +61,8 @@ class SimulateRecorder {
   /// shows; the match is then in `result()` until the next match starts.
   bool AfterFrame(Scene& scene);
   const MatchResult& result() const { return result_; }
+  /// The record's coins as the last match began.
+  int coinsAtStart() const { return coinsAtStart_; }
 
  private:
   struct Line {
@@ -77,6 +81,7 @@ class SimulateRecorder {
   std::vector<Line> lines_;
   MatchResult result_;
   int matches_ = 0;
+  int coinsAtStart_ = 0;
   bool inMatch_ = false;
   /// A match was recorded and the game has not been back to the menu since: in Battle Royale
   /// the others play on behind the defeat screen.

@@ -51,6 +51,10 @@ struct Summary {
   // Crown: Kings a match, and the matches won by the first spinner to take the crown.
   int crownMatches = 0, crownedMatches = 0, firstKingWins = 0;
   double medianKings = 0.0;
+  // Coins the matches paid, and how many such matches buy every coin skin.
+  long long coins = 0;
+  double meanCoins = 0.0;
+  int matchesForCoinSkins = 0;
 };
 
 double Median(std::vector<double> values) {
@@ -70,6 +74,7 @@ Summary Summarize(const SimulateReport& report) {
   std::vector<double> kings;
   for (const MatchResult& match : report.matches) {
     s.wins += match.playerWon ? 1 : 0;
+    s.coins += match.coinsEarned;
     lengths.push_back(match.gameSeconds);
     if (match.mode != GameMode::Crown) continue;
     ++s.crownMatches;
@@ -85,6 +90,9 @@ Summary Summarize(const SimulateReport& report) {
     s.shortest = *std::min_element(lengths.begin(), lengths.end());
     s.longest = *std::max_element(lengths.begin(), lengths.end());
     s.median = Median(std::move(lengths));
+    s.meanCoins = static_cast<double>(s.coins) / count;
+    if (s.meanCoins > 0.0)
+      s.matchesForCoinSkins = static_cast<int>(std::ceil(report.coinSkinsPrice / s.meanCoins));
   }
   s.medianKings = Median(std::move(kings));
   // Over the matches alone: the boot is a fixed cost that would hide their speed.
@@ -138,6 +146,7 @@ std::string SimulateJson(const SimulateReport& report) {
                {"playerWon", match.playerWon},
                {"playerRank", match.playerRank},
                {"playerKills", match.playerKills},
+               {"coinsEarned", match.coinsEarned},
                {"winner", winner},
                {"spinners", spinners}};
     if (match.mode == GameMode::Crown) entry["kingChanges"] = KingsJson(match);
@@ -156,7 +165,11 @@ std::string SimulateJson(const SimulateReport& report) {
                {"wallSeconds", report.wallSeconds},
                {"bootWallSeconds", report.bootWallSeconds},
                {"gameSecondsPerWallSecond", s.gamePerWall},
-               {"fixedStepsPerSecond", s.stepsPerWall}};
+               {"fixedStepsPerSecond", s.stepsPerWall},
+               {"coinsEarned", s.coins},
+               {"meanCoinsPerMatch", s.meanCoins},
+               {"coinSkinsPrice", report.coinSkinsPrice},
+               {"matchesToBuyCoinSkins", s.matchesForCoinSkins}};
   if (s.crownMatches > 0) {
     summary["medianKings"] = s.medianKings;
     summary["firstKingWins"] = s.firstKingWins;
@@ -176,9 +189,10 @@ std::string SimulateText(const SimulateReport& report) {
         match.winner ? fmt::format("{} ({}, {})", match.winner->name, ControllerName(*match.winner),
                                    TypeName(match.winner->aiType))
                      : std::string("none (the player went out)");
-    out += fmt::format("match {}: {}, {:.2f} s, winner {}, player {} rank {} kills {}\n", match.index + 1,
-                       ModeName(match.mode), match.gameSeconds, winner, match.playerWon ? "won" : "lost",
-                       match.playerRank, match.playerKills);
+    out +=
+        fmt::format("match {}: {}, {:.2f} s, winner {}, player {} rank {} kills {} coins {}\n",
+                    match.index + 1, ModeName(match.mode), match.gameSeconds, winner,
+                    match.playerWon ? "won" : "lost", match.playerRank, match.playerKills, match.coinsEarned);
     for (const SpinnerResult& spinner : match.spinners) {
       out += fmt::format("  {:<6} {:<20} {:<10} rank {:>2}  kills {:>2}  experience {:>3}",
                          ControllerName(spinner), spinner.name, TypeName(spinner.aiType), spinner.rank,
@@ -197,6 +211,8 @@ std::string SimulateText(const SimulateReport& report) {
       fmt::format("{} matches, player won {} ({:.1f} %)\n", report.matches.size(), s.wins, 100.0 * s.winRate);
   out += fmt::format("match length: mean {:.2f} s, median {:.2f} s, shortest {:.2f} s, longest {:.2f} s\n",
                      s.mean, s.median, s.shortest, s.longest);
+  out += fmt::format("coins: {:.0f} a match; every coin skin ({} coins) takes {} such matches\n", s.meanCoins,
+                     report.coinSkinsPrice, s.matchesForCoinSkins);
   if (s.crownMatches > 0)
     out += fmt::format("crown: median {:.1f} Kings a match; the first King won {} of {} matches with one\n",
                        s.medianKings, s.firstKingWins, s.crownedMatches);

@@ -14,6 +14,7 @@
 #include "../platform/files/TempFolder.h"
 #include "RunProcess.h"
 #include "app/Simulate.h"
+#include "data/DataManager.h"
 #include "data/PlayerDataJson.h"
 #include "platform/device/AppPaths.h"
 #include "platform/log/Log.h"
@@ -166,6 +167,33 @@ TEST(Simulate, ThroughputIsTheMatchesWithTheBootApart) {
       << text;
   EXPECT_NE(text.find(fmt::format("\nboot: {:.0f} ms\n", 1000.0 * report.bootWallSeconds)), std::string::npos)
       << text;
+}
+
+// What the matches pay is the record's coins from each match's start to its Continue, and the
+// summary turns it into the matches that buy every coin skin of the catalogue.
+TEST(Simulate, EachMatchReportsTheCoinsItPaidAndTheSummaryTheMatchesForEveryCoinSkin) {
+  SimulateOptions options = Small(4);
+  options.matches = 3;
+  long long paid = 0;
+  int before = -1;
+  options.afterContinue = [&](Scene&, const MatchResult& match) {
+    const int coins = DataManager::Instance->GetCoinCount();
+    if (before >= 0) {
+      EXPECT_EQ(coins - before, match.coinsEarned) << "match " << match.index;
+    }
+    before = coins;
+  };
+  const SimulateReport report = Play(options);
+  ASSERT_EQ(report.matches.size(), 3u);
+  for (const MatchResult& match : report.matches) {
+    EXPECT_GT(match.coinsEarned, 0) << "every match pays something";
+    paid += match.coinsEarned;
+  }
+  EXPECT_EQ(report.coinSkinsPrice, 250 + 500 + 1000 + 2000) << "the shipped coin skins";
+  const nlohmann::json summary = nlohmann::json::parse(SimulateJson(report))["summary"];
+  EXPECT_EQ(summary["coinsEarned"].get<long long>(), paid);
+  EXPECT_EQ(summary["matchesToBuyCoinSkins"].get<int>(),
+            static_cast<int>(std::ceil(report.coinSkinsPrice / (static_cast<double>(paid) / 3.0))));
 }
 
 // The autopilot plays better than an idle finger: over the same seeded matches it breaks more
