@@ -89,11 +89,11 @@ glm::vec3 Transform::eulerAngles() const { return EulerFromQuat(rotation()); }
 void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(QuatFromEuler(degrees)); }
 
 const glm::mat4& Transform::localToWorld() const {
-  if (dirty_) {
+  if (const unsigned long long now = version(); now != cachedVersion_) {
     glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_);
     local = glm::scale(local, localScale_);
     localToWorld_ = parent_ ? parent_->localToWorld() * local : local;
-    dirty_ = false;
+    cachedVersion_ = now;
   }
   return localToWorld_;
 }
@@ -129,6 +129,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   const glm::vec3 worldPosition = position();
   const glm::quat worldRotation = rotation();
   const glm::vec3 worldScale = lossyScale();
+  const unsigned long long before = version();
 
   if (parent_) std::erase(parent_->children_, this);
   parent_ = parent;
@@ -140,7 +141,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * worldRotation) : worldRotation;
     localScale_ = parent_ ? worldScale / parent_->lossyScale() : worldScale;
   }
-  MarkDirty();
+  // One more than before under the new chain (unsigned arithmetic wraps exactly), so a cache or a
+  // collider that saw the old count never takes the new pose for it.
+  own_ = before + 1 - (parent_ ? parent_->version() : 0);
   owner_.OnParentChanged();
 }
 
@@ -150,10 +153,6 @@ Transform* Transform::Find(const char* childName) const {
   return nullptr;
 }
 
-void Transform::MarkDirty() {
-  dirty_ = true;
-  ++version_;
-  for (Transform* child : children_) child->MarkDirty();
-}
+void Transform::MarkDirty() { ++own_; }
 
 }  // namespace whirl

@@ -1,5 +1,7 @@
 // Where an object is: local position, rotation and scale under an optional parent. World values
-// are derived through the parent chain and cached until something above changes.
+// are derived through the parent chain and cached until something above changes: a change only
+// counts itself, and a cache compares the count of its whole chain (a walk up, never down the
+// children, so moving a spinner does not touch each piece of its model).
 // Conventions: Y is up, an object faces its local +Z, angles in Euler form are degrees applied
 // Z, then X, then Y.
 #pragma once
@@ -66,8 +68,9 @@ class Transform {
   const std::vector<Transform*>& children() const { return children_; }
   Transform* Find(const char* childName) const;
 
-  /// Counts changes of the world pose; colliders compare it to know when to follow.
-  unsigned long long version() const { return version_; }
+  /// Changes whenever the world pose may have (the own changes plus the parent's count), and only
+  /// ever grows; colliders compare it to know when to follow.
+  unsigned long long version() const { return parent_ ? own_ + parent_->version() : own_; }
 
  private:
   friend class Scene;
@@ -80,8 +83,10 @@ class Transform {
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   mutable glm::mat4 localToWorld_{1.0f};
-  mutable bool dirty_ = true;
-  unsigned long long version_ = 0;
+  /// The version the cached matrix was made at; none yet.
+  mutable unsigned long long cachedVersion_ = ~0ull;
+  /// This transform's own changes (re-parenting sets it so that the version still grows).
+  unsigned long long own_ = 0;
 };
 
 /// Rotation from Euler angles in degrees (Z, then X, then Y).

@@ -84,6 +84,34 @@ TEST(Transform, VersionChangesWhenAnAncestorMoves) {
   EXPECT_NE(child.version(), before);
 }
 
+// The world pose is cached and checked against the chain's count: a grandchild follows its
+// grandparent, and the count only grows, through a move to a parent with a smaller count too.
+TEST(Transform, ACachedPoseFollowsAnyAncestorAndTheVersionOnlyGrows) {
+  Scene scene;
+  Transform& top = scene.CreateObject("top").transform();
+  Transform& middle = scene.CreateObject("middle", &top).transform();
+  Transform& leaf = scene.CreateObject("leaf", &middle).transform();
+  leaf.SetLocalPosition({1, 0, 0});
+  ExpectNear(leaf.position(), {1, 0, 0});
+  top.SetPosition({0, 5, 0});
+  ExpectNear(leaf.position(), {1, 5, 0});
+  middle.SetLocalScale({2, 2, 2});
+  ExpectNear(leaf.position(), {2, 5, 0});
+
+  Transform& fresh = scene.CreateObject("fresh").transform();  // a count far below the leaf's
+  for (int i = 0; i < 5; ++i) top.SetPosition({0, 5, static_cast<float>(i)});
+  unsigned long long seen = leaf.version();
+  leaf.SetParent(&fresh);
+  EXPECT_GT(leaf.version(), seen);
+  ExpectNear(leaf.position(), {2, 5, 4});  // the world pose stays
+  seen = leaf.version();
+  fresh.SetPosition({1, 1, 1});
+  EXPECT_GT(leaf.version(), seen);
+  leaf.SetParent(nullptr);
+  EXPECT_GT(leaf.version(), seen + 1);
+  ExpectNear(leaf.position(), {3, 6, 5});
+}
+
 TEST(Transform, ReparentingUnderAnInactiveObjectDeactivatesInHierarchy) {
   Scene scene;
   GameObject& hidden = scene.CreateObject("hidden");
