@@ -1,5 +1,6 @@
 #include "spinners/NameHolderBillboard.h"
 
+#include "platform/render/RenderWorld.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
 
@@ -10,7 +11,9 @@ void NameHolderBillboard::OnEnable() {
 }
 
 void NameHolderBillboard::Update() {
-  if (m_UseRelativeRotation) transform().SetRotation(m_RelativeRotation);
+  // Only the picture shows the name's turn: a headless run leaves it.
+  if (m_UseRelativeRotation && RenderWorld::Of(scene()).effectsShown)
+    transform().SetRotation(m_RelativeRotation);
 }
 
 }  // namespace whirl

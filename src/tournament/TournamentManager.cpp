@@ -137,6 +137,11 @@ void TournamentManager::ShowCountdown(Clock::Utc now) {
   _h = static_cast<int>(parts.hours().count());
   _m = static_cast<int>(parts.minutes().count());
   _s = static_cast<int>(parts.seconds().count());
+  // In a match none of its texts shows: nothing to write.
+  const auto shown = [](const auto& text) { return text && text->gameObject().activeInHierarchy(); };
+  if (!shown(tournamentCountDownText) && !shown(tournamentCanvasTimerText) && !shown(statusText) &&
+      !shown(tournamentCanvasStatusText))
+    return;
   // Rewritten in place: a steady countdown allocates nothing.
   display.clear();
   fmt::format_to(std::back_inserter(display), "{:02}:{:02}:{:02}", _h, _m, _s);

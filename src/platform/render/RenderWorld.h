@@ -32,9 +32,9 @@ class RenderWorld : public SceneSystem {
   /// or less turns shadows off. An engine-wide quality setting: the game shortens it where the
   /// view is close.
   float shadowDistance = 40.0f;
-  /// Particle effects move and emit only while something may draw them; a headless run (a
-  /// simulation, a benchmark) turns this off and its effects stay empty. Nothing in play reads
-  /// a particle, so the game runs the same either way.
+  /// Particle effects and trails move and emit only while something may draw them; a headless
+  /// run (a simulation, a benchmark) turns this off and its effects stay empty. Nothing in play
+  /// reads a particle or a trail, so the game runs the same either way.
   bool effectsShown = true;
 
   /// Enabled renderers on active objects, in the order they were enabled.

@@ -30,6 +30,7 @@ void TrailRenderer::OnEnable() {
 void TrailRenderer::OnDisable() { RenderWorld::Of(scene()).Remove(*this); }
 
 void TrailRenderer::LateUpdate() {
+  if (!RenderWorld::Of(scene()).effectsShown) return;  // nothing draws it headless
   const Micros now = scene().time().now();
   const Micros life = time > 0.0f ? ToMicros(time) : 0;
   while (count_ > 0 && now - point(0).bornAt >= life) {

@@ -42,6 +42,14 @@ TEST(TrailRenderer, KeepsEachPointForItsTimeInGameTime) {
   EXPECT_LE(c.trail.pointCount(), 1) << "a still object leaves no ribbon";
 }
 
+TEST(TrailRenderer, AHeadlessWorldRecordsNothing) {
+  TrailContext c;
+  RenderWorld::Of(c.scene).effectsShown = false;
+  c.mover.velocity = {12.0f, 0, 0};
+  c.scene.Advance(0.5);
+  EXPECT_EQ(c.trail.pointCount(), 0);
+}
+
 TEST(TrailRenderer, RecordsAPointOnlyAfterMovingTheMinimumDistance) {
   TrailContext c;
   c.trail.minVertexDistance = 0.1f;
