@@ -8,12 +8,11 @@ namespace whirl {
 
 void NameHolderBillboard::OnEnable() {
   if (const Transform* parent = transform().parent()) m_RelativeRotation = parent->localRotation();
+  shown_ = RenderWorld::Of(scene()).effectsShown;
 }
 
 void NameHolderBillboard::Update() {
-  // Only the picture shows the name's turn: a headless run leaves it.
-  if (m_UseRelativeRotation && RenderWorld::Of(scene()).effectsShown)
-    transform().SetRotation(m_RelativeRotation);
+  if (m_UseRelativeRotation && shown_) transform().SetRotation(m_RelativeRotation);
 }
 
 }  // namespace whirl

@@ -17,6 +17,10 @@ class NameHolderBillboard : public Component {
  protected:
   void OnEnable() override;
   void Update() override;
+
+ private:
+  /// Only the picture shows the name's turn: false in a headless run.
+  bool shown_ = true;
 };
 
 }  // namespace whirl

@@ -85,12 +85,17 @@ void HudScreen::ArenaShrinkingTimer(int value) {
     SetActive(widgets.arenaShrinkingDisplay, true);
   }
   arenaShrinkingTimer_ = value;
-  if (Text* text = widgets.arenaShrinkingText.Get()) {
+  const std::string& prefix = LocalizationManager::Localized("arena_shrinking");
+  // The tween calls every frame; the text changes once a second (or with the language).
+  const bool same = value == arenaShrinkingShown_ && prefix == arenaShrinkingPrefix_;
+  if (Text* text = widgets.arenaShrinkingText.Get(); text && !same) {
+    arenaShrinkingShown_ = value;
+    arenaShrinkingPrefix_ = prefix;
     // Filled in two parts, which gives what filling their concatenation gave: the suffix starts
     // with a space, so no placeholder can span the two.
     const std::string number = std::to_string(value);
     arenaShrinkingScratch_.clear();
-    TextFormat::AppendTo(arenaShrinkingScratch_, LocalizationManager::Localized("arena_shrinking"), {number});
+    TextFormat::AppendTo(arenaShrinkingScratch_, prefix, {number});
     TextFormat::AppendTo(arenaShrinkingScratch_, " \n<size=70><color=yellow>{0}</color></size>", {number});
     // Written only when it changes; an assignment keeps the text's own buffer.
     if (text->text != arenaShrinkingScratch_) text->text = arenaShrinkingScratch_;

@@ -131,6 +131,9 @@ class HudScreen {
   /// The arena-shrinking notice is rebuilt here on every write of its tween (each frame), so
   /// that showing the same second again, or the next one, allocates nothing.
   std::string arenaShrinkingScratch_;
+  /// What the notice's text was last made from.
+  int arenaShrinkingShown_ = -1;
+  std::string arenaShrinkingPrefix_;
 };
 
 }  // namespace whirl

@@ -24,13 +24,14 @@ float TrailRenderer::WidthAt(float age) const {
 
 void TrailRenderer::OnEnable() {
   Clear();
-  RenderWorld::Of(scene()).Add(*this);
+  world_ = &RenderWorld::Of(scene());
+  world_->Add(*this);
 }
 
 void TrailRenderer::OnDisable() { RenderWorld::Of(scene()).Remove(*this); }
 
 void TrailRenderer::LateUpdate() {
-  if (!RenderWorld::Of(scene()).effectsShown) return;  // nothing draws it headless
+  if (!world_->effectsShown) return;  // nothing draws it headless
   const Micros now = scene().time().now();
   const Micros life = time > 0.0f ? ToMicros(time) : 0;
   while (count_ > 0 && now - point(0).bornAt >= life) {

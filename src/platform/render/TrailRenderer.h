@@ -15,6 +15,8 @@
 
 namespace whirl {
 
+class RenderWorld;
+
 class TrailRenderer : public Component {
  public:
   /// The ring's size: 0.5 s of points at 120 frames a second with room to spare.
@@ -58,6 +60,7 @@ class TrailRenderer : public Component {
   void OnDisable() override;
 
  private:
+  RenderWorld* world_ = nullptr;  // set when enabled
   std::array<Point, maxPoints> ring_{};
   int first_ = 0;  // the oldest point's slot
   int count_ = 0;
