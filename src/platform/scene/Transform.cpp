@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/scene/GameObject.h"
@@ -103,7 +104,9 @@ glm::vec3 Transform::TransformPoint(const glm::vec3& point) const {
 }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& point) const {
-  return glm::vec3(worldToLocal() * glm::vec4(point, 1.0f));
+  // World matrices are products of translations, rotations and scales: affine, and their inverse
+  // needs no general 4x4 division.
+  return glm::vec3(glm::affineInverse(localToWorld()) * glm::vec4(point, 1.0f));
 }
 
 void Transform::Rotate(const glm::vec3& degrees) {
