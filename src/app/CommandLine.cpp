@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
+#include "app/SimulateSweep.h"
 #include "content/SceneAsset.h"
 #include "content/TuningAsset.h"
 #include "platform/device/VersionInfo.h"
@@ -170,9 +171,8 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
   CLI::App* simulateCommand = app.add_subcommand(
       "simulate",
       "Whole matches through the real game flow, headless, with the player's spinner on autopilot");
-  simulateCommand->add_option("--matches", simulate.matches, "Matches to play")
-      ->required()
-      ->check(CLI::Range(1, 100000));
+  auto* matchesOption = simulateCommand->add_option("--matches", simulate.matches, "Matches to play")
+                            ->check(CLI::Range(1, 100000));
   auto* simulateModeOption =
       simulateCommand->add_option("--mode", simulateMode, "battle-royale, crown or king-of-the-hill")
           ->check(modeName);
@@ -185,15 +185,38 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
       ->add_option("--autopilot", simulate.autopilot,
                    "0 idle, 1 wanders, 2 chases weaker spinners, 3 also dodges (default 2)")
       ->check(CLI::Range(0, 3));
-  simulateCommand
-      ->add_option("--seed", simulate.seed, "Fixed randomness (default 1): same seed, same matches")
-      ->check(wholeNumber);
+  auto* simulateSeedOption =
+      simulateCommand
+          ->add_option("--seed", simulate.seed, "Fixed randomness (default 1): same seed, same matches")
+          ->check(wholeNumber);
+  std::string seedRange;
+  const CLI::Validator seedsText(
+      [](std::string& text) {
+        std::pair<std::uint64_t, std::uint64_t> range;
+        return ParseSeedRange(text, range)
+                   ? std::string()
+                   : fmt::format("FIRST..LAST, whole numbers, at most {} seeds", maxSeeds);
+      },
+      "FIRST..LAST");
+  auto* seedsOption =
+      simulateCommand
+          ->add_option("--seeds", seedRange,
+                       "A sweep: each seed from FIRST to LAST plays the matches on a fresh record")
+          ->check(seedsText)
+          ->excludes(simulateSeedOption);
+  std::vector<std::string> mergeFiles;
+  CLI::App* mergeCommand =
+      simulateCommand->add_subcommand("merge", "Join the JSON documents of a sweep's shards into one");
+  mergeCommand->add_option("FILE", mergeFiles, "The shards' documents (simulate --seeds ... --json)")
+      ->required()
+      ->check(CLI::ExistingFile);
   simulateCommand->add_flag("--json", simulate.json, "Print one JSON document instead of lines");
   auto* simulateDataOption =
       simulateCommand
           ->add_option("--data-dir", simulateData,
                        "Where playerData.json lives (default: a fresh temporary folder, removed after)")
           ->check(anyFolder);
+  seedsOption->excludes(simulateDataOption);  // each seed of a sweep plays on a fresh record
 
   atOption->needs(screenshotOption);
   soundOption->needs(scriptOption);
@@ -220,6 +243,17 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
       simulate.mode = parsed;
     }
     if (*simulateDataOption) simulate.dataDir = simulateData;
+    if (*seedsOption) {
+      simulate.seeds.emplace();
+      ParseSeedRange(seedRange, *simulate.seeds);
+    }
+    if (*mergeCommand) {
+      options.mergeShards = mergeFiles;
+    } else if (!*matchesOption) {
+      result.exitCode = 2;
+      result.error = "simulate: --matches is required\nRun with --help for more information.\n";
+      return result;
+    }
     if (*assetsOption) simulate.assetsDir = assetsDir;
     options.simulate = simulate;
   }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/SimulateOptions.h"
 #include "common/GameMode.h"
@@ -44,6 +45,8 @@ struct Options {
   bool sound = false;
   /// `whirl simulate`: play matches on the autopilot instead of a game.
   std::optional<SimulateOptions> simulate;
+  /// `whirl simulate merge FILE...`: the shards' documents to join.
+  std::optional<std::vector<std::string>> mergeShards;
 };
 
 /// The outcome of parsing: options to run with, or text to print and an exit code (help and

@@ -2,11 +2,13 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
 #include "app/Autopilot.h"
 #include "app/GameRun.h"
+#include "app/SimulateSweep.h"
 #include "content/GameHarness.h"
 #include "content/SceneAsset.h"
 #include "core/GameManager.h"
@@ -149,7 +151,7 @@ SimulateReport Simulate(const SimulateOptions& options, const AppPaths& paths) {
   return report;
 }
 
-int RunSimulate(const SimulateOptions& options) {
+std::optional<SimulateReport> PlayRun(const SimulateOptions& options, int& code) {
   std::filesystem::path data;
   std::filesystem::path temporary;
   if (options.dataDir) {
@@ -158,13 +160,14 @@ int RunSimulate(const SimulateOptions& options) {
     temporary = MakeTemporaryFolder();
     if (temporary.empty()) {
       std::fputs("whirl simulate: no temporary folder could be made for the record\n", stderr);
-      return 2;
+      code = 2;
+      return std::nullopt;
     }
     data = temporary;
   }
   SimulateOptions run = options;
   if (!temporary.empty()) run.durableRecord = false;
-  int code = 0;
+  std::optional<SimulateReport> played;
   {
     const AppPaths paths = AppPaths::Resolve(data, options.assetsDir);
     if (!paths.ok()) {
@@ -173,23 +176,31 @@ int RunSimulate(const SimulateOptions& options) {
     } else {
       // Only warnings and errors: a line per event would cost more than the matches.
       Log::SetConsoleLevel(LogLevel::Warn);
-      const SimulateReport report = Simulate(run, paths);
+      played = Simulate(run, paths);
       Log::SetConsoleLevel(LogLevel::Info);
-      const std::string text = options.json ? SimulateJson(report) : SimulateText(report);
-      std::fputs(text.c_str(), stdout);
-      if (!report.error.empty()) {
-        std::fprintf(stderr, "whirl simulate: %s\n", report.error.c_str());
-        code = 1;
+      if (!played->error.empty()) {
+        std::fprintf(stderr, "whirl simulate: %s\n", played->error.c_str());
+        code = std::max(code, 1);
       }
-      if (const std::string failed = FailedSavesLine(report.failedSaves); !failed.empty()) {
+      if (const std::string failed = FailedSavesLine(played->failedSaves); !failed.empty()) {
         std::fprintf(stderr, "whirl simulate: %s\n", failed.c_str());
-        code = 1;
+        code = std::max(code, 1);
       }
     }
   }
   if (!temporary.empty()) {
     std::error_code ignored;
     std::filesystem::remove_all(temporary, ignored);
+  }
+  return played;
+}
+
+int RunSimulate(const SimulateOptions& options) {
+  if (options.seeds) return RunSweep(options);
+  int code = 0;
+  if (const std::optional<SimulateReport> report = PlayRun(options, code)) {
+    const std::string text = options.json ? SimulateJson(*report) : SimulateText(*report);
+    std::fputs(text.c_str(), stdout);
   }
   return code;
 }

@@ -5,8 +5,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "app/SimulateOptions.h"
 #include "app/SimulateRecorder.h"
@@ -47,11 +50,21 @@ inline constexpr double simulateFrame = 0.02;
 SimulateReport Simulate(const SimulateOptions& options, const AppPaths& paths);
 
 /// The report as one JSON document, and as lines for a person.
+nlohmann::ordered_json SimulateDocument(const SimulateReport& report);
 std::string SimulateJson(const SimulateReport& report);
+/// A document as the command prints it.
+std::string DumpDocument(const nlohmann::ordered_json& document);
+/// What a printed match says of the summary's figures (its spinners are left out), so that
+/// documents printed apart can be summed up again.
+MatchResult MatchFromJson(const nlohmann::ordered_json& match);
 std::string SimulateText(const SimulateReport& report);
 
-/// The whole command: folders (a fresh temporary one without --data-dir), the run, the printout.
-/// Returns the process exit code.
+/// One run with its folders (a fresh temporary one without --data-dir), its problems said on
+/// stderr and `code` raised to the exit code they call for; nothing when it could not start.
+std::optional<SimulateReport> PlayRun(const SimulateOptions& options, int& code);
+
+/// The whole command: the run (or the sweep of `--seeds`) and its printout. Returns the process
+/// exit code.
 int RunSimulate(const SimulateOptions& options);
 
 }  // namespace whirl

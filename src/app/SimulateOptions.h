@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "common/GameMode.h"
 
@@ -26,6 +27,8 @@ struct SimulateOptions {
   /// The autopilot's level (see Autopilot.h).
   int autopilot = 2;
   std::uint64_t seed = 1;
+  /// A sweep: each seed from first to last plays `matches` on a fresh record of its own.
+  std::optional<std::pair<std::uint64_t, std::uint64_t>> seeds;
   bool json = false;
   /// Where the record lives; unset plays on a fresh temporary folder that is removed after.
   std::optional<std::filesystem::path> dataDir;

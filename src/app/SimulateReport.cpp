@@ -129,7 +129,7 @@ nlohmann::ordered_json KingsJson(const MatchResult& match) {
 
 }  // namespace
 
-std::string SimulateJson(const SimulateReport& report) {
+nlohmann::ordered_json SimulateDocument(const SimulateReport& report) {
   using Json = nlohmann::ordered_json;
   Json matches = Json::array();
   for (const MatchResult& match : report.matches) {
@@ -166,6 +166,9 @@ std::string SimulateJson(const SimulateReport& report) {
                {"bootWallSeconds", report.bootWallSeconds},
                {"gameSecondsPerWallSecond", s.gamePerWall},
                {"fixedStepsPerSecond", s.stepsPerWall},
+               {"matchGameSeconds", Seconds(report.matchGameSeconds)},
+               {"matchFixedSteps", report.matchFixedSteps},
+               {"matchWallSeconds", report.matchWallSeconds},
                {"coinsEarned", s.coins},
                {"meanCoinsPerMatch", s.meanCoins},
                {"coinSkinsPrice", report.coinSkinsPrice},
@@ -178,8 +181,38 @@ std::string SimulateJson(const SimulateReport& report) {
   Json document{
       {"seed", report.seed}, {"mode", ModeName(report.mode)}, {"matches", matches}, {"summary", summary}};
   if (!report.error.empty()) document["error"] = report.error;
+  return document;
+}
+
+std::string SimulateJson(const SimulateReport& report) { return DumpDocument(SimulateDocument(report)); }
+
+std::string DumpDocument(const nlohmann::ordered_json& document) {
   // Names come from a shipped file and the record; replace bad UTF-8 rather than throw.
   return document.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+}
+
+MatchResult MatchFromJson(const nlohmann::ordered_json& match) {
+  MatchResult result;
+  result.index = match.at("index").get<int>();
+  const std::string mode = match.at("mode").get<std::string>();
+  for (GameMode m : {GameMode::BattleRoyale, GameMode::Crown, GameMode::KingOfTheHill})
+    if (mode == ModeName(m)) result.mode = m;
+  result.gameSeconds = match.at("gameSeconds").get<double>();
+  result.playerWon = match.at("playerWon").get<bool>();
+  result.playerRank = match.at("playerRank").get<int>();
+  result.playerKills = match.at("playerKills").get<int>();
+  result.coinsEarned = match.value("coinsEarned", 0);
+  if (const auto& winner = match.at("winner"); !winner.is_null()) {
+    SpinnerResult w;
+    w.name = winner.at("name").get<std::string>();
+    w.player = winner.at("controller").get<std::string>() == "player";
+    result.winner = w;
+  }
+  if (const auto kings = match.find("kingChanges"); kings != match.end())
+    for (const auto& king : *kings)
+      result.kingChanges.push_back({king.at("seconds").get<double>(), king.at("name").get<std::string>(),
+                                    king.at("controller").get<std::string>() == "player"});
+  return result;
 }
 
 std::string SimulateText(const SimulateReport& report) {

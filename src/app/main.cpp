@@ -7,6 +7,7 @@
 #include "app/HeadlessRun.h"
 #include "app/Script.h"
 #include "app/Simulate.h"
+#include "app/SimulateSweep.h"
 #include "app/WindowedRun.h"
 #include "platform/device/AppPaths.h"
 #include "platform/log/Log.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
   }
   const Options& options = *command.options;
   // Before the folders are resolved: a simulation never touches the player's own record.
+  if (options.mergeShards) return RunMerge(*options.mergeShards);
   if (options.simulate) return RunSimulate(*options.simulate);
 
   const AppPaths paths = AppPaths::Resolve(options.dataDir, options.assetsDir);

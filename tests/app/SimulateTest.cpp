@@ -257,7 +257,10 @@ TEST(Simulate, ABadArgumentGivesOneMessageAndExitCode2) {
                                          {{"--matches", "1", "--mode", "chess"}, "chess"},
                                          {{"--matches", "1", "--autopilot", "4"}, "--autopilot"},
                                          {{"--matches", "1", "--opponents", "-2"}, "--opponents"},
-                                         {{"--mode", "crown"}, "--matches"}}) {
+                                         {{"--mode", "crown"}, "--matches"},
+                                         {{"--matches", "1", "--seeds", "5..2"}, "--seeds"},
+                                         {{"--matches", "1", "--seeds", "1..2", "--seed", "3"}, "--seed"},
+                                         {{"merge"}, "FILE"}}) {
     std::vector<std::string> arguments{"simulate"};
     arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
     const auto result = testing::RunProcess(WHIRL_BINARY, arguments);
