@@ -27,7 +27,11 @@ void Arena::ChangeTexture() {
   const int texture = textures.empty() ? -1 : random.Index(static_cast<int>(textures.size()));
   const int colour = colors.empty() ? -1 : random.Index(static_cast<int>(colors.size()));
   if (mesh) {
-    if (texture >= 0) mesh->materials[0].mainTexture = textures[static_cast<std::size_t>(texture)];
+    if (texture >= 0) {
+      std::shared_ptr<const Texture>& look = textures[static_cast<std::size_t>(texture)];
+      if (!look && paintTexture) look = paintTexture(static_cast<std::size_t>(texture));
+      mesh->materials[0].mainTexture = look;
+    }
     if (colour >= 0) {
       const glm::vec4& c = colors[static_cast<std::size_t>(colour)];
       mesh->materials[0].SetColor(c);

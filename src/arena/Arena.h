@@ -3,6 +3,8 @@
 // every match and switches on at most one moving obstacle per match. Battle Royale shrinks it.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -43,6 +45,9 @@ class Arena : public Component {
   /// The local scale when the arena became active: the size restored after a match.
   glm::vec3 defaultScale{1.0f};
   std::vector<std::shared_ptr<const Texture>> textures;
+  /// Paints look `index` of `textures` the first time it is drawn (a look is costly to make and
+  /// a session may see only one); unset, an empty look stays empty (nothing draws it headless).
+  std::function<std::shared_ptr<const Texture>(std::size_t index)> paintTexture;
   std::vector<glm::vec4> colors;
   /// The floor: material 0 carries the texture and a colour, material 1 a colour.
   MeshRenderer* mesh = nullptr;

@@ -29,6 +29,7 @@
 #include "platform/render/MeshMerge.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Primitives.h"
+#include "platform/render/RenderWorld.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Prefab.h"
 #include "platform/scene/Scene.h"
@@ -263,7 +264,10 @@ Arena& BuildArena(Scene& scene, const SceneAsset& values) {
   arena.crownPosition = &crownPlace.transform();
   arena.radius = values.radius;
   arena.start_cam = &startCam;
-  arena.textures = BuildFloorTextures();
+  // Each look is painted when first drawn; headless, nothing draws the floor and they stay empty
+  // (their count, which the draw of a look reads, is the same).
+  arena.textures.assign(floorTextureCount, nullptr);
+  if (RenderWorld::Of(scene).effectsShown) arena.paintTexture = PaintFloorTexture;
   arena.colors = FloorColors();
   arena.mesh = &floorLook;
   arena.outMesh = &rimLook;

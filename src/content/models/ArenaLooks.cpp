@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include <glm/gtc/constants.hpp>
@@ -27,8 +26,9 @@ float Grain(int x, int y) {
 float Edge(float distanceInPixels) { return glm::smoothstep(-0.75f, 0.75f, distanceInPixels); }
 
 // A texture whose every pixel is `shade(x, y)` in [0, 1] grey (x, y at the pixel's centre,
-// in pixels).
-std::shared_ptr<const Texture> Paint(std::string name, const std::function<float(float, float)>& shade) {
+// in pixels). A template, so that each pattern is inlined into its loop over the pixels.
+template <class Shade>
+std::shared_ptr<const Texture> Paint(std::string name, Shade shade) {
   Texture texture(size, size);
   texture.name = std::move(name);
   texture.wrap = TextureWrap::Repeat;
@@ -128,9 +128,26 @@ float Dots(float x, float y) {
 
 }  // namespace
 
+std::shared_ptr<const Texture> PaintFloorTexture(std::size_t index) {
+  // Each pattern in a lambda of its own: a function pointer would be called per pixel.
+  switch (index) {
+    case 0:
+      return Paint("FloorRings", [](float x, float y) { return Rings(x, y); });
+    case 1:
+      return Paint("FloorTiles", [](float x, float y) { return Tiles(x, y); });
+    case 2:
+      return Paint("FloorHexagons", [](float x, float y) { return Hexagons(x, y); });
+    case 3:
+      return Paint("FloorRays", [](float x, float y) { return Rays(x, y); });
+    default:
+      return Paint("FloorDots", [](float x, float y) { return Dots(x, y); });
+  }
+}
+
 std::vector<std::shared_ptr<const Texture>> BuildFloorTextures() {
-  return {Paint("FloorRings", Rings), Paint("FloorTiles", Tiles), Paint("FloorHexagons", Hexagons),
-          Paint("FloorRays", Rays), Paint("FloorDots", Dots)};
+  std::vector<std::shared_ptr<const Texture>> textures;
+  for (std::size_t i = 0; i < floorTextureCount; ++i) textures.push_back(PaintFloorTexture(i));
+  return textures;
 }
 
 std::vector<glm::vec4> FloorColors() {

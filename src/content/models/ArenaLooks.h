@@ -2,6 +2,7 @@
 // material's colour tints them, and the tints that suit them.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -15,6 +16,10 @@ namespace whirl {
 /// hexagons, rays from the middle and dots. Rings and rays are centred on the texture, for a
 /// floor whose top spans the texture once, laid flat (u along x, v along z).
 std::vector<std::shared_ptr<const Texture>> BuildFloorTextures();
+/// Look `index` of those (an index past them paints the last).
+std::shared_ptr<const Texture> PaintFloorTexture(std::size_t index);
+/// How many BuildFloorTextures makes.
+inline constexpr std::size_t floorTextureCount = 5;
 
 /// Soft tints for the floor material's colour, opaque.
 std::vector<glm::vec4> FloorColors();

@@ -21,7 +21,7 @@ float Difference(const Texture& t, int a, int b, bool columns) {
 
 TEST(ArenaLooks, FloorTexturesAreLightSquareRgbaPatternsAColourCanTint) {
   const auto textures = BuildFloorTextures();
-  ASSERT_GE(textures.size(), 4u);
+  ASSERT_EQ(textures.size(), floorTextureCount) << "as many as a headless arena keeps places for";
   for (const auto& texture : textures) {
     SCOPED_TRACE(texture->name);
     EXPECT_TRUE(texture->width() == 512 || texture->width() == 256);
