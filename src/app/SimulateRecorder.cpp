@@ -28,13 +28,16 @@ const Spinner* Winner(const GameManager& game, const PlayersManager& registry) {
 
 SimulateRecorder::Line* SimulateRecorder::LineOf(const Spinner* spinner) {
   if (!spinner) return nullptr;
-  for (Line& line : lines_)
-    if (line.current.Get() == spinner) return &line;
-  return nullptr;
+  // By the body's address, checked against the line: a dead body's address may be a new one's.
+  const auto found = lineOf_.find(spinner);
+  if (found == lineOf_.end()) return nullptr;
+  Line& line = lines_[found->second];
+  return line.current.Get() == spinner ? &line : nullptr;
 }
 
 void SimulateRecorder::Begin(const Scene& scene) {
   lines_.clear();
+  lineOf_.clear();
   result_ = MatchResult{};
   result_.index = matches_;
   result_.mode = GameManager::Instance->gameMode;
@@ -67,6 +70,7 @@ void SimulateRecorder::Observe(Spinner& spinner) {
     }
     line->current = Ref<Spinner>(&spinner);
     line->breakCounted = false;
+    lineOf_[&spinner] = static_cast<std::size_t>(line - lines_.data());
   }
   line->result.aiType = spinner.aiType;
   line->result.baseType = spinner.baseType;

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "common/GameMode.h"
@@ -79,6 +80,8 @@ class SimulateRecorder {
   void Finish(const Scene& scene);
 
   std::vector<Line> lines_;
+  /// Each line's current body, so that finding a spinner's line does not walk them all.
+  std::unordered_map<const Spinner*, std::size_t> lineOf_;
   MatchResult result_;
   int matches_ = 0;
   int coinsAtStart_ = 0;
