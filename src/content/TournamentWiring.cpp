@@ -4,6 +4,7 @@
 #include "content/ui/TournamentScreenParts.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiImage.h"
 #include "tournament/TournamentManager.h"
 #include "ui/MenuManager.h"
 
@@ -22,9 +23,11 @@ void WireTournamentScreen(const TournamentScreenParts& parts, MenuManager& menu,
   t.statusText = parts.menuStatus;
   t.tournamentCanvasStatusText = parts.status;
   t.tournamentRewardText = parts.reward;
+  t.trophyShine = parts.trophyShine;
   t.roundCells.assign(parts.roundCells.begin(), parts.roundCells.end());
   t.currentIndicators = parts.currentIndicators;
   t.currentColor = parts.currentColor;
+  t.championColor = parts.championColor;
   t.defaultColor = parts.defaultColor;
 
   MenuManager* m = &menu;

@@ -1,6 +1,6 @@
-// One round indicator of the tournament screen: the round's name, a marker for the current or a
-// won round, a blocker over rounds not being played and a lock over rounds still ahead. The
-// cell's colour is that of the image on its own object.
+// One round indicator of the tournament screen: the round's name, a marker for the round to play,
+// a won or the lost one, a blocker over rounds not being played and a lock over rounds still
+// ahead. The cell's colour is that of the image on its own object.
 #pragma once
 
 #include <string_view>

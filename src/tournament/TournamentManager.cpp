@@ -90,33 +90,44 @@ void TournamentManager::ShowButtons() {
 }
 
 void TournamentManager::ShowRoundCells() {
+  // Indices into currentIndicators; none hides the marker.
+  enum Mark : int { none = -1, toPlay = 0, won = 1, lost = 2 };
   const int r = current->round;
+  // A won Final ends the run with every round won; a loss ends it on the round being played.
+  const bool champion = current->ended, out = current->played && !champion;
   for (int i = static_cast<int>(roundCells.size()) - 1; i >= 0; --i) {
     RoundCell* cell = roundCells[static_cast<std::size_t>(i)].Get();
     if (!cell) continue;
     const std::string& label = RoundLabel(i);
     cell->Init(label);
-    if (i < r) {  // still ahead
-      Show(cell->currentIndicator, false);
-      if (cell->blocker) cell->blocker->SetActive(true);
-      if (cell->lockObject) cell->lockObject->SetActive(true);
-      cell->SetColor(defaultColor);
-    } else if (i == r) {  // being played
-      if (cell->blocker) cell->blocker->SetActive(false);
-      Show(cell->currentIndicator, true);
-      if (cell->currentIndicator && !currentIndicators.empty())
-        cell->currentIndicator->sprite = currentIndicators[0];
-      SetText(buttonText.Get(), label);
-      cell->SetColor(currentColor);
-    } else {  // won
-      Show(cell->currentIndicator, true);
-      if (cell->currentIndicator && currentIndicators.size() > 1)
-        cell->currentIndicator->sprite = currentIndicators[1];
-      if (cell->blocker) cell->blocker->SetActive(true);
-      if (cell->lockObject) cell->lockObject->SetActive(false);
-      cell->SetColor(defaultColor);
+    if (i == r) SetText(buttonText.Get(), label);
+    Mark mark = won;
+    bool lit = false;  // not under the blocker
+    const glm::vec4* colour = &defaultColor;
+    if (champion && i == 0) {
+      lit = true;
+      colour = &championColor;
+    } else if (!champion && i < r) {
+      mark = none;
+    } else if (!champion && i == r) {
+      mark = out ? lost : toPlay;
+      lit = !out;
+      if (!out) colour = &currentColor;
     }
+    ShowMark(*cell, mark);
+    if (cell->blocker) cell->blocker->SetActive(!lit);
+    if (cell->lockObject) cell->lockObject->SetActive(mark == none);
+    cell->SetColor(*colour);
   }
+  if (trophyShine) trophyShine->gameObject().SetActive(champion);
+}
+
+void TournamentManager::ShowMark(RoundCell& cell, int mark) const {
+  UiImage* image = cell.currentIndicator;
+  if (!image) return;
+  const bool named = mark >= 0 && mark < static_cast<int>(currentIndicators.size());
+  image->gameObject().SetActive(named);
+  if (named) image->sprite = currentIndicators[static_cast<std::size_t>(mark)];
 }
 
 void TournamentManager::Update() {

@@ -23,6 +23,7 @@ namespace whirl {
 
 class Button;
 class Text;
+class UiImage;
 
 class TournamentManager : public Singleton<TournamentManager>, public IManager {
  public:
@@ -49,7 +50,8 @@ class TournamentManager : public Singleton<TournamentManager>, public IManager {
   /// The five round indicators; index i shows the round with that many rounds left after it
   /// (0 the Final, 4 Round 1). Null entries are skipped.
   std::vector<Ref<RoundCell>> roundCells;
-  /// Sprite names: element 0 marks the current round, element 1 a won round.
+  /// Sprite names: element 0 marks the round to play, element 1 a won round, element 2 the round
+  /// lost. A round whose mark has no name shows none.
   std::vector<std::string> currentIndicators;
   /// The record's current tournament itself (not a copy), so that it always reads what is
   /// stored; a tournament not yet entered until the first Init.
@@ -74,6 +76,8 @@ class TournamentManager : public Singleton<TournamentManager>, public IManager {
   Ref<Text> statusText;
   Ref<Text> tournamentCanvasStatusText;
   Ref<Text> tournamentRewardText;
+  /// Lit behind the screen's trophy once the Final is won.
+  Ref<UiImage> trophyShine;
 
   /// Hours, minutes and seconds left, as of the last frame.
   int _h = 0;
@@ -81,8 +85,9 @@ class TournamentManager : public Singleton<TournamentManager>, public IManager {
   int _s = 0;
   /// The countdown text.
   std::string display = "N/A";
-  /// Colour of the current round's cell and of the other cells.
+  /// Colour of the current round's cell, of the won Final's and of the other cells.
   glm::vec4 currentColor{1.0f, 0.84f, 0.2f, 1.0f};
+  glm::vec4 championColor{1.0f, 0.84f, 0.2f, 1.0f};
   glm::vec4 defaultColor{1.0f};
 
   /// The daily boundary every tournament ends at, in UTC.
@@ -110,6 +115,8 @@ class TournamentManager : public Singleton<TournamentManager>, public IManager {
   Clock::Utc UtcNow() const;
   void ShowButtons();
   void ShowRoundCells();
+  /// Shows `cell`'s marker in the sprite of `currentIndicators[mark]`; hides it when there is none.
+  void ShowMark(RoundCell& cell, int mark) const;
   void ShowCountdown(Clock::Utc now);
   /// The end the roll-over starts the new tournament's day from.
   date::sys_seconds RollOverBase(Clock::Utc now) const;

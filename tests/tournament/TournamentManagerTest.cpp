@@ -1,5 +1,6 @@
 #include "tournament/TournamentManager.h"
 
+#include <array>
 #include <chrono>
 #include <string>
 
@@ -244,32 +245,75 @@ TEST(TournamentScreen, ShowsTheButtonsOfEachState) {
   }
 }
 
-TEST(TournamentScreen, RoundCellsMarkTheRoundsAheadTheCurrentOneAndTheWonOnes) {
+TEST(TournamentScreen, RoundCellsMarkTheRoundsAheadTheOneToPlayTheWonAndTheLostOnes) {
+  // Each cell from the Final (0) to Round 1 (4): its mark ("" none), whether the blocker dims it,
+  // whether its lock shows and its tint.
+  struct Cell {
+    const char* mark;
+    bool blocked, locked;
+    glm::vec4 TournamentManager::*tint;
+  };
+  const Cell ahead{"", true, true, &TournamentManager::defaultColor},
+      toPlay{"round_current", false, false, &TournamentManager::currentColor},
+      won{"round_won", true, false, &TournamentManager::defaultColor},
+      lost{"round_lost", true, false, &TournamentManager::defaultColor},
+      champion{"round_won", false, false, &TournamentManager::championColor};
+  struct Case {
+    const char* name;
+    bool played;
+    int round;
+    bool ended, collected;
+    std::array<Cell, 5> cells;
+  };
+  const Case cases[] = {
+      {"open", false, 4, false, false, {ahead, ahead, ahead, ahead, toPlay}},
+      {"in the Quarter-final", false, 2, false, false, {ahead, ahead, toPlay, won, won}},
+      {"lost in Round 1", true, 4, false, false, {ahead, ahead, ahead, ahead, lost}},
+      {"lost in the Quarter-final", true, 2, false, false, {ahead, ahead, lost, won, won}},
+      {"lost in the Final", true, 0, false, false, {lost, won, won, won, won}},
+      {"the Final won", false, 0, true, false, {champion, won, won, won, won}},
+      {"its bonus collected", true, 0, true, true, {champion, won, won, won, won}},
+      // Ended on a record whose round was moved: still a won run, nothing ahead or to play.
+      {"ended off the Final", false, 3, true, false, {champion, won, won, won, won}},
+  };
   TournamentRun run;
-  run.data->SetTournamentData({.currentRound = 2});
   run.tournament->currentColor = glm::vec4(1.0f, 0.0f, 0.0f, 1.0f);
+  run.tournament->championColor = glm::vec4(0.0f, 1.0f, 0.0f, 1.0f);
   run.tournament->defaultColor = glm::vec4(0.0f, 0.0f, 1.0f, 1.0f);
-  run.tournament->Init();
-
-  EXPECT_EQ(run.tournament->round, Round::QuarterFinal);
-  EXPECT_EQ(run.tournament->buttonText->text, "Quarter-final");
   const char* labels[] = {"Final", "Semi-final", "Quarter-final", "Round 2", "Round 1"};
-  for (int i = 0; i < 5; ++i) {
-    SCOPED_TRACE(i);
-    const RoundCell& cell = *run.cells[static_cast<std::size_t>(i)].cell;
-    const bool ahead = i < 2, playing = i == 2;
-    EXPECT_EQ(cell.header->text, labels[i]);
-    EXPECT_EQ(TournamentRun::Shown(cell.currentIndicator), !ahead);
-    EXPECT_EQ(cell.blocker->activeSelf(), !playing);
-    if (!playing) {
-      EXPECT_EQ(cell.lockObject->activeSelf(), ahead);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    run.data->SetTournamentData({.currentPlayed = c.played,
+                                 .currentRound = c.round,
+                                 .currentEnded = c.ended,
+                                 .currentBonusCollected = c.collected});
+    run.tournament->Init();
+    EXPECT_EQ(TournamentRun::Shown(run.trophyShine), c.ended) << "the trophy lit";
+    EXPECT_EQ(run.tournament->buttonText->text, labels[c.round]) << "the round the record is on";
+    for (int i = 0; i < 5; ++i) {
+      SCOPED_TRACE(labels[i]);
+      const Cell& expected = c.cells[static_cast<std::size_t>(i)];
+      const RoundCell& cell = *run.cells[static_cast<std::size_t>(i)].cell;
+      EXPECT_EQ(cell.header->text, labels[i]);
+      const bool marked = *expected.mark != '\0';
+      EXPECT_EQ(TournamentRun::Shown(cell.currentIndicator), marked);
+      if (marked) {
+        EXPECT_EQ(cell.currentIndicator->sprite, expected.mark);
+      }
+      EXPECT_EQ(cell.blocker->activeSelf(), expected.blocked);
+      EXPECT_EQ(cell.lockObject->activeSelf(), expected.locked);
+      EXPECT_EQ(run.cells[static_cast<std::size_t>(i)].background->color, run.tournament->*expected.tint);
     }
-    if (!ahead) {
-      EXPECT_EQ(cell.currentIndicator->sprite, playing ? "round_current" : "round_won");
-    }
-    EXPECT_EQ(run.cells[static_cast<std::size_t>(i)].background->color,
-              playing ? run.tournament->currentColor : run.tournament->defaultColor);
   }
+}
+
+TEST(TournamentScreen, ARoundWithoutASpriteForItsMarkShowsNoMark) {
+  TournamentRun run;
+  run.tournament->currentIndicators = {"round_current", "round_won"};  // no lost round's
+  run.data->SetTournamentData({.currentPlayed = true, .currentRound = 2});
+  run.tournament->Init();
+  EXPECT_FALSE(TournamentRun::Shown(run.cells[2].cell->currentIndicator)) << "not the play mark";
+  EXPECT_EQ(run.cells[3].cell->currentIndicator->sprite, "round_won");
 }
 
 TEST(TournamentScreen, TheRewardLineNamesTheSmallestBonus) {

@@ -121,6 +121,7 @@ class TournamentRun {
   TournamentManager* tournament = nullptr;
   MenuManager* menu = nullptr;
   std::array<CellWidgets, 5> cells{};
+  UiImage* trophyShine = nullptr;
   CanvasGroup* rewardPopUp = nullptr;
   CanvasGroup* rateUs = nullptr;
 
@@ -142,7 +143,9 @@ class TournamentRun {
     t.statusText = &Widget<Text>("menu status");
     t.tournamentCanvasStatusText = &Widget<Text>("screen status");
     t.tournamentRewardText = &Widget<Text>("reward");
-    t.currentIndicators = {"round_current", "round_won"};
+    t.currentIndicators = {"round_current", "round_won", "round_lost"};
+    trophyShine = &Widget<UiImage>("trophy shine");
+    t.trophyShine = trophyShine;
     for (CellWidgets& widgets : cells) {
       GameObject& object = scene.CreateObject("cell");
       widgets.background = &object.AddComponent<UiImage>();

@@ -140,6 +140,10 @@ TEST_F(TournamentScreenInGame, ALossOffersTheSecondChanceOnceAndItStartsAgainFro
   ASSERT_TRUE(Open(screen()));
   ExpectFoot({.play = false, .secondChance = true, .collect = false, .status = true});
   EXPECT_EQ(tournament().tournamentCanvasTimerText->text, "Finished");
+  EXPECT_EQ(MarkedRound(), -1) << "nothing left to play";
+  EXPECT_TRUE(Shown(tournament().roundCells[3]->currentIndicator));
+  EXPECT_EQ(tournament().roundCells[3]->currentIndicator->sprite, "round_lost");
+  EXPECT_EQ(tournament().roundCells[4]->currentIndicator->sprite, "round_won");
 
   Press("TournamentSecondChanceButton");
   ExpectFoot({.play = true, .secondChance = false, .collect = false, .status = false});
@@ -161,6 +165,10 @@ TEST_F(TournamentScreenInGame, WinningTheFinalOffersTheBonusAndThePopupsOkStores
   PlayRound(true);
   ASSERT_TRUE(Open(screen()));
   ExpectFoot({.play = false, .secondChance = false, .collect = true, .status = false});
+  EXPECT_EQ(MarkedRound(), -1) << "nothing left to play";
+  EXPECT_TRUE(Shown(tournament().roundCells[0]->currentIndicator));
+  EXPECT_EQ(tournament().roundCells[0]->currentIndicator->sprite, "round_won");
+  EXPECT_TRUE(Shown(tournament().trophyShine)) << "the trophy lit";
 
   Press("TournamentCollectButton");
   ASSERT_TRUE(Open(rewardPopUp()));
@@ -174,6 +182,8 @@ TEST_F(TournamentScreenInGame, WinningTheFinalOffersTheBonusAndThePopupsOkStores
   EXPECT_GT(data.GetCoinCount(), coins);
   EXPECT_TRUE(data.GetCurrentTournamentData().bonusCollected);
   ExpectFoot({.play = false, .secondChance = false, .collect = false, .status = true});
+  EXPECT_EQ(MarkedRound(), -1);
+  EXPECT_TRUE(Shown(tournament().trophyShine));
 }
 
 }  // namespace

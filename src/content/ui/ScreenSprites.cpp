@@ -141,14 +141,39 @@ Sprite RoundCurrent() {
                  white}});
 }
 
+/// A round's result: a disc of `colour` with a white mark on it.
+Sprite RoundMark(std::string name, const vec4& colour, std::function<float(vec2)> mark) {
+  return Paint(std::move(name),
+               {{[](vec2 p) { return Circle(p, vec2(64.0f), 60.0f); }, colour}, {std::move(mark), white}});
+}
+
 Sprite RoundWon() {
-  return Paint(
-      "round_won",
-      {{[](vec2 p) { return Circle(p, vec2(64.0f), 60.0f); }, {0.25f, 0.75f, 0.3f, 1.0f}},
-       {[](vec2 p) {
-          return std::min(Stroke(p, {36, 66}, {56, 44}, 15.0f), Stroke(p, {56, 44}, {94, 86}, 15.0f));
-        },
-        white}});
+  return RoundMark("round_won", {0.25f, 0.75f, 0.3f, 1.0f}, [](vec2 p) {
+    return std::min(Stroke(p, {36, 66}, {56, 44}, 15.0f), Stroke(p, {56, 44}, {94, 86}, 15.0f));
+  });
+}
+
+Sprite RoundLost() {
+  return RoundMark("round_lost", {0.9f, 0.22f, 0.3f, 1.0f}, [](vec2 p) {
+    return std::min(Stroke(p, {42, 42}, {86, 86}, 15.0f), Stroke(p, {42, 86}, {86, 42}, 15.0f));
+  });
+}
+
+Sprite TrophyShine() {
+  // Rays round a soft glow, lit behind the trophy once the Final is won. The distances are
+  // stretched so that the glow and the rays' ends fade out over many pixels.
+  return Paint("trophy_shine",
+               {{[](vec2 p) {
+                   const vec2 d = p - vec2(64.0f);
+                   const float radius = glm::length(d);
+                   const float sector = glm::two_pi<float>() / 12.0f;
+                   const float angle = std::atan2(d.y, d.x);
+                   const float off = std::abs(angle - std::round(angle / sector) * sector);
+                   const float ray = (off - 0.09f) * radius;
+                   return std::max(ray, (radius - 34.0f) / 30.0f);
+                 },
+                 {1.0f, 0.86f, 0.3f, 0.75f}},
+                {[](vec2 p) { return Circle(p, vec2(64.0f), 30.0f) / 56.0f; }, {1.0f, 0.93f, 0.6f, 0.8f}}});
 }
 
 Sprite Clock() {
@@ -212,6 +237,8 @@ void AddScreenSprites(SpriteLibrary& library) {
   library.Add(Heart());
   library.Add(RoundCurrent());
   library.Add(RoundWon());
+  library.Add(RoundLost());
+  library.Add(TrophyShine());
   library.Add(Clock());
   library.Add(Gear());
   library.Add(Spinner());

@@ -1,6 +1,7 @@
 // The screens' own pictures beyond the engine's stock sprites, painted in code: "palette" (the
-// colour switch), "trophy", "clock", "round_current" and "round_won" (the tournament), "heart"
-// (the revive offer), "gear" (the settings) and "spinner" (the spinners left in a match).
+// colour switch), "trophy", "trophy_shine", "clock", "round_current", "round_won" and "round_lost"
+// (the tournament), "heart" (the revive offer), "gear" (the settings) and "spinner" (the spinners
+// left in a match).
 #pragma once
 
 namespace whirl {

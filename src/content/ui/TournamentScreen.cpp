@@ -80,8 +80,9 @@ void BuildLadder(ScreenBuild& build, Transform& screen) {
   static constexpr const char* labels[] = {"Final", "Semi-final", "Quarter-final", "Round 2", "Round 1"};
   for (int i = 0; i < 5; ++i)
     parts.roundCells[static_cast<std::size_t>(i)] = &MakeRoundCell(ui, ladder, i, labels[i]);
-  parts.currentIndicators = {"round_current", "round_won"};
+  parts.currentIndicators = {"round_current", "round_won", "round_lost"};
   parts.currentColor = style::gold;
+  parts.championColor = style::gold;
   parts.defaultColor = style::cardLight;
 }
 
@@ -137,7 +138,14 @@ void BuildTournamentScreen(ScreenBuild& build) {
   widgets.tournamentCanvas = &screen;
   Transform& t = screen.gameObject().transform();
   ui.Image("Backdrop", t, Place::Fill(), "white", style::Shade(style::cardFill, 0.8f));
-  ui.Icon("TournamentIcon", t, Place::At(top, {0.0f, -style::topMargin - 10.0f}, {200.0f, 200.0f}), "trophy");
+  const Place trophy = Place::At(top, {0.0f, -style::topMargin - 10.0f}, {200.0f, 200.0f});
+  // Under the trophy and centred on it, lit by the tournament for a won Final.
+  Place shine = trophy;
+  shine.position.y += 70.0f;
+  shine.size = glm::vec2(340.0f);
+  parts.trophyShine = &ui.Icon("TrophyShine", t, shine, "trophy_shine");
+  parts.trophyShine->gameObject().SetActive(false);
+  ui.Icon("TournamentIcon", t, trophy, "trophy");
   ui.Localize(ui.ShadowedLabel("Title", t, Place::At(top, {0.0f, -280.0f}, {900.0f, 120.0f}), "Tournament",
                                90.0f, style::gold),
               "tournament");

@@ -13,6 +13,7 @@ namespace whirl {
 class Button;
 class RoundCell;
 class Text;
+class UiImage;
 
 struct TournamentScreenParts {
   /// The menu's "TournamentButton" (opening the screen is wired with the menu's buttons).
@@ -24,11 +25,14 @@ struct TournamentScreenParts {
 
   /// Index i shows the round with i rounds after it: 0 the Final (top), 4 Round 1 (bottom).
   std::array<RoundCell*, 5> roundCells{};
-  /// Sprite names: the current round's mark, then a won round's.
+  /// Sprite names: the current round's mark, a won round's, then the lost round's.
   std::vector<std::string> currentIndicators;
-  /// Tints of the current round's cell and of the others.
+  /// Tints of the current round's cell, of the won Final's and of the others.
   glm::vec4 currentColor{1.0f};
+  glm::vec4 championColor{1.0f};
   glm::vec4 defaultColor{1.0f};
+  /// Behind the screen's trophy, lit for a won Final.
+  UiImage* trophyShine = nullptr;
 
   /// The current round's name, on the play button.
   Text* roundName = nullptr;
