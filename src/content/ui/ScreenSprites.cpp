@@ -109,21 +109,28 @@ Sprite Trophy() {
                            darkGold}});
 }
 
+/// A heart with its tip at `tip`, `height` from the tip to the top of its lobes: two discs met by
+/// the lines that touch them, so the sides run into the lobes without a notch.
+float HeartShape(vec2 p, vec2 tip, float height) {
+  // Worked in a heart 1.104 high (the lobes' discs of radius sqrt(2)/4 at (+-1/4, 3/4)).
+  const float scale = height / 1.104f;
+  vec2 q = (p - tip) / scale;
+  q.x = std::abs(q.x);
+  if (q.x + q.y > 1.0f) return (glm::length(q - vec2(0.25f, 0.75f)) - 0.35355f) * scale;
+  const float toTop = glm::length(q - vec2(0.0f, 1.0f));
+  const float toSide = glm::length(q - vec2(0.5f * std::max(q.x + q.y, 0.0f)));
+  return std::min(toTop, toSide) * (q.x > q.y ? 1.0f : -1.0f) * scale;
+}
+
 Sprite Heart() {
-  return Paint("heart",
-               {{[](vec2 p) {
-                   // Two discs over a square turned by 45 degrees.
-                   const vec2 q = p - vec2(64.0f, 56.0f);
-                   const vec2 turned((q.x + q.y) * 0.7071f, (q.y - q.x) * 0.7071f);
-                   const float square = Box(turned, vec2(0.0f), {34, 34}, 6.0f);
-                   const float lobes = std::min(Circle(p, {40, 82}, 30.0f), Circle(p, {88, 82}, 30.0f));
-                   return std::min(square, lobes);
-                 },
-                 {0.98f, 0.25f, 0.35f, 1.0f}},
-                {[](vec2 p) {
-                   return Circle(p, {44, 90}, 9.0f);
-                 },
-                 {1.0f, 0.7f, 0.75f, 0.9f}}});
+  return Paint("heart", {{[](vec2 p) {
+                            return HeartShape(p, {64, 10}, 108.0f);
+                          },
+                          {0.98f, 0.25f, 0.35f, 1.0f}},
+                         {[](vec2 p) {
+                            return Circle(p, {42, 88}, 9.0f);
+                          },
+                          {1.0f, 0.7f, 0.75f, 0.9f}}});
 }
 
 const vec4 white(1.0f);
