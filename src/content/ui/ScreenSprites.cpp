@@ -88,23 +88,24 @@ Sprite Palette() {
 
 Sprite Trophy() {
   return Paint("trophy", {{[](vec2 p) {
-                             // Handles: rings on both sides of the cup.
-                             const float left = std::abs(Circle(p, {30, 98}, 16.0f)) - 6.0f;
-                             const float right = std::abs(Circle(p, {98, 98}, 16.0f)) - 6.0f;
+                             // Handles: rings out from the bowl's sides, their inner parts behind it, so
+                             // that a loop with its hole shows on each side.
+                             const float left = std::abs(Circle(p, {25, 92}, 14.5f)) - 4.5f;
+                             const float right = std::abs(Circle(p, {103, 92}, 14.5f)) - 4.5f;
                              return std::min(left, right);
                            },
                            darkGold},
                           {[](vec2 p) {
                              // The bowl: the lower half of a disc under its rim, then the stem and the foot.
-                             const float bowl = std::max(Circle(p, {64, 112}, 42.0f), p.y - 112.0f);
-                             const float rim = Box(p, {64, 112}, {46, 6}, 3.0f);
-                             const float stem = Box(p, {64, 56}, {8, 16}, 2.0f);
-                             const float foot = Box(p, {64, 30}, {28, 10}, 4.0f);
+                             const float bowl = std::max(Circle(p, {64, 112}, 36.0f), p.y - 112.0f);
+                             const float rim = Box(p, {64, 112}, {40, 6}, 3.0f);
+                             const float stem = Box(p, {64, 60}, {7, 16}, 2.0f);
+                             const float foot = Box(p, {64, 34}, {26, 10}, 4.0f);
                              return std::min({bowl, rim, stem, foot});
                            },
                            gold},
                           {[](vec2 p) {
-                             return Box(p, {64, 30}, {18, 3}, 1.0f);
+                             return Box(p, {64, 34}, {16, 3}, 1.0f);
                            },
                            darkGold}});
 }

@@ -1,7 +1,8 @@
-// The generated sprites read as what they stand for: the marks that tell states apart differ and
-// the heart's outline is smooth.
+// The generated sprites read as what they stand for: the marks that tell states apart differ, the
+// heart's outline is smooth and the trophy has handles.
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -75,6 +76,40 @@ TEST_F(ScreenSprites, TheHeartsSidesWidenWithoutANotchUpToItsLobes) {
   }
   EXPECT_GT(last, 100) << "it widens steadily up to its lobes, not to a notch below them (row " << widest
                        << ")";
+}
+
+TEST_F(ScreenSprites, TheTrophyHasAHandleWithItsHoleOnEachSide) {
+  // Clear pixels that no path of clear pixels joins to the picture's edge are holes.
+  const Texture& trophy = Picture("trophy");
+  std::vector<char> outside(size * size, 0);
+  std::vector<int> stack;
+  const auto visit = [&](int x, int y) {
+    if (x < 0 || y < 0 || x >= size || y >= size || outside[y * size + x] || Solid(trophy, x, y)) return;
+    outside[y * size + x] = 1;
+    stack.push_back(y * size + x);
+  };
+  for (int i = 0; i < size; ++i) {
+    visit(i, 0);
+    visit(i, size - 1);
+    visit(0, i);
+    visit(size - 1, i);
+  }
+  while (!stack.empty()) {
+    const int at = stack.back();
+    stack.pop_back();
+    const int x = at % size, y = at / size;
+    visit(x + 1, y);
+    visit(x - 1, y);
+    visit(x, y + 1);
+    visit(x, y - 1);
+  }
+  int left = 0, right = 0;
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x)
+      if (!Solid(trophy, x, y) && !outside[y * size + x]) ++(x < 64 ? left : right);
+  // A loop's hole is open, some 14 pixels across or more, not a sliver between a ring and the bowl.
+  EXPECT_GT(left, 150) << "the left handle's hole, in pixels";
+  EXPECT_GT(right, 150) << "the right handle's hole, in pixels";
 }
 
 }  // namespace
