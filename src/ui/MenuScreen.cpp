@@ -244,8 +244,9 @@ void MenuScreen::ShowJoinedLine(bool shown) {
 void MenuScreen::SetVibrateButtonImage(bool checkBool) {
   UiImage* image = widgets.vibrateButtonImage.Get();
   if (!image) return;
+  // The off sprite fades its own phone: dimmed into the face's colour as well, it would vanish.
   image->sprite = checkBool ? "vibrate_on" : "vibrate_off";
-  image->color = checkBool ? white : DimmedColor(image->gameObject());
+  image->color = white;
 }
 
 void MenuScreen::OnVibratebuttonPressed() {

@@ -1,5 +1,5 @@
-// The main menu's controls in the running game: the press animation's pause, the skin arrows'
-// wrap, the joined line's end and its absence from a respawn.
+// The main menu's controls in the running game: the press animation's pause, the vibration
+// icon's states, the skin arrows' wrap, the joined line's end and its absence from a respawn.
 #include <gtest/gtest.h>
 
 #include "../core/GameRun.h"
@@ -10,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiEvents.h"
+#include "platform/ui/UiImage.h"
 
 namespace whirl {
 namespace {
@@ -35,6 +36,20 @@ TEST_F(MenuScreens, ASecondTapWithinTwoTenthsOfASecondDoesNothing) {
   run_->Advance(0.14);
   EXPECT_TRUE(vibrate.Click());
   EXPECT_EQ(DataManager::Instance->GetVibrateOn(), before);
+}
+
+TEST_F(MenuScreens, TheVibrationIconShowsEitherStateWithoutFadingIntoItsButton) {
+  MenuManager& menu = run_->menu();
+  const Button& button = *menu.Screens().mainMenu.widgets.vibrateButton;
+  const UiImage& icon = *menu.Screens().mainMenu.widgets.vibrateButtonImage;
+  ASSERT_NE(button.targetGraphic, nullptr);
+  for (int press = 0; press < 2; ++press) {
+    menu.OnVibratebuttonPressed();
+    const bool on = DataManager::Instance->GetVibrateOn();
+    SCOPED_TRACE(on ? "on" : "off");
+    EXPECT_EQ(icon.sprite, on ? "vibrate_on" : "vibrate_off");
+    EXPECT_NE(icon.color, button.targetGraphic->color) << "tinted as its face, the phone would vanish";
+  }
 }
 
 TEST_F(MenuScreens, TheSkinArrowsWrapAroundTheCatalogue) {

@@ -88,19 +88,25 @@ const vec4 white(1.0f), gold(1.0f, 0.78f, 0.18f, 1.0f), darkGold(0.78f, 0.52f, 0
 const vec4 steel(0.85f, 0.88f, 0.92f, 1.0f), wood(0.55f, 0.34f, 0.16f, 1.0f), grey(0.55f, 0.58f, 0.62f, 1.0f);
 const vec4 red(0.9f, 0.2f, 0.22f, 1.0f), yellow(1.0f, 0.9f, 0.35f, 1.0f);
 
-// A phone outline; `on` adds the shake marks, off a slash across it.
+// A phone outline; `on` adds the shake marks, off lays a slash across it, the phone cut clear
+// around the slash and faded, so that it still reads as a phone.
 Recipe Vibrate(const std::string& name, bool on) {
   const vec2 c(64.0f);
-  const Layer phone{[c](vec2 p) { return std::max(Box(p, c, {22, 38}, 8), -Box(p, c, {14, 28}, 3)); }, white};
+  const auto phone = [c](vec2 p) { return std::max(Box(p, c, {22, 38}, 8), -Box(p, c, {14, 28}, 3)); };
   if (on)
-    return Make(name, {phone,
+    return Make(name, {{phone, white},
                        {[](vec2 p) {
                           return std::min(
                               {Segment(p, {18, 44}, {18, 84}, 4), Segment(p, {110, 44}, {110, 84}, 4),
                                Segment(p, {6, 52}, {6, 76}, 3.5f), Segment(p, {122, 52}, {122, 76}, 3.5f)});
                         },
                         white}});
-  return Make(name, {phone, {[](vec2 p) { return Segment(p, {24, 18}, {104, 110}, 6); }, red}});
+  // At 45 degrees the slash crosses the phone's long sides and leaves its corners whole.
+  const vec2 from(28, 100), to(100, 28);
+  constexpr float slash = 5.5f, gap = 4.5f;
+  return Make(name, {{[=](vec2 p) { return std::max(phone(p), -(Segment(p, from, to, slash) - gap)); },
+                      {1.0f, 1.0f, 1.0f, 0.6f}},
+                     {[=](vec2 p) { return Segment(p, from, to, slash); }, white}});
 }
 
 }  // namespace

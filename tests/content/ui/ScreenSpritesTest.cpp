@@ -1,5 +1,6 @@
 // The generated sprites read as what they stand for: the marks that tell states apart differ, the
-// heart's outline is smooth and the trophy has handles.
+// vibration-off icon is still a phone, the heart's outline is smooth and the trophy has handles.
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -51,9 +52,27 @@ void PrintTo(const Pair& p, std::ostream* os) { *os << p.a << " and " << p.b; }
 
 TEST_F(ScreenSprites, TheMarksOfDifferentStatesDiffer) {
   for (const Pair& pair : {Pair{"round_won", "round_lost"}, Pair{"round_current", "round_lost"},
-                           Pair{"round_current", "round_won"}}) {
+                           Pair{"round_current", "round_won"}, Pair{"vibrate_on", "vibrate_off"}}) {
     SCOPED_TRACE(testing::PrintToString(pair));
     EXPECT_GT(DifferentShare(Picture(pair.a), Picture(pair.b)), 0.08);
+  }
+}
+
+TEST_F(ScreenSprites, TheVibrationOffIconKeepsThePhoneOfTheOnIcon) {
+  // The phone is the middle column; the shake marks stand either side of it.
+  const Texture &on = Picture("vibrate_on"), &off = Picture("vibrate_off");
+  int phone = 0, kept = 0;
+  for (int y = 0; y < size; ++y)
+    for (int x = 64 - 26; x < 64 + 26; ++x) {
+      if (Alpha(on, x, y) < 230) continue;
+      ++phone;
+      kept += Alpha(off, x, y) >= 100;
+    }
+  ASSERT_GT(phone, 500);
+  EXPECT_GT(kept, phone * 7 / 10) << "the slash may cross the phone, not take it away";
+  // Its four corners, which make it read as a phone, are whole.
+  for (const auto& [x, y] : {std::pair{47, 31}, std::pair{81, 31}, std::pair{47, 97}, std::pair{81, 97}}) {
+    EXPECT_GE(Alpha(off, x, y), 100) << x << "," << y;
   }
 }
 
