@@ -80,14 +80,16 @@ class GameManager : public Singleton<GameManager>, public IManager, public Match
   GameObject& SpawnAI(const glm::vec3& position, std::string_view name,
                       Spinner::ControllerType controllerType, Spinner::AIType aiType, const glm::vec4& colour,
                       bool move);
-  /// Every opponent of a match, on a circle around the arena, then the joined announcements.
+  /// Every opponent of a match, on a circle around the arena, each named apart from every
+  /// spinner in the lobby, then the joined announcements.
   void Spawn();
   /// One opponent's position and palette index; `angle` runs on in radians from call to call.
   void GetPos(glm::vec3& position, float& angle, int oCount, int& rIndex);
   void SetPossibleNamesList();
   void SetPossibleHails();
-  /// One entry of each list, uniformly; an empty list gives a fallback written in the code.
-  std::string GetRandomName();
+  /// One entry of each list, uniformly; an empty list gives a fallback written in the code. The
+  /// name is one that no spinner in `taken` has (LobbyNames::Free), and still takes one draw.
+  std::string GetRandomName(const std::vector<std::string>& taken = {});
   std::string GetRandomHail();
   void JoinedAnimation();
   Routine DisplayPlayersName(int id, float delay);

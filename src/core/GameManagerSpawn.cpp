@@ -5,6 +5,7 @@
 #include "arena/Arena.h"
 #include "common/GameScreens.h"
 #include "core/GameManager.h"
+#include "core/LobbyNames.h"
 #include "data/DataManager.h"
 #include "data/DisplayName.h"
 #include "localization/LocalizationManager.h"
@@ -36,10 +37,13 @@ glm::vec4 PaletteColour(const ColorPalette& palette, int index) {
   return list[static_cast<std::size_t>(index)].playerColor;
 }
 
-const std::string& Draw(Random& random, const std::vector<std::string>& list,
-                        const std::vector<std::string>& fallback) {
-  const std::vector<std::string>& from = list.empty() ? fallback : list;
-  return from[static_cast<std::size_t>(random.Index(static_cast<int>(from.size())))];
+const std::vector<std::string>& OrFallback(const std::vector<std::string>& list,
+                                           const std::vector<std::string>& fallback) {
+  return list.empty() ? fallback : list;
+}
+
+std::size_t Draw(Random& random, const std::vector<std::string>& from) {
+  return static_cast<std::size_t>(random.Index(static_cast<int>(from.size())));
 }
 
 }  // namespace
@@ -104,6 +108,11 @@ void GameManager::Spawn() {
     if (oCount > 0) Log::Error("Game", "No opponents can be placed: no models or spawn point");
     return;
   }
+  // The names already in the lobby, the player's among them; each opponent's joins them.
+  std::vector<std::string> taken;
+  if (const DataManager* data = DataManager::Instance) taken.push_back(data->GetDisplayName());
+  for (const ObjectRef& entry : PlayersManager::Get().players)
+    if (const Spinner* spinner = PlayersManager::SpinnerOf(entry)) taken.push_back(spinner->_name);
   float angle = 120.0f;
   for (int i = 0; i < oCount; ++i) {
     const int id = SettingsManager::Get().GetRandomAITYPE();
@@ -114,7 +123,8 @@ void GameManager::Spawn() {
     glm::vec3 position(0.0f);
     int rIndex = 0;
     GetPos(position, angle, oCount, rIndex);
-    const std::string name = GetRandomName();
+    taken.push_back(GetRandomName(taken));
+    const std::string& name = taken.back();
     SpawnAI(position, name, Spinner::ControllerType::AI, type, PaletteColour(palet, rIndex), false);
     if (i == oCount - 1 && PlayersManager::Instance) PlayersManager::Instance->PickATargetAll();
     JoinedAnimation();
@@ -172,12 +182,14 @@ void GameManager::SetPossibleHails() {
   Tovo::SplitRawRemoteSettingsStringWithChar(',', hailString, possibleHails);
 }
 
-std::string GameManager::GetRandomName() {
-  return Draw(Device::Of(scene()).random, possibleNames, fallbackNames);
+std::string GameManager::GetRandomName(const std::vector<std::string>& taken) {
+  const std::vector<std::string>& from = OrFallback(possibleNames, fallbackNames);
+  return LobbyNames::Free(from, Draw(Device::Of(scene()).random, from), taken);
 }
 
 std::string GameManager::GetRandomHail() {
-  return Draw(Device::Of(scene()).random, possibleHails, fallbackHails);
+  const std::vector<std::string>& from = OrFallback(possibleHails, fallbackHails);
+  return from[Draw(Device::Of(scene()).random, from)];
 }
 
 void GameManager::JoinedAnimation() {
