@@ -1,6 +1,6 @@
 // A label: markup text (see MarkupText) laid out in its rect with the FontAtlas at the exact pixel
-// size the canvas scale gives, wrapped at spaces, aligned, and either cut at the rect's bottom or
-// left to overflow. The layout is remade only when the text, style, rect or atlas changes, so a
+// size the canvas scale gives, wrapped between words, aligned, and either cut at the rect's bottom
+// or left to overflow. The layout is remade only when the text, style, rect or atlas changes, so a
 // steady frame allocates nothing.
 #pragma once
 
@@ -12,10 +12,13 @@
 
 #include "platform/ui/Graphic.h"
 #include "platform/ui/MarkupText.h"
+#include "platform/ui/UiRect.h"
 
 struct ImFont;
 
 namespace whirl {
+
+class FontAtlas;
 
 enum class HorizontalAlign { Left, Center, Right };
 enum class VerticalAlign { Top, Middle, Bottom };
@@ -42,7 +45,8 @@ class Text : public Graphic {
   bool bold = false;
   HorizontalAlign horizontal = HorizontalAlign::Center;
   VerticalAlign vertical = VerticalAlign::Middle;
-  /// Breaks lines at spaces (or inside a word longer than the rect) to fit the rect's width.
+  /// Breaks lines between words (at spaces, after a hyphen or a slash) to fit the rect's width; a
+  /// word longer than the line breaks inside.
   bool wrap = true;
   /// Truncate drops the lines that do not fit the rect's height.
   TextOverflow overflow = TextOverflow::Overflow;
@@ -63,6 +67,16 @@ class Text : public Graphic {
     Layout();
     return static_cast<int>(lines_.size());
   }
+  /// Whether the laid text is wider than its rect (or taller, when truncated).
+  bool overflowed() {
+    Layout();
+    return overflowed_;
+  }
+  /// Whether a line broke inside a word.
+  bool brokeWord() {
+    Layout();
+    return brokeWord_;
+  }
   /// The visible characters without tags, as parsed.
   const std::u32string& plainText() {
     Layout();
@@ -74,14 +88,27 @@ class Text : public Graphic {
     std::size_t begin, end;  // glyph indices
     float width, height, ascent;
   };
+  struct Metrics {
+    float x, advance, height, ascent;
+  };
   void Reparse();
+  /// Bakes and takes every run's font; false when there are no fonts.
+  bool UseFonts(FontAtlas& atlas, float scale);
+  /// Lays the glyphs into lines as wide as `room` (breaking inside a word only when told to); true
+  /// when the text fits in it (in its height too when truncated).
+  bool Flow(glm::vec2 room, bool breakWords);
+  /// The glyph index after the line's last break opportunity, or `lineStart` when it has none.
+  std::size_t LastBreak(std::size_t lineStart) const;
+  void Place(const UiRect& rect);
 
   ParsedMarkup parsed_;
   std::vector<PlacedGlyph> glyphs_;
-  std::vector<float> advance_;  // per glyph, scratch of the layout
-  std::vector<float> x_;
+  std::vector<Metrics> metrics_;         // per glyph, scratch of the layout
+  std::vector<const ImFont*> runFonts_;  // per run, then the text's own size (for empty lines)
   std::vector<Line> lines_;
   glm::vec2 preferred_{0.0f};
+  bool overflowed_ = false;
+  bool brokeWord_ = false;
   // What the layout was made from.
   std::string parsedText_;
   float parsedSize_ = -1.0f;
