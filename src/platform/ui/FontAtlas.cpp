@@ -1,6 +1,7 @@
 #include "platform/ui/FontAtlas.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include <imgui.h>
@@ -13,6 +14,26 @@ namespace whirl {
 namespace {
 
 constexpr std::size_t bitCount = 0x10000;
+
+// Each fit size is the one before times 1.08, rounded, and at least a pixel more.
+constexpr int NextFitSize(int pixels) { return std::max(pixels + 1, (pixels * 27 + 12) / 25); }
+
+constexpr std::size_t CountFitSizes() {
+  std::size_t count = 0;
+  for (int pixels = FontAtlas::minPixels; pixels <= FontAtlas::maxPixels; pixels = NextFitSize(pixels))
+    ++count;
+  return count;
+}
+
+constexpr auto fitSizes = [] {
+  std::array<int, CountFitSizes()> sizes{};
+  int pixels = FontAtlas::minPixels;
+  for (int& size : sizes) {
+    size = pixels;
+    pixels = NextFitSize(pixels);
+  }
+  return sizes;
+}();
 
 }  // namespace
 
@@ -39,6 +60,8 @@ FontAtlas::~FontAtlas() = default;
 int FontAtlas::PixelsFor(float size) {
   return std::clamp(static_cast<int>(std::lround(size)), minPixels, maxPixels);
 }
+
+std::span<const int> FontAtlas::FitSizes() { return fitSizes; }
 
 void FontAtlas::Request(int pixels, bool bold) {
   pixels = std::clamp(pixels, minPixels, maxPixels);

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,11 @@ class FontAtlas : public SceneSystem {
   const ImFont* Get(int pixels, bool bold) const;
   /// The baked size that serves a size in screen pixels: rounded to a whole pixel and clamped.
   static int PixelsFor(float size);
+  /// The sizes a text that shrinks to fit steps down through, smallest first: every pixel up to
+  /// 19, then each about 8 % above the one before, so shrunk texts of any size share few bakes.
+  static std::span<const int> FitSizes();
+  /// The sizes asked for so far, of either face (each is baked with every used character).
+  std::size_t sizeCount() const { return faces_.size(); }
 
   /// Counts rebuilds; layouts made with an older generation must be made again.
   std::uint64_t generation() const { return generation_; }

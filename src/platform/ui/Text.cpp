@@ -1,6 +1,7 @@
 #include "platform/ui/Text.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <imgui.h>
 
@@ -26,37 +27,52 @@ void Text::Layout() {
   const UiRect rect = rectTransform->screenRect();
   const float scale = rectTransform->unitScale().y;
   const glm::vec4 rectKey(rect.min, rect.max);
+  // A scale out of range would shrink to nothing or not at all; NaN would lay out every frame.
+  const float minScale = std::isnan(minFontScale) ? 0.5f : std::clamp(minFontScale, 0.0f, 1.0f);
   const int flags = static_cast<int>(horizontal) | static_cast<int>(vertical) << 2 |
                     static_cast<int>(wrap) << 4 | static_cast<int>(overflow) << 5 |
-                    static_cast<int>(bold) << 6;
+                    static_cast<int>(bold) << 6 | static_cast<int>(bestFit) << 7;
   if (!styleChanged && rectKey == laidRect_ && scale == laidScale_ && flags == laidFlags_ &&
-      atlas->generation() == laidGeneration_)
+      minScale == laidMinScale_ && atlas->generation() == laidGeneration_)
     return;
 
   laidRect_ = rectKey;
   laidScale_ = scale;
   laidFlags_ = flags;
+  laidMinScale_ = minScale;
   glyphs_.clear();
   lines_.clear();
   preferred_ = glm::vec2(0.0f);
   overflowed_ = brokeWord_ = false;
+  fitScale_ = 1.0f;
   for (const char32_t c : parsed_.text) atlas->RequestChar(c);
-  if (UseFonts(*atlas, scale)) {
-    overflowed_ = !Flow(rect.size(), true);
+  if (UseFonts(*atlas, scale, 1.0f)) {
+    const glm::vec2 room = rect.size();
+    bool fits = Flow(room, !bestFit);
+    if (!fits && bestFit) fits = Shrink(*atlas, scale, room);
+    overflowed_ = !fits;
     Place(rect);
   }
   laidGeneration_ = atlas->generation();
 }
 
-bool Text::UseFonts(FontAtlas& atlas, float scale) {
-  const auto pixels = [&](float size) { return FontAtlas::PixelsFor(size * scale); };
+bool Text::UseFonts(FontAtlas& atlas, float scale, float factor) {
+  const auto pixels = [&](float size) { return FontAtlas::PixelsFor(size * scale * factor); };
   for (const MarkupRun& run : parsed_.runs) atlas.Request(pixels(run.size), bold);
   atlas.Request(pixels(fontSize), bold);
   atlas.Build();
   runFonts_.clear();
-  for (const MarkupRun& run : parsed_.runs) runFonts_.push_back(atlas.Get(pixels(run.size), bold));
-  runFonts_.push_back(atlas.Get(pixels(fontSize), bold));
-  return std::all_of(runFonts_.begin(), runFonts_.end(), [](const ImFont* font) { return font; });
+  for (const MarkupRun& run : parsed_.runs) runFonts_.push_back({atlas.Get(pixels(run.size), bold), 1.0f});
+  runFonts_.push_back({atlas.Get(pixels(fontSize), bold), 1.0f});
+  return std::all_of(runFonts_.begin(), runFonts_.end(), [](const RunFont& run) { return run.font; });
+}
+
+void Text::PredictFonts(float scale, float factor) {
+  for (std::size_t r = 0; r < runFonts_.size(); ++r) {
+    const float size = r < parsed_.runs.size() ? parsed_.runs[r].size : fontSize;
+    runFonts_[r].ratio =
+        static_cast<float>(FontAtlas::PixelsFor(size * scale * factor)) / runFonts_[r].font->FontSize;
+  }
 }
 
 std::size_t Text::LastBreak(std::size_t lineStart) const {
@@ -83,7 +99,7 @@ bool Text::Flow(glm::vec2 room, bool breakWords) {
   };
   for (std::size_t r = 0; r < parsed_.runs.size(); ++r) {
     const MarkupRun& run = parsed_.runs[r];
-    const ImFont* font = runFonts_[r];
+    const RunFont face = runFonts_[r];
     for (std::size_t i = run.begin; i < run.end; ++i) {
       const char32_t c = parsed_.text[i];
       if (c == U'\n') {
@@ -91,14 +107,15 @@ bool Text::Flow(glm::vec2 room, bool breakWords) {
         cursor = 0.0f;
         continue;
       }
-      const float advance = font->GetCharAdvance(static_cast<ImWchar>(c > 0xFFFF ? 0xFFFD : c));
+      const float advance =
+          face.font->GetCharAdvance(static_cast<ImWchar>(c > 0xFFFF ? 0xFFFD : c)) * face.ratio;
       if (wrap && c != U' ' && cursor + advance > room.x && glyphs_.size() > lineStart) {
         std::size_t breakAt = LastBreak(lineStart);
         if (breakAt == lineStart && breakWords) {
           breakAt = glyphs_.size();
           brokeWord_ = true;
         }
-        // Without leave to break it, a word longer than the line stays whole and the line too wide.
+        // A word longer than the line stays whole on it: the line is too wide, so the text shrinks.
         if (breakAt > lineStart) {
           closeLine(breakAt);
           const float shift = breakAt < glyphs_.size() ? metrics_[breakAt].x : cursor;
@@ -106,19 +123,19 @@ bool Text::Flow(glm::vec2 room, bool breakWords) {
           cursor -= shift;
         }
       }
-      glyphs_.push_back({c, glm::vec2(0.0f), font, run.color});
-      metrics_.push_back({cursor, advance, font->FontSize, font->Ascent});
+      glyphs_.push_back({c, glm::vec2(0.0f), face.font, run.color});
+      metrics_.push_back({cursor, advance, face.font->FontSize * face.ratio, face.font->Ascent * face.ratio});
       cursor += advance;
     }
   }
   closeLine(glyphs_.size());
 
   // Line boxes: the tallest font on each line sets its height and baseline.
-  const ImFont* own = runFonts_.back();
+  const RunFont own = runFonts_.back();
   preferred_ = glm::vec2(0.0f);
   for (Line& line : lines_) {
-    line.height = own->FontSize;
-    line.ascent = own->Ascent;
+    line.height = own.font->FontSize * own.ratio;
+    line.ascent = own.font->Ascent * own.ratio;
     if (line.end > line.begin) line.height = line.ascent = 0.0f;
     for (std::size_t k = line.begin; k < line.end; ++k) {
       const Metrics& glyph = metrics_[k];
@@ -130,6 +147,39 @@ bool Text::Flow(glm::vec2 room, bool breakWords) {
     preferred_.x = std::max(preferred_.x, line.width);
   }
   return preferred_.x <= room.x && (overflow == TextOverflow::Overflow || preferred_.y <= room.y + 0.5f);
+}
+
+// The fit sizes below the text's own size are tried from the top. A prediction from the metrics
+// at full size picks the first to bake, so a text bakes the size it shows and seldom another; as
+// the guess can be off by a pixel a glyph, a size it only just missed is baked and tried first.
+bool Text::Shrink(FontAtlas& atlas, float scale, glm::vec2 room) {
+  const float size = fontSize * scale;
+  const std::span<const int> sizes = FontAtlas::FitSizes();
+  const auto top = std::lower_bound(sizes.begin(), sizes.end(), FontAtlas::PixelsFor(size));
+  const auto smallest = std::lower_bound(sizes.begin(), sizes.end(), laidMinScale_ * size,
+                                         [](int pixels, float floor) { return pixels < floor; });
+  if (top <= smallest) return Flow(room, true);
+  const auto bake = [&](int pixels) {
+    fitScale_ = static_cast<float>(pixels) / size;
+    return UseFonts(atlas, scale, fitScale_);
+  };
+  auto pick = top - 1;
+  bool nearMiss = false;
+  for (; pick > smallest; --pick) {
+    PredictFonts(scale, static_cast<float>(*pick) / size);
+    if (Flow(room, false)) break;
+    const float over = overflow == TextOverflow::Truncate ? preferred_.y / room.y : 0.0f;
+    nearMiss = std::max(preferred_.x / room.x, over) < 1.05f;
+  }
+  if (nearMiss) {
+    if (!bake(pick[1])) return false;
+    if (Flow(room, false)) return true;
+  }
+  for (;; --pick) {
+    if (!bake(*pick)) return false;
+    if (Flow(room, false)) return true;
+    if (pick == smallest) return Flow(room, true);
+  }
 }
 
 void Text::Place(const UiRect& rect) {

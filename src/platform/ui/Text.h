@@ -1,7 +1,7 @@
 // A label: markup text (see MarkupText) laid out in its rect with the FontAtlas at the exact pixel
-// size the canvas scale gives, wrapped between words, aligned, and either cut at the rect's bottom
-// or left to overflow. The layout is remade only when the text, style, rect or atlas changes, so a
-// steady frame allocates nothing.
+// size the canvas scale gives, wrapped between words, shrunk as a whole when it does not fit,
+// aligned, and either cut at the rect's bottom or left to overflow. The layout is remade only when
+// the text, style, rect or atlas changes, so a steady frame allocates nothing.
 #pragma once
 
 #include <cstdint>
@@ -45,11 +45,16 @@ class Text : public Graphic {
   bool bold = false;
   HorizontalAlign horizontal = HorizontalAlign::Center;
   VerticalAlign vertical = VerticalAlign::Middle;
-  /// Breaks lines between words (at spaces, after a hyphen or a slash) to fit the rect's width; a
-  /// word longer than the line breaks inside.
+  /// Breaks lines between words (at spaces, after a hyphen or a slash) to fit the rect's width.
   bool wrap = true;
-  /// Truncate drops the lines that do not fit the rect's height.
+  /// Truncate keeps the text inside the rect's height: it shrinks to fit it too, and the lines
+  /// that still do not fit are dropped. Overflow lets the lines run over the top and bottom.
   TextOverflow overflow = TextOverflow::Overflow;
+  /// A text too big for its rect shrinks, every run alike, to the largest of FontAtlas::FitSizes
+  /// at which it fits, but not below `minFontScale` of its size. Only a word too long for the line
+  /// even there breaks inside (without best fit, any word too long for the line does).
+  bool bestFit = true;
+  float minFontScale = 0.5f;
 
   /// Makes the layout current (parses and bakes only when something changed).
   void Layout();
@@ -67,7 +72,8 @@ class Text : public Graphic {
     Layout();
     return static_cast<int>(lines_.size());
   }
-  /// Whether the laid text is wider than its rect (or taller, when truncated).
+  /// Whether the laid text is still wider than its rect (or taller, when truncated): it did not
+  /// fit at the smallest size it may take.
   bool overflowed() {
     Layout();
     return overflowed_;
@@ -76,6 +82,11 @@ class Text : public Graphic {
   bool brokeWord() {
     Layout();
     return brokeWord_;
+  }
+  /// The share of its size the text is laid out at: 1 unless best fit shrank it.
+  float fitScale() {
+    Layout();
+    return fitScale_;
   }
   /// The visible characters without tags, as parsed.
   const std::u32string& plainText() {
@@ -91,24 +102,36 @@ class Text : public Graphic {
   struct Metrics {
     float x, advance, height, ascent;
   };
+  /// A run's font and the ratio of the size it stands for to the font's (1 but in a prediction).
+  struct RunFont {
+    const ImFont* font;
+    float ratio;
+  };
   void Reparse();
-  /// Bakes and takes every run's font; false when there are no fonts.
-  bool UseFonts(FontAtlas& atlas, float scale);
+  /// Bakes and takes every run's font at `factor` of its size; false when there are no fonts.
+  bool UseFonts(FontAtlas& atlas, float scale, float factor);
+  /// Scales the metrics of the fonts in use to `factor` of the text's size, as a guess of that
+  /// size's layout that bakes nothing.
+  void PredictFonts(float scale, float factor);
   /// Lays the glyphs into lines as wide as `room` (breaking inside a word only when told to); true
   /// when the text fits in it (in its height too when truncated).
   bool Flow(glm::vec2 room, bool breakWords);
   /// The glyph index after the line's last break opportunity, or `lineStart` when it has none.
   std::size_t LastBreak(std::size_t lineStart) const;
+  /// Steps down the fit sizes until the text fits, breaking words at the smallest; true when it
+  /// fits at last.
+  bool Shrink(FontAtlas& atlas, float scale, glm::vec2 room);
   void Place(const UiRect& rect);
 
   ParsedMarkup parsed_;
   std::vector<PlacedGlyph> glyphs_;
-  std::vector<Metrics> metrics_;         // per glyph, scratch of the layout
-  std::vector<const ImFont*> runFonts_;  // per run, then the text's own size (for empty lines)
+  std::vector<Metrics> metrics_;   // per glyph, scratch of the layout
+  std::vector<RunFont> runFonts_;  // per run, then the text's own size (the height of empty lines)
   std::vector<Line> lines_;
   glm::vec2 preferred_{0.0f};
   bool overflowed_ = false;
   bool brokeWord_ = false;
+  float fitScale_ = 1.0f;
   // What the layout was made from.
   std::string parsedText_;
   float parsedSize_ = -1.0f;
@@ -116,6 +139,7 @@ class Text : public Graphic {
   bool parsedBold_ = false;
   glm::vec4 laidRect_{-1.0f};
   float laidScale_ = -1.0f;
+  float laidMinScale_ = -1.0f;
   std::uint64_t laidGeneration_ = 0;
   int laidFlags_ = -1;
 };

@@ -95,6 +95,7 @@ TEST(Text, WrapsAtSpacesAndTruncatesBelowTheRect) {
   RectTransform& rect = ui.Widget("label", {0, 0}, {300, 100});
   Text& text = rect.gameObject().AddComponent<Text>();
   text.fontSize = 40.0f;
+  text.bestFit = false;  // it would shrink the long line and the five lines to fit
   text.text = "one two three four five";
   EXPECT_GT(text.lineCount(), 1);
   EXPECT_LE(text.preferredSize().x, 300.0f);
