@@ -64,7 +64,10 @@ void BuildHud(ScreenBuild& build) {
   const float top = -style::topMargin;
 
   hud.killCountText =
-      &ui.Pill("KillCounter", t, Place::At({0.0f, 1.0f}, {style::sideMargin + 20.0f, top}, {300.0f, 92.0f}),
+      &ui.Pill("KillCounter", t,
+               // As wide as the clock leaves room for: "Kills" runs long in some languages.
+               Place::At({0.0f, 1.0f}, {style::sideMargin + 20.0f, top}, {340.0f, 92.0f})
+                   .Wide(Place::At({0.0f, 1.0f}, {style::sideMargin + 20.0f, top}, {460.0f, 92.0f})),
                "sword", "Kills : 0", 40.0f);
 
   UiImage& timer =
