@@ -7,22 +7,11 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Simulate.h"
+#include "content/SceneAsset.h"
 
 namespace whirl {
 
 namespace {
-
-const char* ModeName(GameMode mode) {
-  switch (mode) {
-    case GameMode::BattleRoyale:
-      return "battle-royale";
-    case GameMode::Crown:
-      return "crown";
-    case GameMode::KingOfTheHill:
-      return "king-of-the-hill";
-  }
-  return "?";
-}
 
 const char* TypeName(Spinner::AIType type) {
   switch (type) {
@@ -141,7 +130,7 @@ nlohmann::ordered_json SimulateDocument(const SimulateReport& report) {
                     {"controller", ControllerName(*match.winner)},
                     {"aiType", TypeName(match.winner->aiType)}};
     Json entry{{"index", match.index},
-               {"mode", ModeName(match.mode)},
+               {"mode", SceneAsset::ModeName(match.mode)},
                {"gameSeconds", Seconds(match.gameSeconds)},
                {"playerWon", match.playerWon},
                {"playerRank", match.playerRank},
@@ -178,8 +167,10 @@ nlohmann::ordered_json SimulateDocument(const SimulateReport& report) {
     summary["firstKingWins"] = s.firstKingWins;
     summary["matchesWithAKing"] = s.crownedMatches;
   }
-  Json document{
-      {"seed", report.seed}, {"mode", ModeName(report.mode)}, {"matches", matches}, {"summary", summary}};
+  Json document{{"seed", report.seed},
+                {"mode", SceneAsset::ModeName(report.mode)},
+                {"matches", matches},
+                {"summary", summary}};
   if (!report.error.empty()) document["error"] = report.error;
   return document;
 }
@@ -194,9 +185,7 @@ std::string DumpDocument(const nlohmann::ordered_json& document) {
 MatchResult MatchFromJson(const nlohmann::ordered_json& match) {
   MatchResult result;
   result.index = match.at("index").get<int>();
-  const std::string mode = match.at("mode").get<std::string>();
-  for (GameMode m : {GameMode::BattleRoyale, GameMode::Crown, GameMode::KingOfTheHill})
-    if (mode == ModeName(m)) result.mode = m;
+  SceneAsset::ParseMode(match.at("mode").get<std::string>(), result.mode);
   result.gameSeconds = match.at("gameSeconds").get<double>();
   result.playerWon = match.at("playerWon").get<bool>();
   result.playerRank = match.at("playerRank").get<int>();
@@ -216,7 +205,7 @@ MatchResult MatchFromJson(const nlohmann::ordered_json& match) {
 }
 
 std::string SimulateText(const SimulateReport& report) {
-  std::string out = fmt::format("seed {}, mode {}\n", report.seed, ModeName(report.mode));
+  std::string out = fmt::format("seed {}, mode {}\n", report.seed, SceneAsset::ModeName(report.mode));
   for (const MatchResult& match : report.matches) {
     const std::string winner =
         match.winner ? fmt::format("{} ({}, {})", match.winner->name, ControllerName(*match.winner),
@@ -224,7 +213,7 @@ std::string SimulateText(const SimulateReport& report) {
                      : std::string("none (the player went out)");
     out +=
         fmt::format("match {}: {}, {:.2f} s, winner {}, player {} rank {} kills {} coins {}\n",
-                    match.index + 1, ModeName(match.mode), match.gameSeconds, winner,
+                    match.index + 1, SceneAsset::ModeName(match.mode), match.gameSeconds, winner,
                     match.playerWon ? "won" : "lost", match.playerRank, match.playerKills, match.coinsEarned);
     for (const SpinnerResult& spinner : match.spinners) {
       out += fmt::format("  {:<6} {:<20} {:<10} rank {:>2}  kills {:>2}  experience {:>3}",

@@ -30,6 +30,11 @@ bool SceneAsset::ParseMode(std::string_view text, GameMode& mode) {
   return false;
 }
 
+std::string_view SceneAsset::ModeName(GameMode mode) {
+  const auto index = static_cast<std::size_t>(mode);
+  return index < modeNames.size() ? modeNames[index] : "?";
+}
+
 SceneAssetResult SceneAsset::Load(const std::filesystem::path& assetsDir) {
   const TextFileResult read = TextFile::ReadAsset(assetsDir, fileName);
   if (!read.ok()) return Failure("scene values not read: " + read.message);

@@ -26,6 +26,8 @@ struct SceneAsset {
   /// The command line's and the file's name of a mode ("battle-royale", "crown",
   /// "king-of-the-hill"); false for any other text.
   static bool ParseMode(std::string_view text, GameMode& mode);
+  /// The name ParseMode reads back as `mode`.
+  static std::string_view ModeName(GameMode mode);
 
   // "match"
   GameMode gameMode = GameMode::BattleRoyale;
