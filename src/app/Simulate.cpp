@@ -1,7 +1,5 @@
 #include "app/Simulate.h"
 
-#include <stdlib.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -9,6 +7,7 @@
 #include "app/Autopilot.h"
 #include "app/GameRun.h"
 #include "app/SimulateSweep.h"
+#include "app/TemporaryFolder.h"
 #include "content/GameHarness.h"
 #include "content/SceneAsset.h"
 #include "core/GameManager.h"
@@ -42,17 +41,6 @@ void PrepareMatch(const SimulateOptions& options) {
     if (SettingsManager::Instance) SettingsManager::Instance->oponnentCount = *options.opponents;
     if (GameManager::Instance) GameManager::Instance->playerCount = *options.opponents;
   }
-}
-
-/// A fresh folder under the system's temporary folder, made with mkdtemp so that no other
-/// process can have it; empty on failure.
-std::filesystem::path MakeTemporaryFolder() {
-  std::error_code failed;
-  const std::filesystem::path base = std::filesystem::temp_directory_path(failed);
-  if (failed) return {};
-  std::string pattern = (base / "whirl-simulate-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) return {};
-  return pattern;
 }
 
 }  // namespace
@@ -157,7 +145,7 @@ std::optional<SimulateReport> PlayRun(const SimulateOptions& options, int& code)
   if (options.dataDir) {
     data = *options.dataDir;
   } else {
-    temporary = MakeTemporaryFolder();
+    temporary = MakeTemporaryFolder("whirl-simulate");
     if (temporary.empty()) {
       std::fputs("whirl simulate: no temporary folder could be made for the record\n", stderr);
       code = 2;
