@@ -218,6 +218,18 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
           ->check(anyFolder);
   seedsOption->excludes(simulateDataOption);  // each seed of a sweep plays on a fresh record
 
+  LayoutReportOptions layout;
+  std::string layoutSize, layoutLang;
+  CLI::App* layoutCommand = app.add_subcommand(
+      "layout-report",
+      "Every screen in every state, headless: what would look wrong at that size and language");
+  auto* layoutSizeOption =
+      layoutCommand->add_option("--size", layoutSize, "The window, WxH in pixels (default 540x960)")
+          ->check(pictureSize);
+  auto* layoutLangOption =
+      layoutCommand->add_option("--lang", layoutLang, "The language table (default EN)")->check(languageCode);
+  layoutCommand->add_flag("--json", layout.json, "Print one JSON document instead of the problems");
+
   atOption->needs(screenshotOption);
   soundOption->needs(scriptOption);
   soundOption->excludes(headless);
@@ -256,6 +268,12 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
     }
     if (*assetsOption) simulate.assetsDir = assetsDir;
     options.simulate = simulate;
+  }
+  if (*layoutCommand) {
+    if (*layoutSizeOption) ParseSize(layoutSize, layout.size.x, layout.size.y);
+    if (*layoutLangOption) layout.lang = layoutLang;
+    if (*assetsOption) layout.assetsDir = assetsDir;
+    options.layoutReport = layout;
   }
   if (*runForOption) options.runFor = runFor;
   if (*screenshotOption) options.screenshot = screenshot;

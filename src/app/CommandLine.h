@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/LayoutReportOptions.h"
 #include "app/SimulateOptions.h"
 #include "common/GameMode.h"
 
@@ -47,6 +48,8 @@ struct Options {
   std::optional<SimulateOptions> simulate;
   /// `whirl simulate merge FILE...`: the shards' documents to join.
   std::optional<std::vector<std::string>> mergeShards;
+  /// `whirl layout-report`: look at every screen for problems of layout instead of a game.
+  std::optional<LayoutReportOptions> layoutReport;
 };
 
 /// The outcome of parsing: options to run with, or text to print and an exit code (help and

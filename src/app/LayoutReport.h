@@ -69,6 +69,8 @@ struct LayoutReport {
   glm::ivec2 size{0};
   std::string lang;
   std::vector<LayoutState> states;
+  /// Why the tour could not run (a shipped file missing, a language not shipped); empty when it ran.
+  std::string error;
 
   int problemCount() const;
 };

@@ -5,6 +5,7 @@
 
 #include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
+#include "app/LayoutTour.h"
 #include "app/Script.h"
 #include "app/Simulate.h"
 #include "app/SimulateSweep.h"
@@ -21,9 +22,10 @@ int main(int argc, char** argv) {
     return command.exitCode;
   }
   const Options& options = *command.options;
-  // Before the folders are resolved: a simulation never touches the player's own record.
+  // Before the folders are resolved: none of these touches the player's own record.
   if (options.mergeShards) return RunMerge(*options.mergeShards);
   if (options.simulate) return RunSimulate(*options.simulate);
+  if (options.layoutReport) return RunLayoutReport(*options.layoutReport);
 
   const AppPaths paths = AppPaths::Resolve(options.dataDir, options.assetsDir);
   if (!paths.ok()) {

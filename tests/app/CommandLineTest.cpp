@@ -69,7 +69,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"EmptyScript", {"--script", ""}, "--script: expects a file, not an empty path"},
         BadCase{"FullscreenAndWindowed", {"--fullscreen", "--windowed"}, "excludes"},
         BadCase{"ScreenSizeOfOneNumber", {"--screensize", "800"}, "WxH"},
-        BadCase{"SoundWithoutScript", {"--sound"}, "--script"}),
+        BadCase{"SoundWithoutScript", {"--sound"}, "--script"},
+        BadCase{"LayoutReportSizeOfOneNumber", {"layout-report", "--size", "1280"}, "WxH"},
+        BadCase{"LayoutReportLanguageOfOneLetter", {"layout-report", "--lang", "E"}, "two letters"},
+        BadCase{"LayoutReportUnknownOption", {"layout-report", "--matches", "1"}, "--matches"}),
     [](const ::testing::TestParamInfo<BadCase>& bad) { return bad.param.name; });
 
 TEST(CommandLine, ReadsEveryOption) {
@@ -87,6 +90,23 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(o.dataDir, std::filesystem::path("/tmp/d"));
   EXPECT_EQ(o.assetsDir, std::filesystem::path("/tmp"));
   EXPECT_FALSE(o.screenshot);
+}
+
+TEST(CommandLine, TheLayoutReportTakesASizeALanguageAndJson) {
+  const CommandLine result =
+      Parse({"--assets", "/tmp", "layout-report", "--size", "1280x720", "--lang", "de", "--json"});
+  ASSERT_TRUE(result.options) << result.error;
+  ASSERT_TRUE(result.options->layoutReport);
+  const LayoutReportOptions& layout = *result.options->layoutReport;
+  EXPECT_EQ(layout.size, glm::ivec2(1280, 720));
+  EXPECT_EQ(layout.lang, "de");
+  EXPECT_TRUE(layout.json);
+  EXPECT_EQ(layout.assetsDir, std::filesystem::path("/tmp"));
+  const LayoutReportOptions byDefault = *Parse({"layout-report"}).options->layoutReport;
+  EXPECT_EQ(byDefault.size, glm::ivec2(540, 960));
+  EXPECT_EQ(byDefault.lang, "EN");
+  EXPECT_FALSE(byDefault.json);
+  EXPECT_FALSE(Parse({}).options->layoutReport);
 }
 
 TEST(CommandLine, NothingGivenMeansPlayInAWindow) {
