@@ -42,20 +42,6 @@ std::vector<Screen> Screens() {
   return screens;
 }
 
-// The cases with problems today, while the layouts are being reworked.
-// Each is skipped with its count of problems; take a case off once its screens have none (it
-// fails while it stays listed with none).
-const std::set<std::string> failingToday{
-    "EN_540x960", "EN_1080x1920", "EN_720x1600", "EN_1280x720", "EN_1920x1080", "EN_2560x1080",
-    "DE_540x960", "DE_1080x1920", "DE_720x1600", "DE_1280x720", "DE_1920x1080", "DE_2560x1080",
-    "ES_540x960", "ES_1080x1920", "ES_720x1600", "ES_1280x720", "ES_1920x1080", "ES_2560x1080",
-    "FR_540x960", "FR_1080x1920", "FR_720x1600", "FR_1280x720", "FR_1920x1080", "FR_2560x1080",
-    "IT_540x960", "IT_1080x1920", "IT_720x1600", "IT_1280x720", "IT_1920x1080", "IT_2560x1080",
-    "PT_540x960", "PT_1080x1920", "PT_720x1600", "PT_1280x720", "PT_1920x1080", "PT_2560x1080",
-    "RU_540x960", "RU_1080x1920", "RU_720x1600", "RU_1280x720", "RU_1920x1080", "RU_2560x1080",
-    "TR_540x960", "TR_1080x1920", "TR_720x1600", "TR_1280x720", "TR_1920x1080", "TR_2560x1080",
-};
-
 class LayoutOf : public ::testing::TestWithParam<Screen> {};
 
 TEST_P(LayoutOf, EveryStateHasNothingAPlayerWouldSeeWrong) {
@@ -69,12 +55,7 @@ TEST_P(LayoutOf, EveryStateHasNothingAPlayerWouldSeeWrong) {
       TourLayout(options, AppPaths::Resolve(data.path(), AppPaths::SourceAssetsDir()));
   Log::SetConsoleLevel(LogLevel::Info);
   ASSERT_EQ(report.error, "");
-  const int problems = report.problemCount();
-  if (failingToday.contains(Name(screen))) {
-    ASSERT_GT(problems, 0) << Name(screen) << " has no problems now: take it off failingToday";
-    GTEST_SKIP() << "expected to fail for now: " << problems << " problems";
-  }
-  EXPECT_EQ(problems, 0) << LayoutText(report);
+  EXPECT_EQ(report.problemCount(), 0) << LayoutText(report);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LayoutOf, ::testing::ValuesIn(Screens()),

@@ -19,7 +19,8 @@ namespace style = screen_style;
 void BuildLoader(ScreenBuild& build) {
   UiBuilder& ui = build.ui;
   MenuWidgets& menu = build.screens.mainMenu.widgets;
-  CanvasGroup& screen = ui.Screen("LoaderScreen", build.root);
+  // Its rings reach past a landscape window's height at full size.
+  CanvasGroup& screen = ui.Screen("LoaderScreen", build.root, 0.8f);
   menu.loaderCanvas = &screen;
   menu.loader = &screen.gameObject();
   Transform& t = screen.gameObject().transform();

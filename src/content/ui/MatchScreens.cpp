@@ -131,6 +131,7 @@ void BuildHud(ScreenBuild& build) {
   hud.arenaShrinkingText =
       &ui.Label("ArenaShrinkingText", shrink.gameObject().transform(), Place::Fill(12.0f),
                 "Arena shrinking! \n<size=70><color=yellow>10</color></size>", 40.0f);
+  hud.arenaShrinkingText->overflow = TextOverflow::Truncate;  // two lines: they shrink to its height
   shrink.gameObject().SetActive(false);
 
   // The counters are see-through: a name passing behind one would read as part of it.

@@ -83,7 +83,7 @@ void BuildNameField(ScreenBuild& build, Transform& screen) {
 
   // The settings, beside the name: both are the player's own.
   ButtonParts settings = ui.MakeButton("SettingsButton", screen,
-                                       Place::At(topRight, {-style::sideMargin, -400.0f}, {104.0f, 104.0f}),
+                                       Place::At(topRight, {-style::sideMargin, -390.0f}, {104.0f, 104.0f}),
                                        style::grey, "circle");
   ui.Icon("Icon", *settings.content, Place::Fill(14.0f), "gear");
   build.screens.settings.widgets.settingsOpen = settings.button;
@@ -136,6 +136,7 @@ void BuildSideButtons(ScreenBuild& build, Transform& screen) {
   out.tournament.menuStatus =
       &build.ui.Label("TournamentStatusText", clock.transform(), Place::Fill({8.0f, 50.0f, 8.0f, 6.0f}),
                       "Ends in", 28.0f, glm::vec4(1.0f, 1.0f, 1.0f, 0.8f), false);
+  out.tournament.menuStatus->wrap = false;  // one short line: a long one shrinks
   out.tournament.menuCountDown = &build.ui.Label("TournamentCountDownText", clock.transform(),
                                                  Place::Fill({8.0f, 8.0f, 8.0f, 40.0f}), "00:00:00", 36.0f);
   SideButton(build, screen, "StoreButton", topLeft, {x, -740.0f}, style::pink, "star", "Skins", "skins",

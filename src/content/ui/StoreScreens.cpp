@@ -64,6 +64,7 @@ void BuildSkinDisplay(ScreenBuild& build, Transform& screen) {
       &ui.Icon("StoreSpinnerImage", frame.gameObject().transform(), Place::Fill(10.0f), "");
   store.storeDisplayText =
       &ui.Label("StoreDisplayText", t, Place::Fill({214.0f, 86.0f, 196.0f, 12.0f}), " ", 38.0f, style::ink);
+  store.storeDisplayText->overflow = TextOverflow::Truncate;  // two lines at most: they shrink to fit
   store.storeSlider = &Bar(ui, t, "StoreSlider", Place::Fill({214.0f, 26.0f, 196.0f, 132.0f}),
                            store.storeSliderOwnNeedText, 34.0f);
   // A coin skin's price reads as coins: the coin before it.

@@ -18,7 +18,11 @@ namespace style = screen_style;
 
 void BuildTuningPanel(ScreenBuild& build, Transform& menuScreen) {
   UiBuilder& ui = build.ui;
-  GameObject& card = ui.Card("TuningPanel", menuScreen, Place::Centre({0.0f, 80.0f}, {820.0f, 900.0f}));
+  // Over a dim that keeps the menu's own buttons, which it would lie on, from the taps.
+  GameObject& holder = ui.Object("TuningPanelHolder", menuScreen, Place::Fill());
+  ui.Backdrop(holder.transform());
+  GameObject& card =
+      ui.Card("TuningPanel", holder.transform(), Place::Centre({0.0f, 80.0f}, {820.0f, 900.0f}));
   Transform& inner = card.transform();
   ui.Label("Title", inner, Place::At({0.5f, 1.0f}, {0.0f, -30.0f}, {700.0f, 90.0f}), "Tuning", 60.0f,
            style::gold);
@@ -54,8 +58,8 @@ void BuildTuningPanel(ScreenBuild& build, Transform& menuScreen) {
     *row.field = &input;
     y -= 140.0f;
   }
-  card.transform().parent()->gameObject().SetActive(false);
-  tuning.qozSettingsPanel = &card.transform().parent()->gameObject();
+  holder.SetActive(false);
+  tuning.qozSettingsPanel = &holder;
 }
 
 }  // namespace whirl
