@@ -4,6 +4,7 @@
 
 #include "arena/Arena.h"
 #include "content/ArenaBuilder.h"
+#include "content/CameraRig.h"
 #include "content/EffectTemplates.h"
 #include "content/EnvironmentLook.h"
 #include "content/RageEffects.h"
@@ -83,21 +84,14 @@ std::string BuildGameScene(Scene& scene, const GameSceneOptions& options) {
   sun.transform().SetEulerAngles(glm::vec3(50.0f, 35.0f, 0.0f));
   sun.AddComponent<Light>().intensity = 1.0f;
 
-  GameObject& rig = scene.CreateObject("CameraRig");
-  rig.transform().SetEulerAngles(glm::vec3(look.pitch, 0.0f, 0.0f));
-  Camera& camera = rig.AddComponent<Camera>();
-  camera.fieldOfView = look.fieldOfView;
-  camera.backgroundColor = {0.36f, 0.62f, 0.86f, 1.0f};
-  FollowCamera& follow = rig.AddComponent<FollowCamera>();
-  follow.distance = look.distance;
-  follow.damping = look.damping;
-  follow.targetOffset = glm::vec3(0.0f, 0.5f, 0.0f);
+  const CameraRig cameras = BuildCameraRig(scene, look, arena);
+  GameObject& rig = cameras.rig;
   OffScreenIndicator& indicator = rig.AddComponent<OffScreenIndicator>();
   indicator.topInset = 110.0f;  // below the match's timer and King line
   Camera* menuView = arena.start_cam ? arena.start_cam->GetComponent<Camera>() : nullptr;
   for (Transform* decoration : environments.children())
     if (EnvironmentLook* sky = decoration->gameObject().GetComponent<EnvironmentLook>())
-      sky->cameras = {&camera, menuView};
+      sky->cameras = {&cameras.camera, menuView};
 
   // The managers wake in this order; the record starts loading as soon as its manager wakes.
   GameObject& managers = scene.CreateObject("Managers");
@@ -121,7 +115,7 @@ std::string BuildGameScene(Scene& scene, const GameSceneOptions& options) {
   game.environments = &environments;
   game.gameTime = look.gameTime;
   game.gameMode = look.gameMode;
-  game.vCam = &follow;
+  game.vCam = &cameras.follow;
   game.chunks = &chunks.transform();
   game.crownPrefab = MakeCrownPrefab(1.1f, look.returnDelay);
   game.plusOne = MakePlusOnePrefab();

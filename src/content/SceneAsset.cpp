@@ -75,6 +75,10 @@ SceneAssetResult SceneAsset::Parse(std::string_view text) {
   camera.Number("pitch", 5.0f, 89.0f, scene.pitch);
   camera.Number("distance", 2.0f, 200.0f, scene.distance);
   camera.Number("fieldOfView", 10.0f, 120.0f, scene.fieldOfView);
+  camera.Number("landscapeFieldOfView", 10.0f, 120.0f, scene.landscapeFieldOfView);
+  camera.Number("lead", -100.0f, 100.0f, scene.lead);
+  camera.Number("leanAcross", 0.0f, 1.0f, scene.leanAcross);
+  camera.Number("leanAlong", 0.0f, 1.0f, scene.leanAlong);
   camera.Number("damping", 0.0f, 100.0f, scene.damping);
   camera.Number("menuShadowDistance", 1.0f, 1000.0f, scene.menuShadowDistance);
   camera.Number("matchShadowDistance", 1.0f, 1000.0f, scene.matchShadowDistance);

@@ -44,9 +44,16 @@ struct SceneAsset {
   // "camera"
   /// Degrees below the horizon.
   float pitch = 55.0f;
-  /// Metres from the followed spinner.
+  /// Metres from the point looked at.
   float distance = 24.0f;
+  /// Vertical degrees in a picture 9:16 or taller, and in one 16:9 or wider.
   float fieldOfView = 45.0f;
+  float landscapeFieldOfView = 45.0f;
+  /// Metres the point looked at lies ahead of the followed spinner, and how much of the way from
+  /// the spinner to the arena's centre it moves, across the picture and into it.
+  float lead = 0.0f;
+  float leanAcross = 0.0f;
+  float leanAlong = 0.0f;
   float damping = 5.0f;
   float menuShadowDistance = 20.0f;
   float matchShadowDistance = 106.0f;

@@ -1,0 +1,34 @@
+#include "content/CameraRig.h"
+
+#include "arena/Arena.h"
+#include "content/SceneAsset.h"
+#include "platform/render/AspectFieldOfView.h"
+#include "platform/render/Camera.h"
+#include "platform/render/FollowCamera.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+
+namespace whirl {
+
+CameraRig BuildCameraRig(Scene& scene, const SceneAsset& values, Arena& arena) {
+  GameObject& rig = scene.CreateObject("CameraRig");
+  rig.transform().SetEulerAngles(glm::vec3(values.pitch, 0.0f, 0.0f));
+  Camera& camera = rig.AddComponent<Camera>();
+  camera.fieldOfView = values.fieldOfView;
+  camera.backgroundColor = {0.36f, 0.62f, 0.86f, 1.0f};
+  FollowCamera& follow = rig.AddComponent<FollowCamera>();
+  follow.distance = values.distance;
+  follow.damping = values.damping;
+  follow.targetOffset = glm::vec3(0.0f, 0.5f, 0.0f);
+  follow.lead = values.lead;
+  follow.leanToward = &arena.gameObject();
+  follow.lean = {values.leanAcross, values.leanAlong};
+  follow.lowestLook = 0.0f;  // the floor's top
+  AspectFieldOfView& lens = rig.AddComponent<AspectFieldOfView>();
+  lens.tall = values.fieldOfView;
+  lens.wide = values.landscapeFieldOfView;
+
+  return {rig, camera, follow};
+}
+
+}  // namespace whirl

@@ -1,0 +1,26 @@
+#include "platform/render/AspectFieldOfView.h"
+
+#include <algorithm>
+
+#include "platform/render/Camera.h"
+#include "platform/scene/GameObject.h"
+
+namespace whirl {
+
+namespace {
+
+constexpr float tallAspect = 9.0f / 16.0f;
+constexpr float wideAspect = 16.0f / 9.0f;
+
+}  // namespace
+
+float AspectFieldOfView::For(float aspect) const {
+  const float t = std::clamp((aspect - tallAspect) / (wideAspect - tallAspect), 0.0f, 1.0f);
+  return tall + (wide - tall) * t;
+}
+
+void AspectFieldOfView::LateUpdate() {
+  if (Camera* camera = GetComponent<Camera>()) camera->fieldOfView = For(camera->aspect());
+}
+
+}  // namespace whirl
