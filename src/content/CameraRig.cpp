@@ -2,6 +2,7 @@
 
 #include "arena/Arena.h"
 #include "content/SceneAsset.h"
+#include "core/CountDownShot.h"
 #include "platform/render/AspectFieldOfView.h"
 #include "platform/render/Camera.h"
 #include "platform/render/FollowCamera.h"
@@ -28,7 +29,20 @@ CameraRig BuildCameraRig(Scene& scene, const SceneAsset& values, Arena& arena) {
   lens.tall = values.fieldOfView;
   lens.wide = values.landscapeFieldOfView;
 
-  return {rig, camera, follow};
+  // Made after the rig, so that each frame it reads the rig's view once the rig has moved.
+  GameObject& shotObject = scene.CreateObject("CountDownCam");
+  Camera& shotCamera = shotObject.AddComponent<Camera>();
+  shotCamera.depth = 2.0f;  // over the menu's view, which stays on under it
+  shotCamera.backgroundColor = camera.backgroundColor;
+  CountDownShot& shot = shotObject.AddComponent<CountDownShot>();
+  shot.from = arena.start_cam ? arena.start_cam->GetComponent<Camera>() : nullptr;
+  shot.to = &camera;
+  shot.arena = &arena.transform();
+  shot.arenaRadius = values.radius;
+  shot.pitch = values.countDownPitch;
+  shot.fieldOfView = values.countDownFieldOfView;
+  shotObject.SetActive(false);
+  return {rig, camera, follow, shot, shotCamera};
 }
 
 }  // namespace whirl

@@ -1,11 +1,13 @@
-// The match's camera as an editor would lay it out: the rig that follows the player's spinner, with
-// its lens fitted to the picture's shape.
+// The match's cameras as an editor would lay them out: the rig that follows the player's spinner,
+// with its lens fitted to the picture's shape, and the count-down's shot of the arena that ends in
+// the rig's view.
 #pragma once
 
 namespace whirl {
 
 class Arena;
 class Camera;
+class CountDownShot;
 class FollowCamera;
 class GameObject;
 class Scene;
@@ -15,9 +17,11 @@ struct CameraRig {
   GameObject& rig;
   Camera& camera;
   FollowCamera& follow;
+  CountDownShot& countDown;
+  Camera& countDownCamera;
 };
 
-/// Builds it from the scene values, leaning toward the arena's centre.
+/// Builds both from the scene values; the shot starts inactive and begins from the arena's menu view.
 CameraRig BuildCameraRig(Scene& scene, const SceneAsset& values, Arena& arena);
 
 }  // namespace whirl

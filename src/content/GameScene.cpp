@@ -17,6 +17,7 @@
 #include "content/TournamentWiring.h"
 #include "content/TuningAsset.h"
 #include "content/ui/Screens.h"
+#include "core/CountDownShot.h"
 #include "core/GameManager.h"
 #include "core/IPhoneXScaler.h"
 #include "core/Loader.h"
@@ -91,7 +92,7 @@ std::string BuildGameScene(Scene& scene, const GameSceneOptions& options) {
   Camera* menuView = arena.start_cam ? arena.start_cam->GetComponent<Camera>() : nullptr;
   for (Transform* decoration : environments.children())
     if (EnvironmentLook* sky = decoration->gameObject().GetComponent<EnvironmentLook>())
-      sky->cameras = {&cameras.camera, menuView};
+      sky->cameras = {&cameras.camera, menuView, &cameras.countDownCamera};
 
   // The managers wake in this order; the record starts loading as soon as its manager wakes.
   GameObject& managers = scene.CreateObject("Managers");
@@ -116,6 +117,7 @@ std::string BuildGameScene(Scene& scene, const GameSceneOptions& options) {
   game.gameTime = look.gameTime;
   game.gameMode = look.gameMode;
   game.vCam = &cameras.follow;
+  game.countDownShot = &cameras.countDown;
   game.chunks = &chunks.transform();
   game.crownPrefab = MakeCrownPrefab(1.1f, look.returnDelay);
   game.plusOne = MakePlusOnePrefab();

@@ -80,6 +80,8 @@ SceneAssetResult SceneAsset::Parse(std::string_view text) {
   camera.Number("leanAcross", 0.0f, 1.0f, scene.leanAcross);
   camera.Number("leanAlong", 0.0f, 1.0f, scene.leanAlong);
   camera.Number("damping", 0.0f, 100.0f, scene.damping);
+  camera.Number("countDownPitch", 5.0f, 89.0f, scene.countDownPitch);
+  camera.Number("countDownFieldOfView", 10.0f, 120.0f, scene.countDownFieldOfView);
   camera.Number("menuShadowDistance", 1.0f, 1000.0f, scene.menuShadowDistance);
   camera.Number("matchShadowDistance", 1.0f, 1000.0f, scene.matchShadowDistance);
   camera.Finish();

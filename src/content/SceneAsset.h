@@ -55,6 +55,9 @@ struct SceneAsset {
   float leanAcross = 0.0f;
   float leanAlong = 0.0f;
   float damping = 5.0f;
+  /// The count-down's wide shot of the arena: degrees below the horizon, vertical degrees.
+  float countDownPitch = 65.0f;
+  float countDownFieldOfView = 55.0f;
   float menuShadowDistance = 20.0f;
   float matchShadowDistance = 106.0f;
   // "spinner"

@@ -8,6 +8,7 @@
 #include "common/GameSounds.h"
 #include "common/SaturatingAdd.h"
 #include "common/TweenIds.h"
+#include "core/CountDownShot.h"
 #include "core/MatchRules.h"
 #include "data/DataManager.h"
 #include "platform/device/Device.h"
@@ -85,10 +86,14 @@ void GameManager::ChangeEnvironments() {
 }
 
 void GameManager::CountDown() {
+  constexpr double wait = 0.6, seconds = 3.0;
   GameScreens* menu = GameScreens::current;
   if (!menu) return;
   menu->CountDown(3);
   GameSounds::Hear(Sound::countdown);
+  // The count-down's wide shot ends in the match's view, shadows and all.
+  if (countDownShot) countDownShot->Play(wait + seconds);
+  RenderWorld::Of(scene()).shadowDistance = reducedEffects ? 0.0f : matchShadowDistance;
   Tweens(scene())
       .To([menu] { return menu->CountDown(); },
           [menu](int value) {
@@ -96,8 +101,8 @@ void GameManager::CountDown() {
             if (value != menu->CountDown()) GameSounds::Hear(value > 0 ? Sound::countdown : Sound::go);
             menu->CountDown(value);
           },
-          0, 3.0)
-      .SetDelay(0.6)
+          0, seconds)
+      .SetDelay(wait)
       .SetId(tween_id::countDown)
       .OnComplete([this] { StartMatch(); });
 }
@@ -111,6 +116,7 @@ void GameManager::StartMatch() {
     if (TrailRenderer* trail = player->GetComponent<TrailRenderer>()) trail->SetEnabled(true);
   RenderWorld::Of(scene()).shadowDistance = reducedEffects ? 0.0f : matchShadowDistance;
   if (arena && arena->start_cam) arena->start_cam->SetActive(false);
+  if (countDownShot) countDownShot->Stop();
   if (GameObject* player = currentPlayer.Get())
     if (Spinner* spinner = player->GetComponent<Spinner>(); spinner && DataManager::Instance)
       spinner->_name = DataManager::Instance->GetDisplayName();
@@ -258,6 +264,7 @@ void GameManager::Continue() {
   tweens.Kill(tween_id::startGame);
   tweens.Kill(tween_id::countDown);
   tweens.Kill(tween_id::reSpawn);
+  if (countDownShot) countDownShot->Stop();
   if (gameMode == GameMode::Crown) {
     if (Crown* crown = Crown::current) {
       if (Spinner* king = crown->king.Get()) {

@@ -24,6 +24,7 @@
 
 namespace whirl {
 
+class CountDownShot;
 class FollowCamera;
 class OffScreenIndicator;
 class SpinnerMarketList;
@@ -117,6 +118,8 @@ class GameManager : public Singleton<GameManager>, public IManager, public Match
   /// The camera rig that follows a spinner.
   Ref<FollowCamera> vCam;
   float defaultDistance = 0.0f;
+  /// The count-down's view of the arena, which ends in the rig's; none keeps the menu's view.
+  Ref<CountDownShot> countDownShot;
   /// Where the remains of broken spinners are collected.
   Ref<Transform> chunks;
   Prefab crownPrefab;

@@ -1,7 +1,9 @@
-// The match's cameras with the shipped scene values, as a player sees them: the play view keeps the
-// player low in the picture with the arena around it.
+// The match's cameras with the shipped scene values, as a player sees them: the count-down's shot
+// of the whole arena comes down into play without a cut, and the play view keeps the player low in
+// the picture with the arena around it.
 #include "content/CameraRig.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <string>
@@ -12,6 +14,8 @@
 #include "../core/GameRun.h"
 #include "../platform/files/TempFolder.h"
 #include "arena/Arena.h"
+#include "core/CountDownShot.h"
+#include "platform/render/CameraPose.h"
 #include "platform/render/FollowCamera.h"
 #include "platform/scene/GameObject.h"
 
@@ -49,9 +53,77 @@ float FloorShare(const Camera& camera) {
   return static_cast<float>(onFloor) / rows;
 }
 
+/// Degrees between two rotations, either sign of their quaternions.
+float Turned(const glm::quat& a, const glm::quat& b) {
+  const float degrees = glm::degrees(glm::angle(glm::inverse(a) * b));
+  return std::min(degrees, 360.0f - degrees);
+}
+
+/// The biggest step of the game view from one frame to the next: a cut is one step as long as the
+/// whole move.
+struct Steps {
+  float metres = 0.0f, degrees = 0.0f;
+  void Take(const CameraPose& from, const CameraPose& to) {
+    metres = std::max(metres, glm::distance(from.position, to.position));
+    degrees = std::max(degrees, Turned(from.rotation, to.rotation));
+  }
+};
+
+constexpr float smoothMetres = 2.5f;  // a frame's worth of the fastest move; a cut is ten times that
+constexpr float smoothDegrees = 5.0f;
+
 void PrintTo(const Size& size, std::ostream* os) { *os << size.name; }
 
 class CameraRigSizes : public ::testing::TestWithParam<Size> {};
+
+TEST_P(CameraRigSizes, TheCountDownShowsTheWholeArenaAndComesDownIntoPlayWithoutACut) {
+  TempFolder folder;
+  GameRun run(folder.path());
+  ASSERT_GT(run.BootToMenu(), 0.0);
+  Fit(run, GetParam());
+  const Camera& play = *run.game().vCam->GetComponent<Camera>();
+  const RenderWorld& world = RenderWorld::Of(run.scene());
+  CameraPose last = CameraPose::Of(*world.mainCamera());
+  run.menu().OnPlayButtonPressed();
+  const double pressed = run.time();
+  Steps steps;
+  bool midway = false;
+  double started = -1.0;
+  while (run.time() < pressed + 6.0) {
+    run.Advance(GameRun::frame);
+    const Camera& eye = *world.mainCamera();
+    const CameraPose now = CameraPose::Of(eye);
+    steps.Take(last, now);
+    last = now;
+    if (!midway && run.time() >= pressed + 1.8) {
+      midway = true;
+      EXPECT_NE(&eye, &play) << "the count-down has a view of its own";
+      // The rim all round, and every spinner on the floor, in the picture.
+      glm::vec2 low(1.0f), high(0.0f);
+      for (int i = 0; i < 16; ++i) {
+        const float a = 6.2831853f * static_cast<float>(i) / 16.0f;
+        const glm::vec3 at = eye.WorldToViewportPoint({12.0f * std::cos(a), 0.0f, 12.0f * std::sin(a)});
+        EXPECT_TRUE(InPicture(at)) << "rim point " << i << " at " << at.x << ", " << at.y;
+        low = glm::min(low, glm::vec2(at));
+        high = glm::max(high, glm::vec2(at));
+      }
+      EXPECT_GT(std::max(high.x - low.x, high.y - low.y), 0.7f)
+          << "the arena fills most of the picture one way";
+      ASSERT_GE(run.players().players.size(), 10u);
+      for (const ObjectRef& entry : run.players().players)
+        EXPECT_TRUE(InPicture(eye.WorldToViewportPoint(entry->transform().position())));
+    }
+    if (started < 0.0 && run.game().gameState == GameState::inGame) {
+      started = run.time();
+      EXPECT_EQ(&eye, &play) << "play is seen through the follow camera from its first frame";
+      EXPECT_FALSE(run.game().countDownShot->gameObject().activeSelf());
+    }
+  }
+  EXPECT_TRUE(midway);
+  EXPECT_NEAR(started - pressed, 3.6, 1e-6) << "the count-down keeps its length";
+  EXPECT_LT(steps.metres, smoothMetres);
+  EXPECT_LT(steps.degrees, smoothDegrees);
+}
 
 TEST_P(CameraRigSizes, ThePlayViewKeepsThePlayerLowAndTheArenaAroundItWhereverItStands) {
   TempFolder folder;

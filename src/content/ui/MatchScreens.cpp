@@ -32,7 +32,10 @@ void BuildPreGameScreen(ScreenBuild& build) {
   menu.preGameCanvas = &screen;
   Transform& t = screen.gameObject().transform();
 
-  UiImage& joined = Decor(ui, "JoinedLine", t, Place::At({0.5f, 1.0f}, {0.0f, -300.0f}, {820.0f, 96.0f}),
+  // In landscape the line and the tip keep to the edges, clear of the count-down's shot of the arena.
+  UiImage& joined = Decor(ui, "JoinedLine", t,
+                          Place::At({0.5f, 1.0f}, {0.0f, -300.0f}, {820.0f, 96.0f})
+                              .Wide(Place::At({0.5f, 1.0f}, {0.0f, -style::topMargin}, {820.0f, 96.0f})),
                           "button", style::pill);
   menu.joinedText = &ui.Label("JoinedText", joined.gameObject().transform(),
                               Place::Fill({24.0f, 0.0f, 24.0f, 0.0f}), "", 44.0f);
@@ -40,8 +43,10 @@ void BuildPreGameScreen(ScreenBuild& build) {
       &ui.ShadowedLabel("CountDownText", t, Place::Centre({0.0f, 160.0f}, {700.0f, 360.0f}), "3", 240.0f);
   menu.countDownText->wrap = false;
 
-  UiImage& tip = Decor(ui, "Tip", t, Place::At({0.5f, 0.0f}, {0.0f, 260.0f}, {940.0f, 230.0f}), "panel",
-                       style::cardLight);
+  UiImage& tip = Decor(ui, "Tip", t,
+                       Place::At({0.5f, 0.0f}, {0.0f, 260.0f}, {940.0f, 230.0f})
+                           .Wide(Place::At({0.0f, 0.0f}, {style::sideMargin, 40.0f}, {940.0f, 230.0f})),
+                       "panel", style::cardLight);
   Transform& tipT = tip.gameObject().transform();
   // The tip's text must stay its first child: the pre-game opening looks it up there.
   Text& text =
