@@ -187,7 +187,7 @@ void GameManager::EndMatch() {
         spinner->nameHolder->gameObject().SetActive(false);
   if (menu && winner) menu->SetEndGameHeader(winner->_name, &winner->gameObject());
   if (vCam && winner) {
-    vCam->SetFollow(&winner->gameObject());
+    vCam->GlideTo(&winner->gameObject());
     vCam->distance = 23.0f;
   }
   if (menu) {
@@ -298,6 +298,11 @@ void GameManager::ReSpawnCountDown(RespawnDelagate onComplete) {
   if (!menu) return;
   menu->OpenReSpawnCanvas();
   menu->CountDown(3);
+  // Over to where the spinner comes back, rather than staying on the spot where it broke.
+  if (const Arena* arena = Arena::current; vCam && arena && !arena->spawnPositions.empty()) {
+    if (const Transform* spawn = arena->spawnPositions.front().Get()) vCam->GlideTo(&spawn->gameObject());
+    vCam->distance = defaultDistance;
+  }
   Tweens(scene())
       .To([menu] { return menu->CountDown(); }, [menu](int value) { menu->CountDown(value); }, 0, 3.0)
       .SetDelay(0.2)

@@ -84,7 +84,11 @@ void GameManager::SpawnPlayer(bool move, float scaleRatio, int exp) {
   if (vCam) {
     Transform& rig = vCam->transform();
     rig.SetEulerAngles(glm::vec3(rig.eulerAngles().x, object.transform().eulerAngles().y, 0.0f));
-    vCam->SetFollow(&object);
+    // Placed at once on the menu stage; in a match (a come-back, a revive) the view glides over.
+    if (gameState == GameState::inMenu)
+      vCam->SetFollow(&object);
+    else
+      vCam->GlideTo(&object);
     vCam->distance = defaultDistance;
   }
 }

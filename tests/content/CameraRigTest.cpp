@@ -1,6 +1,7 @@
 // The match's cameras with the shipped scene values, as a player sees them: the count-down's shot
-// of the whole arena comes down into play without a cut, and the play view keeps the player low in
-// the picture with the arena around it.
+// of the whole arena coming down into play without a cut, the play view that keeps the player low
+// in the picture with the arena around it, and a come-back or a revival that glides over to the
+// spawn point.
 #include "content/CameraRig.h"
 
 #include <algorithm>
@@ -15,9 +16,12 @@
 #include "../platform/files/TempFolder.h"
 #include "arena/Arena.h"
 #include "core/CountDownShot.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/CameraPose.h"
 #include "platform/render/FollowCamera.h"
 #include "platform/scene/GameObject.h"
+#include "progression/SettingsManager.h"
+#include "spinners/Spinner.h"
 
 namespace whirl {
 namespace {
@@ -169,6 +173,58 @@ TEST_P(CameraRigSizes, ThePlayViewKeepsThePlayerLowAndTheArenaAroundItWhereverIt
 
 INSTANTIATE_TEST_SUITE_P(Pictures, CameraRigSizes, ::testing::Values(portrait, landscape),
                          [](const auto& param) { return std::string(param.param.name); });
+
+TEST(CameraRig, AComeBackOrARevivalGlidesTheViewOverToTheSpawnPoint) {
+  struct Case {
+    const char* name;
+    GameMode mode;
+    int opponents;  // who stand still for their first 3 s, so that only the test breaks the player
+    bool revive;
+  };
+  for (const Case& c : {Case{"a Crown come-back", GameMode::Crown, 0, false},
+                        Case{"a revival", GameMode::BattleRoyale, 1, true}}) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    GameSceneOptions options;
+    options.mode = c.mode;
+    GameRun run(folder.path(), options);
+    ASSERT_GT(run.BootToMenu(), 0.0);
+    SettingsManager::Instance->use = true;
+    SettingsManager::Instance->oponnentCount = c.opponents;
+    SettingsManager::Instance->useRevive = SettingsManager::Instance->normalModeRevive = c.revive;
+    ASSERT_GT(run.PlayUntilStarted(), 0.0);
+    Spinner& player = *PlayersManager::SpinnerOf(run.players().currentPlayer);
+    // Held at the far edge until the view has settled there: the way back is across the arena.
+    player.rb->SetIsKinematic(true);
+    player.transform().SetPosition({0.0f, 0.5f, 9.0f});
+    run.Advance(2.0);
+    const Camera& eye = *run.game().vCam->GetComponent<Camera>();
+    const FollowCamera& rig = *run.game().vCam;
+    CameraPose last = CameraPose::Of(eye);
+    player.Break(player.transform().position(), 10.0f, player);
+    const double broke = run.time();
+    Steps steps;
+    bool overSpawn = false;
+    while (run.time() < broke + 4.0) {
+      if (c.revive && std::abs(run.time() - (broke + 1.0)) < 1e-6) run.menu().OnReviveButtonPressed();
+      run.Advance(GameRun::frame);
+      const CameraPose now = CameraPose::Of(eye);
+      steps.Take(last, now);
+      last = now;
+      if (!overSpawn && run.time() >= broke + 3.0) {
+        overSpawn = true;  // a come-back is back at 3.2 s, a revived spinner pushed off at 1.5 s
+        EXPECT_LT(glm::distance(now.position, rig.DesiredPosition()), 0.5f) << "settled";
+        const glm::vec3 spawn = eye.WorldToViewportPoint(Arena::current->spawnPositions.front()->position());
+        EXPECT_TRUE(InPicture(spawn));
+        EXPECT_LT(spawn.y, 0.35f) << "the spawn point low in the picture";
+      }
+    }
+    ASSERT_NE(PlayersManager::SpinnerOf(run.players().currentPlayer), &player) << "back in play";
+    EXPECT_GT(steps.metres, 0.5f) << "it did move";
+    EXPECT_LT(steps.metres, smoothMetres);
+    EXPECT_LT(steps.degrees, 0.01f) << "the view never turns";
+  }
+}
 
 }  // namespace
 }  // namespace whirl

@@ -23,6 +23,11 @@ void FollowCamera::SetFollow(ObjectRef target) {
   snap_ = true;
 }
 
+void FollowCamera::GlideTo(ObjectRef target) {
+  follow = target;
+  followed_ = target;
+}
+
 glm::vec3 FollowCamera::LookPoint() const {
   const GameObject* target = follow.Get();
   if (!target) return transform().position();

@@ -42,6 +42,9 @@ class FollowCamera : public Component {
   /// Follows `target`, jumping to it on the next LateUpdate instead of gliding across the arena.
   /// Assigning `follow` another object directly snaps the same way.
   void SetFollow(ObjectRef target);
+  /// Follows `target`, easing over from where the rig is (a respawn, the match's winner). A rig
+  /// that has never been placed still jumps.
+  void GlideTo(ObjectRef target);
   /// The point looked at now. Only meaningful while the target exists.
   glm::vec3 LookPoint() const;
   /// Where the rig wants to be now: LookPoint() minus forward × distance, without `offset`.

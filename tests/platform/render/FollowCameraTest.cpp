@@ -141,6 +141,24 @@ TEST(FollowCamera, AnOffsetMovesTheRigWithoutReachingItsEasing) {
   ExpectNear(shaken.position(), still.position(), 1e-6f);
 }
 
+TEST(FollowCamera, GlidesOverToATargetItIsToldToGlideTo) {
+  RigContext c;
+  c.scene.Frame(frame);
+  const glm::vec3 start = c.position();
+  GameObject& other = c.scene.CreateObject("other");
+  other.transform().SetPosition({-30, 0, 0});
+  c.follow.GlideTo(&other);
+  c.scene.Frame(frame);
+  ExpectNear(c.position(), start + (c.follow.DesiredPosition() - start) * 0.12f);
+  c.scene.Advance(3.0, frame);
+  ExpectNear(c.position(), c.follow.DesiredPosition(), 1e-3f);
+
+  RigContext fresh;  // never placed: nowhere to glide from
+  fresh.follow.GlideTo(&fresh.spinner);
+  fresh.scene.Frame(frame);
+  ExpectNear(fresh.position(), fresh.follow.DesiredPosition());
+}
+
 TEST(FollowCamera, HoldsStillWhileGameTimeIsPaused) {
   RigContext c;
   c.scene.Frame(frame);
