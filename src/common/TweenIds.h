@@ -28,6 +28,7 @@ inline constexpr const char* notifyBack = "notify_back";
 inline constexpr const char* infoIn = "info_in";
 inline constexpr const char* infoOut = "info_out";
 inline constexpr const char* coinCount = "coin_count";
+inline constexpr const char* go = "go";
 
 /// The light rays of a store cell whose skin was just unlocked.
 inline constexpr const char* cellCelebration = "cell_celebration";

@@ -29,6 +29,9 @@ namespace {
 
 const glm::vec4 white{1.0f};
 const glm::vec4 red{1.0f, 0.0f, 0.0f, 1.0f};
+/// "Go!" stands this long, then fades over the rest of its 0.6 s.
+constexpr double goHold = 0.25;
+constexpr double goFade = 0.35;
 
 void SetTexts(const std::vector<Ref<Text>>& texts, const std::string& value) {
   for (const Ref<Text>& text : texts) SetText(text.Get(), value);
@@ -179,6 +182,23 @@ bool HudScreen::ShowPlusOne(const glm::vec2& screen, int exp) {
     rect->SetScreenPosition(glm::vec2(screen.x, screen.y + 100.0f));
   if (Text* text = popup.GetComponentInChildren<Text>()) text->text = "+" + std::to_string(exp);
   return true;
+}
+
+void HudScreen::ShowGo() {
+  CanvasGroup* go = widgets.goDisplay.Get();
+  if (!go) return;
+  go->gameObject().SetActive(true);
+  go->alpha = 1.0f;
+  TweenSystem* tweens = menu_.scene().GetSystem<TweenSystem>();
+  if (!tweens) return;
+  tweens->Kill(tween_id::go);
+  if (Text* text = widgets.goText.Get()) PopCounter(text->gameObject().transform(), 1.2f);
+  tweens->To([go] { return go->alpha; }, [go](float alpha) { go->alpha = alpha; }, 0.0f, goFade)
+      .SetDelay(goHold)
+      .SetEase(Ease::InQuad)
+      .SetId(tween_id::go)
+      .SetTarget(go->gameObject())
+      .OnComplete([go] { go->gameObject().SetActive(false); });
 }
 
 void HudScreen::RageFill(float fill) {

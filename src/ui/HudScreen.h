@@ -50,6 +50,9 @@ struct HudWidgets {
   glm::vec4 rageOffColor{1.0f, 1.0f, 1.0f, 1.0f};
   ObjectRef joyHolder;
   ObjectRef joyMid;
+  /// "Go!" over the start of play: a group of its own, which fades.
+  Ref<CanvasGroup> goDisplay;
+  Ref<Text> goText;
 
   // The defeat and end screens.
   Ref<Text> playerDiesInstantHeader;
@@ -102,6 +105,8 @@ class HudScreen {
   void PlaceJoyKnob(const glm::vec2& screen);
   /// The plus-N popup at a screen point, only while the in-game screen shows; whether it showed.
   bool ShowPlusOne(const glm::vec2& screen, int exp);
+  /// "Go!" with a pop, for a moment, fading out (it shows once the in-game screen does).
+  void ShowGo();
   /// The rage gauge's fill, 0 to 1.
   void RageFill(float fill);
   /// The rage gauge, which the revive offer hides while it is up.

@@ -52,15 +52,15 @@ bool SkinTakesColour(int index) {
 void MenuScreen::CountDown(int value) {
   Text* text = widgets.countDownText.Get();
   const int previous = countDown_;
-  if (text && value != previous) PopCounter(text->gameObject().transform(), value != 0 ? 1.35f : 1.05f);
   countDown_ = value;
-  if (!text) return;
-  if (value >= 1) {
-    text->text = std::to_string(value);
-  } else {
-    text->gameObject().transform().SetLocalScale(glm::vec3(1.0f));
-    text->text = "Go!";
+  if (value < 1) {
+    // This screen closes on the frame the count reaches zero: "Go!" is the HUD's, over the play.
+    if (previous >= 1) menu_.Screens().hud.ShowGo();
+    return;
   }
+  if (!text) return;
+  if (value != previous) PopCounter(text->gameObject().transform(), 1.35f);
+  text->text = std::to_string(value);
 }
 
 void MenuScreen::CrownCount(int value) {

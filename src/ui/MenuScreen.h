@@ -62,7 +62,7 @@ class MenuScreen {
   explicit MenuScreen(MenuManager& menu) : menu_(menu) {}
 
   int CountDown() const { return countDown_; }
-  /// 3, 2, 1 pop to 1.35; 0 (or less) shows "Go!" and pops to 1.05.
+  /// 3, 2, 1 pop to 1.35; reaching 0 (or less) shows the HUD's "Go!" (HudScreen::ShowGo).
   void CountDown(int value);
   int CrownCount() const { return crownCount_; }
   /// From 1000 on, thousands with two decimals and "K".

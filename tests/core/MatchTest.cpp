@@ -115,6 +115,22 @@ TEST_F(Match, TheCountDownShowsThreeTwoOneAndTheMatchStartsOnTheFrameItReachesZe
   EXPECT_NEAR(startedAt, 3.6, eps);
 }
 
+TEST_F(Match, GoShowsOverTheStartOfPlayForAMomentAndFadesWhilePlayGoesOn) {
+  Boot();
+  ASSERT_GT(PlayAndStart(), 0.0);
+  const CanvasGroup& go = *run().screens().hud.widgets.goDisplay;
+  EXPECT_TRUE(go.gameObject().activeInHierarchy()) << "on the frame play begins";
+  EXPECT_EQ(go.alpha, 1.0f);
+  EXPECT_EQ(run().screens().hud.widgets.goText->text, "Go!");
+  EXPECT_FALSE(run().screens().mainMenu.widgets.preGameCanvas->gameObject().activeSelf());
+  run().Advance(0.4);
+  EXPECT_GT(go.alpha, 0.0f);
+  EXPECT_LT(go.alpha, 1.0f);
+  run().Advance(0.24);
+  EXPECT_FALSE(go.gameObject().activeSelf());
+  EXPECT_EQ(run().game().gameState, GameState::inGame);
+}
+
 TEST_F(Match, BattleRoyaleShrinksTheArenaToAThirdOfItsSizeFiftySecondsInAndContinueRestoresIt) {
   Boot();
   ASSERT_TRUE(SettingsManager::Instance->shrinkArena);

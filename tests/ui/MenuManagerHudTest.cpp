@@ -70,17 +70,30 @@ TEST_F(Hud, TheMatchTimerIsWhiteAboveNineAndRedWithAPopBelow) {
   }
 }
 
-TEST_F(Hud, TheCountDownShowsDigitsAndThenGo) {
+TEST_F(Hud, TheCountDownShowsDigitsAndGoStandsAMomentAfterItThenFades) {
   TweenSystem& tweens = *scene.GetSystem<TweenSystem>();
+  GameObject& go = scene.CreateObject("Go");
+  hud.goDisplay = &go.AddComponent<CanvasGroup>();
+  go.SetActive(false);
   menu->CountDown(3);
   EXPECT_EQ(mainMenu.countDownText->text, "3");
   EXPECT_EQ(tweens.activeCount(), 1u) << "a new number pops";
   menu->CountDown(3);
   EXPECT_EQ(tweens.activeCount(), 1u) << "the same number again only rewrites the text";
+  menu->CountDown(1);
+  EXPECT_EQ(mainMenu.countDownText->text, "1");
+  EXPECT_FALSE(go.activeSelf());
   menu->CountDown(0);
-  EXPECT_EQ(mainMenu.countDownText->text, "Go!");
-  menu->CountDown(-1);
-  EXPECT_EQ(mainMenu.countDownText->text, "Go!");
+  EXPECT_TRUE(go.activeSelf()) << "at once, on the frame the count-down's screen closes";
+  EXPECT_EQ(hud.goDisplay->alpha, 1.0f);
+  scene.Advance(0.2, 0.02);
+  EXPECT_EQ(hud.goDisplay->alpha, 1.0f) << "it stands a moment";
+  scene.Advance(0.2, 0.02);
+  EXPECT_GT(hud.goDisplay->alpha, 0.0f);
+  EXPECT_LT(hud.goDisplay->alpha, 1.0f) << "then fades";
+  menu->CountDown(-1);  // still below one: no second "Go!"
+  scene.Advance(0.24, 0.02);
+  EXPECT_FALSE(go.activeSelf()) << "gone after about 0.6 s";
 }
 
 TEST_F(Hud, CrownsSwitchToThousandsAtOneThousandAndCoinsAtTenThousand) {

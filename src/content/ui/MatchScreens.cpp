@@ -139,6 +139,17 @@ void BuildHud(ScreenBuild& build) {
   hud.arenaShrinkingText->overflow = TextOverflow::Truncate;  // two lines: they shrink to its height
   shrink.gameObject().SetActive(false);
 
+  // "Go!" where the count-down's digits stood, for a moment over the start of play.
+  GameObject& go = ui.Object(
+      "GoDisplay", t,
+      Place::Centre({0.0f, 160.0f}, {700.0f, 360.0f}).Wide(Place::Centre({0.0f, -20.0f}, {700.0f, 360.0f})));
+  CanvasGroup& goFade = go.AddComponent<CanvasGroup>();
+  goFade.blocksRaycasts = false;
+  hud.goDisplay = &goFade;
+  hud.goText = &ui.ShadowedLabel("GoText", go.transform(), Place::Fill(), "Go!", 240.0f);
+  hud.goText->wrap = false;
+  go.SetActive(false);
+
   // The counters are see-through: a name passing behind one would read as part of it.
   std::vector<UiImage*> counters;
   screen.gameObject().GetComponentsInChildren<UiImage>(counters, true);
