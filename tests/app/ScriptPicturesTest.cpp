@@ -1,7 +1,8 @@
 // The pictures a player would see, taken by the binary from the scripts in pictures/ at two
 // phone sizes and two desktop ones: the store, the popups, the tournament screen in its states, the settings
 // in two languages, the match's screen of King of the Hill (with its hill) and of Battle Royale, each in two,
-// and of Crown at its start and with its crown fallen from a broken King. A state a new player does not have
+// and of Crown at its start and with its crown fallen from a broken King, and in each mode the count-down's
+// shot of the arena, "Go!" and the play camera 20 s in. A state a new player does not have
 // comes from a record prepared as the game would have left it. The pictures stay in the build folder to be
 // looked at.
 #include <cstdlib>
@@ -113,6 +114,21 @@ const std::vector<Pictured> scripts{
      "-ru"},
     // Seed 10: the first King breaks near the player, whose camera then sees the crown lie free.
     {"crown.txt", {}, {"crown-start.png", "crown-free.png"}, {"--mode", "crown"}, "", "10"},
+    // The count-down's shot, "Go!" and the play camera, in each mode. Seed 3: at 20 s every mode is
+    // still in play at every size, with the player in it.
+    {"camera.txt",
+     {},
+     {"countdown.png", "go.png", "play-20s.png"},
+     {"--mode", "battle-royale"},
+     "-battle-royale",
+     "3"},
+    {"camera.txt", {}, {"countdown.png", "go.png", "play-20s.png"}, {"--mode", "crown"}, "-crown", "3"},
+    {"camera.txt",
+     {},
+     {"countdown.png", "go.png", "play-20s.png"},
+     {"--mode", "king-of-the-hill"},
+     "-king-of-the-hill",
+     "3"},
     {"spinners-left.txt",
      {},
      {"spinners-left-start.png", "spinners-left.png"},
