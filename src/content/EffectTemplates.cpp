@@ -26,10 +26,10 @@ Prefab MakePlusOnePrefab() {
   return prefab;
 }
 
-Prefab MakeConfettiPrefab() {
+Prefab MakeConfettiPrefab(std::shared_ptr<const Texture> sprite) {
   Prefab prefab;
   prefab.name = "Confetti";
-  prefab.build = [](GameObject& root) {
+  prefab.build = [sprite](GameObject& root) {
     ParticleSystem& burst = root.AddComponent<ParticleSystem>();
     burst.maxParticles = 90;
     burst.burstCount = 90;
@@ -37,13 +37,14 @@ Prefab MakeConfettiPrefab() {
     burst.duration = 0.1f;
     burst.startLifetime = 2.6f;
     burst.startSpeed = 7.0f;
-    burst.startSize = 0.28f;
+    burst.startSize = 0.34f;  // round, they need more room than squares did
     burst.gravity = glm::vec3(0.0f, -6.0f, 0.0f);
     burst.colors = {{1.0f, 0.3f, 0.35f, 1.0f},
                     {1.0f, 0.85f, 0.2f, 1.0f},
                     {0.3f, 0.8f, 1.0f, 1.0f},
                     {0.5f, 1.0f, 0.45f, 1.0f},
                     {0.85f, 0.45f, 1.0f, 1.0f}};
+    burst.texture = sprite;
     // It falls while the end card shows: over the card's dim, under the card.
     burst.overCanvases = true;
     burst.sortingOrder = screen_style::endCardDimOrder;

@@ -2,13 +2,18 @@
 // the confetti over a winner.
 #pragma once
 
+#include <memory>
+
 #include "platform/scene/Prefab.h"
 
 namespace whirl {
 
+class Texture;
+
 /// A rising "+1" text for the in-game canvas; it removes itself.
 Prefab MakePlusOnePrefab();
-/// A burst of confetti, drawn over the end card's dim; it removes itself when it has fallen.
-Prefab MakeConfettiPrefab();
+/// A burst of confetti drawn with `sprite`, over the end card's dim; it removes itself when it has
+/// fallen.
+Prefab MakeConfettiPrefab(std::shared_ptr<const Texture> sprite);
 
 }  // namespace whirl

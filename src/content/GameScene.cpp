@@ -7,6 +7,7 @@
 #include "content/CameraRig.h"
 #include "content/EffectTemplates.h"
 #include "content/EnvironmentLook.h"
+#include "content/ParticleSprite.h"
 #include "content/RageEffects.h"
 #include "content/SceneAsset.h"
 #include "content/SceneCatalogue.h"
@@ -72,9 +73,11 @@ std::string BuildGameScene(Scene& scene, const GameSceneOptions& options) {
   GameObject& assetsHolder = scene.CreateObject("SceneAssets");
   SceneCatalogue& held = assetsHolder.AddComponent<SceneCatalogue>();
   held.list = std::move(catalogue.list);
+  // One sprite for every particle effect, so that their particles are drawn together.
+  const std::shared_ptr<const Texture> sprite = MakeParticleSprite();
   for (const SpinnerProduct& product : held.list.products)
     if (!held.list.models.contains(product.spinnerObject))
-      held.list.models.emplace(product.spinnerObject, MakeSpinnerModel(product.spinnerObject, look));
+      held.list.models.emplace(product.spinnerObject, MakeSpinnerModel(product.spinnerObject, look, sprite));
   AddPlaceholderSkinIcons(*scene.GetSystem<SpriteLibrary>(), held.list);
 
   Arena& arena = BuildArena(scene, look);
@@ -110,8 +113,8 @@ std::string BuildGameScene(Scene& scene, const GameSceneOptions& options) {
   tuning.tuning.ApplyTo(remote, settings);
   MenuManager& menu = managers.AddComponent<MenuManager>();
   PlayersManager& registry = managers.AddComponent<PlayersManager>();
-  registry.rageNuke = MakeRageNukePrefab();
-  registry.rageFireTrail = MakeRageFireTrailPrefab();
+  registry.rageNuke = MakeRageNukePrefab(sprite);
+  registry.rageFireTrail = MakeRageFireTrailPrefab(sprite);
 
   game.environments = &environments;
   game.gameTime = look.gameTime;
@@ -121,7 +124,7 @@ std::string BuildGameScene(Scene& scene, const GameSceneOptions& options) {
   game.chunks = &chunks.transform();
   game.crownPrefab = MakeCrownPrefab(1.1f, look.returnDelay);
   game.plusOne = MakePlusOnePrefab();
-  game.confetti = MakeConfettiPrefab();
+  game.confetti = MakeConfettiPrefab(sprite);
   game.spinnerMarketList = &held.list;
   game.offScreenIndicator = &indicator;
   game.menuShadowDistance = look.menuShadowDistance;

@@ -8,7 +8,8 @@ namespace whirl {
 
 namespace {
 
-void Flames(ParticleSystem& fire) {
+void Flames(ParticleSystem& fire, const std::shared_ptr<const Texture>& sprite) {
+  fire.texture = sprite;
   fire.colors = {{1.0f, 0.25f, 0.05f, 1.0f}, {1.0f, 0.55f, 0.1f, 1.0f}, {1.0f, 0.85f, 0.3f, 1.0f}};
   fire.gravity = glm::vec3(0.0f, 3.0f, 0.0f);  // flames rise
 }
@@ -22,10 +23,10 @@ RageParticle& Handle(GameObject& root, ParticleSystem& main) {
 
 }  // namespace
 
-Prefab MakeRageNukePrefab() {
+Prefab MakeRageNukePrefab(std::shared_ptr<const Texture> sprite) {
   Prefab prefab;
   prefab.name = "RageNuke";
-  prefab.build = [](GameObject& root) {
+  prefab.build = [sprite](GameObject& root) {
     ParticleSystem& burst = root.AddComponent<ParticleSystem>();
     burst.maxParticles = 48;
     burst.burstCount = 48;
@@ -36,17 +37,17 @@ Prefab MakeRageNukePrefab() {
     burst.startSize = 0.35f;
     burst.shapeRadius = 0.4f;
     burst.seed = 11;
-    Flames(burst);
+    Flames(burst, sprite);
     Handle(root, burst);
     // No end of its own: the spinner keeps it and plays it again at each rage.
   };
   return prefab;
 }
 
-Prefab MakeRageFireTrailPrefab() {
+Prefab MakeRageFireTrailPrefab(std::shared_ptr<const Texture> sprite) {
   Prefab prefab;
   prefab.name = "RageFireTrail";
-  prefab.build = [](GameObject& root) {
+  prefab.build = [sprite](GameObject& root) {
     ParticleSystem& fire = root.AddComponent<ParticleSystem>();
     fire.loop = true;
     fire.ratePerSecond = 45.0f;
@@ -59,7 +60,7 @@ Prefab MakeRageFireTrailPrefab() {
     fire.shapeRadius = 0.35f;
     fire.worldSpace = true;  // what is born stays behind: a trail
     fire.seed = 12;
-    Flames(fire);
+    Flames(fire, sprite);
     Handle(root, fire);
   };
   return prefab;

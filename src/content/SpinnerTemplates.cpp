@@ -31,7 +31,8 @@ constexpr float pieceMass = 0.25f;
 
 /// A looping effect under `parent`, shown or hidden by the spinner as it plays.
 GameObject& Effect(Scene& scene, Transform& parent, const char* name, float rate, float lifetime, float speed,
-                   float size, std::vector<glm::vec4> colours, ParticleShape shape) {
+                   float size, std::vector<glm::vec4> colours, ParticleShape shape,
+                   const std::shared_ptr<const Texture>& sprite) {
   GameObject& object = scene.CreateObject(name, &parent);
   ParticleSystem& effect = object.AddComponent<ParticleSystem>();
   effect.maxParticles = 40;
@@ -44,15 +45,16 @@ GameObject& Effect(Scene& scene, Transform& parent, const char* name, float rate
   effect.colors = std::move(colours);
   effect.shape = shape;
   effect.shapeRadius = 0.3f;
+  effect.texture = sprite;
   return object;
 }
 
 }  // namespace
 
-Prefab MakeContactBurstPrefab() {
+Prefab MakeContactBurstPrefab(std::shared_ptr<const Texture> sprite) {
   Prefab prefab;
   prefab.name = "ContactBurst";
-  prefab.build = [](GameObject& root) {
+  prefab.build = [sprite](GameObject& root) {
     ParticleSystem& burst = root.AddComponent<ParticleSystem>();
     burst.maxParticles = 18;
     burst.burstCount = 18;
@@ -62,12 +64,14 @@ Prefab MakeContactBurstPrefab() {
     burst.speedSpread = 2.0f;
     burst.startSize = 0.16f;
     burst.colors = {{1.0f, 0.95f, 0.6f, 1.0f}, {1.0f, 0.7f, 0.25f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}};
+    burst.texture = sprite;
     // No end of its own: the spinner that made it keeps it and plays it again.
   };
   return prefab;
 }
 
-SpinnerModel MakeSpinnerModel(std::string_view modelId, const SceneAsset& values) {
+SpinnerModel MakeSpinnerModel(std::string_view modelId, const SceneAsset& values,
+                              std::shared_ptr<const Texture> sprite) {
   // Built once: every copy shares the meshes.
   auto shape = std::make_shared<const SpinnerModelShape>(BuildSpinnerModel(modelId));
   auto crown = std::make_shared<const CrownShape>(BuildCrownModel());
@@ -83,9 +87,9 @@ SpinnerModel MakeSpinnerModel(std::string_view modelId, const SceneAsset& values
   SpinnerModel model;
   model.colorChange = shape->colorChange;
   model.prefab.name = "Spinner " + std::string(modelId);
-  const Prefab burst = MakeContactBurstPrefab();
-  model.prefab.build = [shape, crown, whole, wornCrownLook, speed, mass, drag, hardHit, hardHitGrowth,
-                        burst](GameObject& root) {
+  const Prefab burst = MakeContactBurstPrefab(sprite);
+  model.prefab.build = [shape, crown, whole, wornCrownLook, speed, mass, drag, hardHit, hardHitGrowth, burst,
+                        sprite](GameObject& root) {
     Scene& scene = root.scene();
     root.name = "Spinner";
     Rigidbody& body = root.AddComponent<Rigidbody>();
@@ -146,13 +150,15 @@ SpinnerModel MakeSpinnerModel(std::string_view modelId, const SceneAsset& values
 
     const float floorY = -shape->radius + 0.05f;
     GameObject& dust = Effect(scene, root.transform(), "FloorDust", 14.0f, 0.45f, 1.2f, 0.22f,
-                              {{0.92f, 0.92f, 0.95f, 0.8f}}, ParticleShape::Cone);
+                              {{0.92f, 0.92f, 0.95f, 0.8f}}, ParticleShape::Cone, sprite);
     dust.transform().SetLocalPosition(glm::vec3(0.0f, floorY, 0.0f));
-    GameObject& sparks = Effect(scene, root.transform(), "SpinSparks", 10.0f, 0.3f, 3.0f, 0.1f,
-                                {{1.0f, 0.9f, 0.5f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}}, ParticleShape::Sphere);
+    GameObject& sparks =
+        Effect(scene, root.transform(), "SpinSparks", 10.0f, 0.3f, 3.0f, 0.1f,
+               {{1.0f, 0.9f, 0.5f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}}, ParticleShape::Sphere, sprite);
     sparks.transform().SetLocalPosition(glm::vec3(0.0f, floorY + 0.2f, 0.0f));
-    GameObject& glow = Effect(scene, root.transform(), "MenuGlow", 18.0f, 1.0f, 1.1f, 0.06f,
-                              {{1.0f, 0.88f, 0.35f, 0.9f}, {1.0f, 0.97f, 0.8f, 0.9f}}, ParticleShape::Cone);
+    GameObject& glow =
+        Effect(scene, root.transform(), "MenuGlow", 18.0f, 1.0f, 1.1f, 0.06f,
+               {{1.0f, 0.88f, 0.35f, 0.9f}, {1.0f, 0.97f, 0.8f, 0.9f}}, ParticleShape::Cone, sprite);
     glow.transform().SetLocalPosition(glm::vec3(0.0f, floorY, 0.0f));
     // Opponents keep the dust and sparks on; the player's spinner switches them with its play.
     glow.SetActive(false);

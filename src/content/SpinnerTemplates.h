@@ -2,6 +2,7 @@
 // trail, the spinning model made of the pieces it breaks into, a name label and a crown mount.
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "store/SpinnerModel.h"
@@ -9,10 +10,14 @@
 namespace whirl {
 
 struct SceneAsset;
+class Texture;
 
-/// The template of model `modelId` ("Classic"), with the body values of `values`.
-SpinnerModel MakeSpinnerModel(std::string_view modelId, const SceneAsset& values);
-/// The sparks at the point where a faster spinner hits a slower one; they remove themselves.
-Prefab MakeContactBurstPrefab();
+/// The template of model `modelId` ("Classic"), with the body values of `values`; its effects'
+/// particles are drawn with `sprite`.
+SpinnerModel MakeSpinnerModel(std::string_view modelId, const SceneAsset& values,
+                              std::shared_ptr<const Texture> sprite);
+/// The sparks at the point where a faster spinner hits a slower one, drawn with `sprite`; the
+/// spinner that made them keeps them.
+Prefab MakeContactBurstPrefab(std::shared_ptr<const Texture> sprite);
 
 }  // namespace whirl

@@ -12,6 +12,7 @@
 #include "../../platform/render/gl/GlPicture.h"
 #include "ScreensFixture.h"
 #include "content/EffectTemplates.h"
+#include "content/ParticleSprite.h"
 #include "platform/render/gl/UiRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
@@ -135,7 +136,8 @@ TEST_F(ScreensPicture, TheWinnersConfettiFallsOverTheEndCardsDimAndUnderTheCard)
   ScreensFixture ui({width, height});
   LookDown(ui.scene, width, height, {0.36f, 0.62f, 0.86f, 1.0f});
   ui.Open(ui.hud.endGameCanvas.Get());
-  ui.scene.Instantiate(MakeConfettiPrefab(), glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+  ui.scene.Instantiate(MakeConfettiPrefab(MakeParticleSprite()), glm::vec3(0.0f),
+                       glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
   for (int i = 0; i < 20; ++i) ui.Frame();
   const Image picture = Render(ui, "screens-end-confetti");
   // Four of its five colours, none of which the card shows (its gold is the coins' line's).
