@@ -17,6 +17,7 @@
 #include "platform/render/TrailRenderer.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
+#include "spinners/ContactSparks.h"
 #include "spinners/NameHolderBillboard.h"
 #include "spinners/Parts.h"
 #include "spinners/Spinner.h"
@@ -55,16 +56,38 @@ Prefab MakeContactBurstPrefab(std::shared_ptr<const Texture> sprite) {
   Prefab prefab;
   prefab.name = "ContactBurst";
   prefab.build = [sprite](GameObject& root) {
+    // Hot streaks sprayed up and out, where the spinners do not hide them, that cool and shrink as
+    // they fall; ContactSparks sizes each burst by its knock.
     ParticleSystem& burst = root.AddComponent<ParticleSystem>();
-    burst.maxParticles = 18;
-    burst.burstCount = 18;
+    burst.maxParticles = 32;
     burst.duration = 0.1f;
-    burst.startLifetime = 0.35f;
-    burst.startSpeed = 6.0f;
-    burst.speedSpread = 2.0f;
-    burst.startSize = 0.16f;
-    burst.colors = {{1.0f, 0.95f, 0.6f, 1.0f}, {1.0f, 0.7f, 0.25f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}};
+    burst.startLifetime = 0.45f;
+    burst.endSize = 0.35f;
+    burst.stretch = 0.05f;
+    burst.shape = ParticleShape::Cone;
+    burst.coneAngle = 75.0f;
+    burst.gravity = glm::vec3(0.0f, -12.0f, 0.0f);
+    burst.colors = {{1.0f, 0.97f, 0.75f, 1.0f}, {1.0f, 0.82f, 0.15f, 1.0f}, {1.0f, 0.55f, 0.08f, 1.0f}};
     burst.texture = sprite;
+    // A hard knock's flash, which shrinks and fades in a blink.
+    GameObject& flashObject = root.scene().CreateObject("HardHit", &root.transform());
+    flashObject.transform().SetLocalPosition(glm::vec3(0.0f, 0.8f, 0.0f));  // over the spinners
+    ParticleSystem& flash = flashObject.AddComponent<ParticleSystem>();
+    flash.maxParticles = 1;
+    flash.burstCount = 1;
+    flash.duration = 0.1f;
+    flash.startLifetime = 0.18f;
+    flash.startSpeed = 0.0f;
+    flash.startSize = 2.2f;
+    flash.endSize = 0.6f;
+    flash.colors = {{1.0f, 0.93f, 0.55f, 1.0f}};
+    flash.texture = sprite;
+    flash.deactivateWhenDone = true;
+    // Left active, so that it wakes (and takes its pool) with the burst; ContactSparks shows it for
+    // a hard knock only.
+    ContactSparks& sparks = root.AddComponent<ContactSparks>();
+    sparks.sparks = &burst;
+    sparks.flash = &flashObject;
     // No end of its own: the spinner that made it keeps it and plays it again.
   };
   return prefab;

@@ -16,8 +16,8 @@ class Texture;
 /// particles are drawn with `sprite`.
 SpinnerModel MakeSpinnerModel(std::string_view modelId, const SceneAsset& values,
                               std::shared_ptr<const Texture> sprite);
-/// The sparks at the point where a faster spinner hits a slower one, drawn with `sprite`; the
-/// spinner that made them keeps them.
+/// The sparks at the point where a faster spinner hits a slower one, with the flash of a hard
+/// knock (ContactSparks), drawn with `sprite`; the spinner that made them keeps them.
 Prefab MakeContactBurstPrefab(std::shared_ptr<const Texture> sprite);
 
 }  // namespace whirl

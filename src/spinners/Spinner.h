@@ -191,9 +191,10 @@ class Spinner final : public Component {
   void PrepareRageEffects();
   /// Switches the body, floor and spin effects on or off and the menu effect the other way.
   void SetPlayEffects(bool playing);
-  /// The contact burst, placed at `point` and played: one of a few copies kept for the spinner's
-  /// life, so that contacts do not make and destroy objects all match long.
-  GameObject& ContactBurst(const glm::vec3& point);
+  /// The contact burst, placed at `point` and played as strong as the knock (0 to 1), with the
+  /// flash of a `hard` one: one of a few copies kept for the spinner's life, so that contacts do
+  /// not make and destroy objects all match long.
+  GameObject& ContactBurst(const glm::vec3& point, float strength, bool hard);
   /// Makes the contact bursts, idle, with the spinner: a match's first contacts then build nothing.
   void PrepareBursts();
 

@@ -12,6 +12,7 @@
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "progression/SettingsManager.h"
+#include "spinners/ContactSparks.h"
 #include "spinners/Spinner.h"
 
 namespace whirl {
@@ -28,8 +29,10 @@ void CountKill(const Spinner& killer) {
   if (GameScreens* screens = GameScreens::current) screens->KillCount(screens->KillCount() + 1);
 }
 
-/// Impact speed, in m/s, that sounds at full strength.
+/// Impact speed, in m/s, that sounds at full strength and throws the most sparks.
 constexpr float loudestImpact = 25.0f;
+/// Impact speed, in m/s, from which a knock is hard: it flashes where it lands.
+constexpr float hardImpact = 16.0f;
 
 void CreditKill(Spinner& killer) {
   killer.UpdateExp(1);
@@ -69,12 +72,14 @@ void Spinner::PrepareBursts() {
   }
 }
 
-GameObject& Spinner::ContactBurst(const glm::vec3& point) {
+GameObject& Spinner::ContactBurst(const glm::vec3& point, float strength, bool hard) {
   PrepareBursts();  // made with the spinner; only a spinner made some other way lacks them
   GameObject& burst = *bursts_[nextBurst_].Get();
   nextBurst_ = (nextBurst_ + 1) % bursts_.size();
   burst.SetActive(false);  // enabled afresh, it plays again from the start
   burst.transform().SetPosition(point);
+  if (ContactSparks* sparks = burst.GetComponent<ContactSparks>())
+    sparks->Prepare(strength, transform().localScale().x, hard);
   burst.SetActive(true);
   return burst;
 }
@@ -99,14 +104,10 @@ void Spinner::OnCollisionEnter(const Collision& collision) {
     if (Mode() == GameMode::Crown && aiType == AIType::defansive && hasCrown) target = &e->gameObject();
     // The faster side sounds the contact, once per pair, where its burst shows.
     if (m_speed > e_speed) {
-      GameSounds::Hear(Sound::contact,
-                       std::min(glm::length(collision.relativeVelocity) / loudestImpact, 1.0f),
-                       &contact.point);
-      if (particleBurst.build) {
-        GameObject& burst = ContactBurst(contact.point);
-        burst.transform().SetLocalScale(glm::vec3(2.0f * (static_cast<float>(experience) / 10.0f + 1.0f)));
-        tempBurst = &burst;
-      }
+      const float impact = glm::length(collision.relativeVelocity);
+      const float strength = std::min(impact / loudestImpact, 1.0f);
+      GameSounds::Hear(Sound::contact, strength, &contact.point);
+      if (particleBurst.build) tempBurst = &ContactBurst(contact.point, strength, impact >= hardImpact);
     }
     if (Mode() == GameMode::Crown && HitsHard(s, glm::length(collision.relativeVelocity))) {
       // The stronger side breaks the other: how fast each drove into the hit before it landed

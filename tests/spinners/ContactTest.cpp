@@ -9,6 +9,7 @@
 #include "Collide.h"
 #include "arena/Arena.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
 #include "progression/SettingsManager.h"
@@ -47,7 +48,7 @@ class Contact : public ::testing::Test {
     for (const ObjectRef& entry : run_->players().players) PlayersManager::SpinnerOf(entry)->canMove = false;
   }
   Spinner& Opponent(std::size_t i) { return *PlayersManager::SpinnerOf(run_->players().players[i]); }
-  bool Collide(Spinner& a, Spinner& b) { return whirl::Collide(*run_, a, b); }
+  bool Collide(Spinner& a, Spinner& b, float speed = 6.0f) { return whirl::Collide(*run_, a, b, speed); }
 
   /// Game seconds until `s` may steer again.
   double LockLeft(Spinner& s) {
@@ -157,6 +158,42 @@ TEST_F(Contact, LeavingTheEdgeBreaksOnceAndCreditsOnce) {
   pushed.rb->MovePosition(glm::vec3(0.0f, 0.6f, 30.0f));
   run_->Advance(0.1);
   EXPECT_EQ(pusher.experience, before + 1);
+}
+
+// The faster side's burst shows how hard the knock was: a soft one (12 m/s between them) a few
+// small sparks, a hard one (22 m/s) many big ones and a flash.
+TEST_F(Contact, AHardKnockThrowsMoreSparksThanASoftOneAndFlashes) {
+  struct Knock {
+    float speed;
+    bool flashes;
+  };
+  int softCount = 0;
+  for (const Knock knock : {Knock{6.0f, false}, Knock{11.0f, true}}) {
+    SCOPED_TRACE(knock.speed);
+    Spinner& s = Opponent(1);
+    Spinner& e = Opponent(2);
+    run_->Advance(1.0);  // earlier locks and bursts are over
+    HoldStill();
+    s.tempBurst = e.tempBurst = ObjectRef();
+    ASSERT_TRUE(Collide(s, e, knock.speed)) << "they never touched";
+    GameObject* burst = s.tempBurst.Get() ? s.tempBurst.Get() : e.tempBurst.Get();
+    ASSERT_NE(burst, nullptr) << "the faster side shows sparks";
+    const ParticleSystem* sparks = burst->GetComponent<ParticleSystem>();
+    ASSERT_NE(sparks, nullptr);
+    EXPECT_EQ(sparks->aliveCount(), sparks->burstCount) << "they fly";
+    const Transform* flash =
+        burst->transform().children().empty() ? nullptr : burst->transform().children()[0];
+    ASSERT_NE(flash, nullptr);
+    EXPECT_EQ(flash->gameObject().activeInHierarchy(), knock.flashes);
+    if (knock.flashes)
+      EXPECT_GT(sparks->aliveCount(), softCount + 5);
+    else
+      softCount = sparks->aliveCount();
+    s.rb->MovePosition(glm::vec3(-4.0f, 0.6f, 0.0f));
+    e.rb->MovePosition(glm::vec3(4.0f, 0.6f, 0.0f));
+    s.rb->SetVelocity(glm::vec3(0.0f));
+    e.rb->SetVelocity(glm::vec3(0.0f));
+  }
 }
 
 }  // namespace

@@ -24,15 +24,23 @@ ParticleSystem::Quad ParticleSystem::QuadOf(int i, const glm::mat4& toWorld, con
                                             const glm::vec3& up) const {
   const Particle& p = particle(i);
   const glm::vec3 centre = glm::vec3(toWorld * glm::vec4(p.position, 1.0f));
-  const float half = 0.5f * p.size;
+  const float life = p.lifetime > 0.0f ? std::clamp(p.age / p.lifetime, 0.0f, 1.0f) : 0.0f;
+  const float half = 0.5f * p.size * (1.0f + (endSize - 1.0f) * life);
   glm::vec3 across = right * half, upward = up * half;
-  if (p.rotation != 0.0f) {
+  const glm::vec3 motion = stretch > 0.0f ? glm::mat3(toWorld) * p.velocity : glm::vec3(0.0f);
+  const glm::vec2 seen(glm::dot(motion, right), glm::dot(motion, up));
+  if (const float speed = glm::length(seen); speed > 1e-4f) {
+    // The quad's up runs along the motion as seen, its right a quarter turn clockwise from it.
+    const glm::vec2 way = seen / speed;
+    upward = (right * way.x + up * way.y) * (half + 0.5f * stretch * speed);
+    across = (right * way.y - up * way.x) * half;
+  } else if (p.rotation != 0.0f) {
     const float c = std::cos(glm::radians(p.rotation)), s = std::sin(glm::radians(p.rotation));
     across = (right * c + up * s) * half;
     upward = (up * c - right * s) * half;
   }
   glm::vec4 color = p.color;
-  if (fadeOut && p.lifetime > 0.0f) color.a *= 1.0f - std::clamp(p.age / p.lifetime, 0.0f, 1.0f);
+  if (fadeOut) color.a *= 1.0f - life;
   return {{centre - across - upward, centre + across - upward, centre + across + upward,
            centre - across + upward},
           color};
@@ -137,7 +145,10 @@ void ParticleSystem::Emit(int count) {
 }
 
 void ParticleSystem::Update() {
-  if (alive_ == 0 && !playing_) return;  // most systems, most of the time
+  if (alive_ == 0 && !playing_) {  // most systems, most of the time
+    if (deactivateWhenDone && played_) gameObject().SetActive(false);
+    return;
+  }
   if (world_ && !world_->effectsShown) return;
   const float dt = static_cast<float>(scene().time().deltaTime());
   if (dt <= 0.0f) return;

@@ -64,6 +64,12 @@ class ParticleSystem : public Component {
   float speedSpread = 0.0f;
   /// Metres across.
   float startSize = 0.3f;
+  /// A particle's size at the end of its life, as a share of its size at birth (sparks shrink as
+  /// they cool, a flash swells); it changes evenly over the life.
+  float endSize = 1.0f;
+  /// Seconds of its motion a particle is drawn stretched over, along its way across the picture
+  /// (a spark's streak); 0 draws it round.
+  float stretch = 0.0f;
   /// Metres per second squared, in world space.
   glm::vec3 gravity{0.0f};
   /// Each particle takes one of these at birth; empty means white.
@@ -80,6 +86,9 @@ class ParticleSystem : public Component {
   float spinSpeed = 0.0f;
   /// Particles fade to transparent over their life.
   bool fadeOut = true;
+  /// Its object is deactivated once a cycle that does not loop has ended and its last particle
+  /// has died: a one-off effect kept for reuse shows only while it plays.
+  bool deactivateWhenDone = false;
   /// Shared image; null draws plain squares.
   std::shared_ptr<const Texture> texture;
   /// Drawn with the widgets instead of in the 3D picture: over every canvas whose sort order is
@@ -106,8 +115,9 @@ class ParticleSystem : public Component {
   /// local-to-world matrix.
   glm::mat4 particleToWorld() const;
 
-  /// A particle as drawn: a square facing the picture, turned by its rotation, in world space,
-  /// and its colour, faded over its life when `fadeOut`.
+  /// A particle as drawn: a square facing the picture, turned by its rotation (or drawn out along
+  /// its motion by `stretch`), sized over its life by `endSize`, in world space, and its colour,
+  /// faded over its life when `fadeOut`.
   struct Quad {
     /// Counter-clockwise as seen, from the bottom-left corner (texture coordinates 0,0).
     glm::vec3 corners[4];

@@ -167,5 +167,65 @@ TEST(ParticleSystem, WaitsForPlayWithoutPlayOnAwakeAndStartsCleanWhenShownAgain)
   EXPECT_EQ(c.system.aliveCount(), 5);
 }
 
+// A particle as drawn: grown or shrunk over its life, faded, and drawn out along its way across
+// the picture, but round when it flies straight at the camera.
+TEST(ParticleSystem, AParticleIsDrawnAtItsSizeOfTheMomentAndStretchedAlongItsWay) {
+  struct Case {
+    const char* name;
+    float speed, stretch, endSize;
+    int frames;          // of 0.02 s: its age
+    glm::vec3 cameraUp;  // the camera's right is +X; the particle flies up +Y
+    float across, along, alpha;
+  };
+  const Case cases[] = {
+      {"round, halfway to half its size", 0.0f, 0.0f, 0.5f, 25, {0, 1, 0}, 0.75f, 0.75f, 0.5f},
+      {"stretched along its way up the picture", 4.0f, 0.1f, 1.0f, 1, {0, 1, 0}, 1.0f, 1.4f, 0.98f},
+      {"flying straight at the camera", 4.0f, 0.1f, 1.0f, 1, {0, 0, 1}, 1.0f, 1.0f, 0.98f},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    ParticleContext c;
+    c.system.shape = ParticleShape::Cone;
+    c.system.coneAngle = 0.0f;
+    c.system.burstCount = 1;
+    c.system.startSize = 1.0f;
+    c.system.startLifetime = 1.0f;
+    c.system.startSpeed = k.speed;
+    c.system.stretch = k.stretch;
+    c.system.endSize = k.endSize;
+    c.Frames(k.frames);
+    ASSERT_EQ(c.system.aliveCount(), 1);
+    const ParticleSystem::Quad quad =
+        c.system.QuadOf(0, c.system.particleToWorld(), glm::vec3(1, 0, 0), k.cameraUp);
+    const glm::vec3 width = quad.corners[1] - quad.corners[0], length = quad.corners[3] - quad.corners[0];
+    EXPECT_NEAR(glm::length(width), k.across, 1e-4f);
+    EXPECT_NEAR(glm::length(length), k.along, 1e-4f);
+    EXPECT_NEAR(glm::dot(glm::normalize(length), k.cameraUp), 1.0f, 1e-4f) << "its length runs up";
+    EXPECT_NEAR(quad.color.a, k.alpha, 1e-4f);
+  }
+}
+
+TEST(ParticleSystem, AOneOffEffectPutsItselfAwayOnceItsParticlesAreGone) {
+  ParticleContext c;
+  c.system.deactivateWhenDone = true;
+  c.system.burstCount = 3;
+  c.system.duration = 0.1f;
+  c.system.startLifetime = 0.2f;
+  c.Frames(10);
+  EXPECT_TRUE(c.object.activeSelf()) << "0.2 s: its last particles die this frame";
+  c.Frames(1);
+  EXPECT_FALSE(c.object.activeSelf());
+  c.object.SetActive(true);
+  EXPECT_EQ(c.system.aliveCount(), 3) << "shown again, it plays again";
+
+  ParticleContext looping;
+  looping.system.deactivateWhenDone = true;
+  looping.system.loop = true;
+  looping.system.duration = 0.1f;
+  looping.system.startLifetime = 0.05f;
+  looping.Frames(30);
+  EXPECT_TRUE(looping.object.activeSelf()) << "a loop is never done";
+}
+
 }  // namespace
 }  // namespace whirl
