@@ -1,5 +1,6 @@
 // What a spinner is drawn with: one merged mesh while it is whole, its pieces once it breaks,
-// each in the colour the spinner last took.
+// each in the colour the spinner last took, fading out before they go or once they fall below the
+// arena.
 #include <algorithm>
 #include <memory>
 
@@ -7,10 +8,12 @@
 
 #include "../core/GameRun.h"
 #include "../platform/files/TempFolder.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderWorld.h"
 #include "platform/scene/GameObject.h"
 #include "progression/SettingsManager.h"
+#include "spinners/Parts.h"
 #include "spinners/Spinner.h"
 #include "spinners/SpinnerRoot.h"
 
@@ -59,6 +62,45 @@ TEST(BreakLook, AWholeSpinnerIsOneDrawAndItsBreakHandsTheDrawingToItsPiecesInIts
     if (run.game().gameState != GameState::inGame) break;  // the last break ends the match
   }
   EXPECT_GT(recoloured, 0) << "no spinner of this match takes a colour; pick another seed";
+}
+
+// Nothing shows where the pieces would come to rest under the arena: one that falls past the floor
+// is gone from the picture half a second later, long before it could rest, while its body falls
+// on; the others fade over their last half second.
+TEST(BreakLook, APieceFallingBelowTheArenaFadesOutAndTheRestFadeAtTheirEnd) {
+  TempFolder folder;
+  GameRun run(folder.path());
+  ASSERT_GT(run.BootToMenu(), 0.0);
+  SettingsManager::Instance->use = true;
+  SettingsManager::Instance->oponnentCount = 3;
+  ASSERT_GT(run.PlayUntilStarted(), 0.0);
+  Spinner& spinner = *PlayersManager::SpinnerOf(run.players().players[1]);
+  const std::vector<GameObject*> parts = spinner.spinnerRoot->parts;
+  ASSERT_GE(parts.size(), 2u);
+  spinner.transform().SetPosition(glm::vec3(0.0f, 0.6f, 0.0f));
+  spinner.Break(spinner.transform().position(), 0.05f, spinner);  // a nudge: the pieces stay on the floor
+  const double thrown = run.time();
+  const auto alpha = [](const GameObject* piece) {
+    return piece->GetComponent<MeshRenderer>()->material().color().a;
+  };
+  GameObject& falling = *parts[0];
+  falling.GetComponent<Rigidbody>()->MovePosition(glm::vec3(30.0f, Parts::fallenBelow - 1.0f, 30.0f));
+  run.Advance(0.26);
+  EXPECT_GT(alpha(&falling), 0.2f);
+  EXPECT_LT(alpha(&falling), 0.8f) << "half faded";
+  run.Advance(0.26);
+  EXPECT_FALSE(Drawn(run.scene(), falling.GetComponent<MeshRenderer>())) << "faded out";
+  const float seenLast = falling.transform().position().y;
+  run.Advance(0.2);
+  EXPECT_LT(falling.transform().position().y, seenLast) << "its body falls on";
+
+  const GameObject* resting = parts[1];
+  run.Advance(thrown + Parts::lifetime - Parts::fadeTime - GameRun::frame - run.time());
+  ASSERT_GT(resting->transform().position().y, Parts::fallenBelow) << "it lies on the floor";
+  EXPECT_FLOAT_EQ(alpha(resting), 1.0f) << "before its last half second";
+  run.Advance(0.26);
+  EXPECT_LT(alpha(resting), 0.6f);
+  EXPECT_TRUE(Drawn(run.scene(), resting->GetComponent<MeshRenderer>()));
 }
 
 }  // namespace
