@@ -59,6 +59,10 @@ void Arena::ChangeParts() {
   currentArenaPart = chosen->gameObject().GetComponent<ArenaPart>();
 }
 
+void Arena::WarnOfShrink(bool on) {
+  if (GameObject* warning = edgeWarning.Get(); warning && warning->activeSelf() != on) warning->SetActive(on);
+}
+
 void Arena::PlayPart() {
   if (currentArenaPart) currentArenaPart->PlayArenaPartTween();
 }

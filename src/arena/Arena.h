@@ -33,6 +33,8 @@ class Arena : public Component {
   void ChangeParts();
   void PlayPart();
   void StopPart();
+  /// Shows or hides the warning on the edge (Battle Royale's shrink, coming and under way).
+  void WarnOfShrink(bool on);
 
   /// Only the first is used: the player's start point, whose distance from the centre sets the
   /// opponents' circle.
@@ -53,6 +55,8 @@ class Arena : public Component {
   MeshRenderer* mesh = nullptr;
   /// The rim: material 0 carries a colour.
   MeshRenderer* outMesh = nullptr;
+  /// The warning over the rim, hidden but while the floor is about to shrink and shrinks.
+  ObjectRef edgeWarning;
   Ref<Transform> PartsHolder;
   Ref<ArenaPart> currentArenaPart;
   /// The direct children of PartsHolder, in child order.

@@ -13,6 +13,7 @@
 #include "arena/ArenaPart.h"
 #include "arena/Crown.h"
 #include "arena/Hill.h"
+#include "content/EdgeWarningLook.h"
 #include "content/EnvironmentLook.h"
 #include "content/HillLook.h"
 #include "content/ModelPieces.h"
@@ -224,6 +225,18 @@ Arena& BuildArena(Scene& scene, const SceneAsset& values) {
       std::make_shared<Mesh>(MakeRing(values.radius - 0.45f, values.radius, 96)), Material("lit"));
   rimLook.castShadows = false;
 
+  // A red band over the rim and just inside it, where the floor will go: it pulses while the
+  // arena is about to shrink and shrinks, and shrinks with it.
+  GameObject& warning = scene.CreateObject("EdgeWarning", &root.transform());
+  warning.transform().SetLocalPosition(glm::vec3(0.0f, 0.02f, 0.0f));
+  MeshRenderer& band = warning.AddComponent<MeshRenderer>(
+      std::make_shared<Mesh>(MakeRing(values.radius - 1.0f, values.radius, 96)), Material("unlit"));
+  band.castShadows = false;
+  band.receiveShadows = false;
+  EdgeWarningLook& pulse = warning.AddComponent<EdgeWarningLook>();
+  pulse.band = &band;
+  warning.SetActive(false);
+
   // Leaving this zone is falling off the floor in Battle Royale.
   GameObject& out = scene.CreateObject("EdgeZone", &root.transform());
   out.tag = "out";
@@ -271,6 +284,8 @@ Arena& BuildArena(Scene& scene, const SceneAsset& values) {
   arena.colors = FloorColors();
   arena.mesh = &floorLook;
   arena.outMesh = &rimLook;
+  arena.edgeWarning = &warning;
+  warning.GetComponent<EdgeWarningLook>()->arena = &arena;
   arena.PartsHolder = &parts.transform();
   // OnEnable ran inside AddComponent, before the fields were set: take the obstacles again.
   arena.arenaParts.assign(parts.transform().children().begin(), parts.transform().children().end());

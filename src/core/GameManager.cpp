@@ -144,11 +144,14 @@ void GameManager::StartMatch() {
       const glm::vec3 target = floor.localScale() * 0.35f;
       menu->ArenaShrinkingTimer(10);
       GameSounds::Hear(Sound::shrinkWarning);
+      arena->WarnOfShrink(true);
       shrinkCountDown_ = 10;
       tweens.To([this] { return shrinkCountDown_; }, [this](int value) { shrinkCountDown_ = value; }, 0, 10.0)
           .SetId(tween_id::shrinkDisplay)
           .OnUpdate([this, menu] { menu->ArenaShrinkingTimer(shrinkCountDown_); });
-      tweens.Scale(floor, target, 40.0).SetDelay(10.0).SetId(tween_id::arenaShrinks);
+      tweens.Scale(floor, target, 40.0).SetDelay(10.0).SetId(tween_id::arenaShrinks).OnComplete([arena] {
+        arena->WarnOfShrink(false);
+      });
       if (arena->mesh) {
         TweenTextureOffset(tweens, *arena->mesh, glm::vec2(0.35f), 60.0)
             .SetDelay(10.0)
@@ -168,7 +171,10 @@ void GameManager::EndMatch() {
   Arena* arena = Arena::current;
   GameScreens* menu = GameScreens::current;
   PlayersManager* registry = PlayersManager::Instance;
-  if (arena) arena->StopPart();
+  if (arena) {
+    arena->StopPart();
+    arena->WarnOfShrink(false);
+  }
   TweenSystem& tweens = Tweens(scene());
   for (const char* id : shrinkTweens) tweens.Kill(id);
   tweens.Kill(tween_id::reSpawn);
@@ -255,6 +261,7 @@ void GameManager::Continue() {
   tweens.Kill(tween_id::textureTiling);
   if (arena) {
     if (arena->start_cam) arena->start_cam->SetActive(true);
+    arena->WarnOfShrink(false);
     arena->transform().SetLocalScale(arena->defaultScale);
     if (arena->mesh && !arena->mesh->materials.empty()) {
       arena->mesh->materials[0].mainTextureScale = glm::vec2(1.0f);
