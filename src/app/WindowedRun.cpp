@@ -23,6 +23,7 @@
 #include "platform/log/Log.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
+#include "platform/render/HitStop.h"
 #include "platform/render/RenderWorld.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/render/gl/ImGuiLayer.h"
@@ -223,22 +224,26 @@ int RunWindowed(const Options& options, const AppPaths& paths) {
     scene.Frame(realSeconds);
     if (options.runFor && scene.time().time() >= *options.runFor) running = false;
 
-    RenderTarget::BindWindow();
-    graphics.renderer->Render(world, pixelSize.x, pixelSize.y);
-    graphics.imgui->BeginFrame();
-    DrawUi(graphics, scene, pixelSize.x, pixelSize.y);
-    if (overlay) DrawOverlay(scene, graphics.renderer->stats(), framesPerSecond, workMs);
-    graphics.imgui->EndFrame();
+    // A hit-stop leaves the last picture on the screen while the game runs on underneath.
+    const bool held = HitStop::Of(scene).holding();
+    if (!held) {
+      RenderTarget::BindWindow();
+      graphics.renderer->Render(world, pixelSize.x, pixelSize.y);
+      graphics.imgui->BeginFrame();
+      DrawUi(graphics, scene, pixelSize.x, pixelSize.y);
+      if (overlay) DrawOverlay(scene, graphics.renderer->stats(), framesPerSecond, workMs);
+      graphics.imgui->EndFrame();
+    }
     workMs = 1000.0 * static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
              static_cast<double>(ticksPerSecond);
-    graphics.window->Swap();
+    if (!held) graphics.window->Swap();
 
     // Hold the frame rate by sleeping, never by spinning: the game's own target when it set one;
     // else 60 without vsync, and with it a ceiling that only bites when a driver claims vsync
     // but does not wait.
-    const int target = scene.time().targetFrameRate > 0 ? scene.time().targetFrameRate
-                       : graphics.window->vsync()       ? 240
-                                                        : 60;
+    const int target = scene.time().targetFrameRate > 0    ? scene.time().targetFrameRate
+                       : graphics.window->vsync() && !held ? 240
+                                                           : 60;
     const double spent =
         static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / static_cast<double>(ticksPerSecond);
     const double wait = 1.0 / target - spent;

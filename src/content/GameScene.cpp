@@ -31,7 +31,9 @@
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
+#include "platform/render/CameraShake.h"
 #include "platform/render/FollowCamera.h"
+#include "platform/render/HitStop.h"
 #include "platform/render/Light.h"
 #include "platform/render/OffScreenIndicator.h"
 #include "platform/render/RenderWorld.h"
@@ -90,6 +92,9 @@ std::string BuildGameScene(Scene& scene, const GameSceneOptions& options) {
 
   const CameraRig cameras = BuildCameraRig(scene, look, arena);
   GameObject& rig = cameras.rig;
+  // Hard knocks shake what is drawn and hold the picture; neither moves the rig.
+  rig.AddComponent<CameraShake>();
+  HitStop::Of(scene);
   OffScreenIndicator& indicator = rig.AddComponent<OffScreenIndicator>();
   indicator.topInset = 110.0f;  // below the match's timer and King line
   Camera* menuView = arena.start_cam ? arena.start_cam->GetComponent<Camera>() : nullptr;

@@ -17,7 +17,7 @@ struct UserSettings {
   float deadZone = 0.2f;
   /// A language table code ("DE"), or empty for the system's language.
   std::string language;
-  /// No shadows, for slow machines.
+  /// No shadows (slow machines), no shake of the view and no hit-stop (a player bothered by them).
   bool reducedEffects = false;
   /// Volumes, 0 (silent) to 1: the whole mix, and the music and the effects within it.
   float masterVolume = 1.0f;

@@ -9,6 +9,10 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
+#include "platform/render/CameraShake.h"
+#include "platform/render/HitStop.h"
+#include "platform/render/RenderWorld.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "progression/SettingsManager.h"
@@ -31,8 +35,20 @@ void CountKill(const Spinner& killer) {
 
 /// Impact speed, in m/s, that sounds at full strength and throws the most sparks.
 constexpr float loudestImpact = 25.0f;
-/// Impact speed, in m/s, from which a knock is hard: it flashes where it lands.
+/// Impact speed, in m/s, from which a knock is hard: it flashes where it lands, and one the
+/// player is in shakes the view and holds the picture.
 constexpr float hardImpact = 16.0f;
+
+/// A hard knock the player is in: the view shakes and the window holds its picture a moment, both
+/// more the harder it was. Neither reaches play: the shake moves only the drawn eye, the hold only
+/// what the window shows.
+void FeelTheKnock(Scene& scene, float impact) {
+  if (impact < hardImpact) return;
+  const float hardness = std::min((impact - hardImpact) / (loudestImpact - hardImpact), 1.0f);
+  if (const Camera* camera = RenderWorld::Of(scene).mainCamera())
+    if (CameraShake* shake = camera->GetComponent<CameraShake>()) shake->Kick(0.35f + 0.65f * hardness);
+  if (HitStop* stop = scene.GetSystem<HitStop>()) stop->Hold(0.04 + 0.05 * hardness);
+}
 
 void CreditKill(Spinner& killer) {
   killer.UpdateExp(1);
@@ -108,6 +124,7 @@ void Spinner::OnCollisionEnter(const Collision& collision) {
       const float strength = std::min(impact / loudestImpact, 1.0f);
       GameSounds::Hear(Sound::contact, strength, &contact.point);
       if (particleBurst.build) tempBurst = &ContactBurst(contact.point, strength, impact >= hardImpact);
+      if (s.isPlayer() || e->isPlayer()) FeelTheKnock(scene(), impact);
     }
     if (Mode() == GameMode::Crown && HitsHard(s, glm::length(collision.relativeVelocity))) {
       // The stronger side breaks the other: how fast each drove into the hit before it landed

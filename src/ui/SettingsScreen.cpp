@@ -162,6 +162,8 @@ void SettingsScreen::ApplySettings() {
     input->sensitivity = settings.sensitivity;
     input->deadZone = settings.deadZone;
   }
+  // No shake of the view and no hold of the picture for a player who asked for fewer effects.
+  RenderWorld::Of(scene).motionEffects = !settings.reducedEffects;
   if (GameManager* game = GameManager::Instance) {
     game->reducedEffects = settings.reducedEffects;
     // The menu's shadows follow at once; a match sets its own at its start.

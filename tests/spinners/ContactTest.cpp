@@ -9,7 +9,11 @@
 #include "Collide.h"
 #include "arena/Arena.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
+#include "platform/render/CameraShake.h"
+#include "platform/render/HitStop.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderWorld.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
 #include "progression/SettingsManager.h"
@@ -193,6 +197,41 @@ TEST_F(Contact, AHardKnockThrowsMoreSparksThanASoftOneAndFlashes) {
     e.rb->MovePosition(glm::vec3(4.0f, 0.6f, 0.0f));
     s.rb->SetVelocity(glm::vec3(0.0f));
     e.rb->SetVelocity(glm::vec3(0.0f));
+  }
+}
+
+// A hard knock the player is in shakes the view and holds the picture; a soft one, or a hard one
+// between two opponents, does neither.
+TEST_F(Contact, OnlyAHardKnockThePlayerIsInShakesTheViewAndHoldsThePicture) {
+  struct Knock {
+    const char* name;
+    std::size_t a, b;  // 0 is the player
+    float speed;
+    bool felt;
+  };
+  const Knock knocks[] = {{"soft, the player's", 0, 1, 5.0f, false},
+                          {"hard, between opponents", 1, 2, 11.0f, false},
+                          {"hard, the player's", 0, 1, 11.0f, true}};
+  const Camera* camera = RenderWorld::Of(run_->scene()).mainCamera();
+  ASSERT_NE(camera, nullptr);
+  const CameraShake* shake = camera->GetComponent<CameraShake>();
+  ASSERT_NE(shake, nullptr) << "the game's camera carries the shake";
+  const HitStop& stop = HitStop::Of(run_->scene());
+  for (const Knock& knock : knocks) {
+    SCOPED_TRACE(knock.name);
+    run_->Advance(1.0);  // earlier shakes and holds are over
+    HoldStill();
+    ASSERT_EQ(shake->amount(), 0.0f);
+    Spinner& a = Opponent(knock.a);
+    Spinner& b = Opponent(knock.b);
+    ASSERT_TRUE(Collide(a, b, knock.speed)) << "they never touched";
+    EXPECT_EQ(shake->amount() > 0.0f, knock.felt);
+    run_->Advance(GameRun::frame);
+    EXPECT_EQ(stop.holding(), knock.felt);
+    for (Spinner* s : {&a, &b}) {
+      s->rb->SetVelocity(glm::vec3(0.0f));
+      s->rb->MovePosition(glm::vec3(s == &a ? -4.0f : 4.0f, 0.6f, 0.0f));
+    }
   }
 }
 

@@ -113,6 +113,7 @@ TEST_F(SettingsScreen, EachControlStoresItsValueAndTakesEffect) {
   Press("SettingsEffectsButton");
   EXPECT_TRUE(Stored().reducedEffects);
   EXPECT_EQ(RenderWorld::Of(run_->scene()).shadowDistance, 0.0f) << "no shadows";
+  EXPECT_FALSE(RenderWorld::Of(run_->scene()).motionEffects) << "no shake and no hit-stop";
 
   Press("SettingsCloseButton");
   EXPECT_FALSE(settings.settingsCanvas->gameObject().activeSelf());
@@ -126,6 +127,7 @@ TEST_F(SettingsScreen, EachControlStoresItsValueAndTakesEffect) {
   EXPECT_EQ(LocalizationManager::Instance->loadedCode, "DE");
   EXPECT_FLOAT_EQ(run_->scene().GetSystem<Input>()->sensitivity, UserSettings::maxSensitivity);
   EXPECT_EQ(RenderWorld::Of(run_->scene()).shadowDistance, 0.0f);
+  EXPECT_FALSE(RenderWorld::Of(run_->scene()).motionEffects);
 }
 
 // A record whose switch for the effects disagrees with the stored sound (an older record, a file

@@ -18,10 +18,12 @@ void Camera::SetPixelSize(int width, int height) {
 
 float Camera::aspect() const { return static_cast<float>(pixelWidth_) / static_cast<float>(pixelHeight_); }
 
+glm::vec3 Camera::eyePosition() const { return transform().position() + viewOffset; }
+
 glm::mat4 Camera::viewMatrix() const {
   // Scale does not reach the view: only the camera's position and rotation.
   const glm::mat4 pose =
-      glm::translate(glm::mat4(1.0f), transform().position()) * glm::mat4_cast(transform().rotation());
+      glm::translate(glm::mat4(1.0f), eyePosition()) * glm::mat4_cast(transform().rotation());
   // Forward +Z becomes GL's -Z. Flipping Z alone mirrors the picture, which is what keeps local
   // +X on the right: the engine's axes are those of a left-handed world.
   return glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, 1.0f, -1.0f)) * glm::inverse(pose);
@@ -32,7 +34,7 @@ glm::mat4 Camera::projectionMatrix() const {
 }
 
 glm::vec3 Camera::WorldToViewportPoint(const glm::vec3& world) const {
-  const glm::vec3 local = glm::inverse(transform().rotation()) * (world - transform().position());
+  const glm::vec3 local = glm::inverse(transform().rotation()) * (world - eyePosition());
   const float tanHalf = std::tan(glm::radians(fieldOfView) * 0.5f);
   // A point in the camera's plane has no picture position; keep the numbers finite.
   const float z = std::abs(local.z) < 1e-6f ? std::copysign(1e-6f, local.z) : local.z;
@@ -48,7 +50,7 @@ glm::vec3 Camera::ViewportToWorldPoint(const glm::vec3& viewport) const {
   const float z = viewport.z;
   const glm::vec3 local((2.0f * viewport.x - 1.0f) * tanHalf * aspect() * z,
                         (2.0f * viewport.y - 1.0f) * tanHalf * z, z);
-  return transform().position() + transform().rotation() * local;
+  return eyePosition() + transform().rotation() * local;
 }
 
 glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screen) const {
@@ -66,7 +68,7 @@ glm::vec3 Camera::ViewportToScreenPoint(const glm::vec3& viewport) const {
 
 Ray Camera::ViewportPointToRay(const glm::vec3& viewport) const {
   const glm::vec3 onNear = ViewportToWorldPoint({viewport.x, viewport.y, nearClipPlane});
-  return {onNear, glm::normalize(onNear - transform().position())};
+  return {onNear, glm::normalize(onNear - eyePosition())};
 }
 
 Ray Camera::ScreenPointToRay(const glm::vec3& screen) const {

@@ -25,6 +25,10 @@ class Camera : public Component {
   float farClipPlane = 1000.0f;
   /// The colour the picture is cleared to before anything is drawn.
   glm::vec4 backgroundColor{0.19f, 0.3f, 0.47f, 1.0f};
+  /// Metres, in world space, that the picture's eye stands off the transform: a shake of what is
+  /// drawn (CameraShake) that whatever places the camera, and whatever reads its transform, never
+  /// sees. The matrices and the conversions below all look from the eye.
+  glm::vec3 viewOffset{0.0f};
 
   /// Size of the picture in pixels; sizes below 1 become 1. The app calls it when the window
   /// opens and whenever it is resized.
@@ -45,6 +49,8 @@ class Camera : public Component {
   glm::vec3 ScreenToWorldPoint(const glm::vec3& screen) const;
   glm::vec3 ScreenToViewportPoint(const glm::vec3& screen) const;
   glm::vec3 ViewportToScreenPoint(const glm::vec3& viewport) const;
+  /// Where the picture is seen from: the transform's position and the view offset.
+  glm::vec3 eyePosition() const;
   /// The ray from the near plane through a screen point (its z is ignored).
   Ray ScreenPointToRay(const glm::vec3& screen) const;
   Ray ViewportPointToRay(const glm::vec3& viewport) const;

@@ -36,6 +36,9 @@ class RenderWorld : public SceneSystem {
   /// run (a simulation, a benchmark) turns this off and its effects stay empty. Nothing in play
   /// reads a particle or a trail, so the game runs the same either way.
   bool effectsShown = true;
+  /// Shakes of the view (CameraShake) and holds of the picture (HitStop) play; the player's
+  /// reduced effects turn them off.
+  bool motionEffects = true;
 
   /// Enabled renderers on active objects, in the order they were enabled.
   const std::vector<MeshRenderer*>& renderers() const { return renderers_; }

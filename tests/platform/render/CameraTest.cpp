@@ -76,6 +76,20 @@ TEST(Camera, AScreenRayPassesThroughTheWorldPointDrawnThere) {
       1e-4f);
 }
 
+// A shake moves the eye of the picture, matrices and conversions alike, and never the transform.
+TEST(Camera, TheViewOffsetMovesTheEyeOfThePictureButNotTheTransform) {
+  CameraContext c;
+  const Transform& transform = c.scene.Find("Camera")->transform();
+  const glm::vec3 placed = transform.position();
+  c.camera->viewOffset = {1, 0, 0};
+  EXPECT_EQ(transform.position(), placed);
+  ExpectNear(c.camera->eyePosition(), placed + glm::vec3(1, 0, 0), 1e-6f);
+  ExpectNear(c.camera->WorldToScreenPoint({1, 0, 0}), {270, 480, std::sqrt(200.0f)}, 1e-3f);
+  const glm::vec4 clip = c.camera->projectionMatrix() * c.camera->viewMatrix() * glm::vec4(1, 0, 0, 1);
+  EXPECT_NEAR(clip.x / clip.w, 0.0f, 1e-5f) << "the matrices look from the same eye";
+  ExpectNear(c.camera->ScreenToWorldPoint(c.camera->WorldToScreenPoint({2, 1, 3})), {2, 1, 3}, 1e-4f);
+}
+
 TEST(Camera, PixelSizeSetsTheAspectAndIsNeverZero) {
   CameraContext c;
   c.camera->SetPixelSize(1920, 1080);
