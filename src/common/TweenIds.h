@@ -29,6 +29,8 @@ inline constexpr const char* infoIn = "info_in";
 inline constexpr const char* infoOut = "info_out";
 inline constexpr const char* coinCount = "coin_count";
 inline constexpr const char* go = "go";
+inline constexpr const char* killCounterPunch = "kill_counter_punch";
+inline constexpr const char* knockOutCallout = "knock_out_callout";
 
 /// The light rays of a store cell whose skin was just unlocked.
 inline constexpr const char* cellCelebration = "cell_celebration";

@@ -16,4 +16,24 @@ void PopCounter(Transform& transform, float peak) {
   });
 }
 
+void PunchCounter(Transform& transform, float peak, std::string_view id) {
+  TweenSystem* tweens = transform.gameObject().scene().GetSystem<TweenSystem>();
+  if (!tweens) return;
+  tweens->Kill(id);
+  constexpr double up = 0.08, back = 0.35;
+  // One tween over the whole punch, so that one id stops it; two words of capture.
+  tweens
+      ->To([] { return 0.0f; },
+           [t = &transform, peak](float at) {
+             const double rise = up / (up + back), share = at;
+             const double scale =
+                 share < rise ? 1.0 + (peak - 1.0) * EaseAt(Ease::OutQuad, share / rise)
+                              : peak + (1.0 - peak) * EaseAt(Ease::OutBack, (share - rise) / (1.0 - rise));
+             t->SetLocalScale(glm::vec3(static_cast<float>(scale)));
+           },
+           1.0f, up + back)
+      .SetId(id)
+      .SetTarget(transform.gameObject());
+}
+
 }  // namespace whirl

@@ -1,5 +1,6 @@
 #include "ui/HudScreen.h"
 
+#include <algorithm>
 #include <string>
 
 #include "common/TweenIds.h"
@@ -75,11 +76,44 @@ void HudScreen::GameTimer(int value) {
 }
 
 void HudScreen::KillCount(int value) {
+  const bool more = value > killCount_;
   killCount_ = value;
   const std::string text = LocalizationManager::Localized("kill_count") + " : " + std::to_string(value);
   SetText(widgets.killCountText.Get(), text);
   SetText(widgets.endKillText.Get(), text);
   SetText(widgets.playerDiesInstantEndKillText.Get(), text);
+  if (value == 0) streak_.Reset();
+  if (!more || !IsOpen(widgets.inGameCanvas)) return;
+  if (Text* counter = widgets.killCountText.Get())
+    PunchCounter(counter->gameObject().transform(), 1.4f, tween_id::killCounterPunch);
+  Callout(streak_.Add(menu_.scene().time().now()));
+}
+
+void HudScreen::Callout(int length) {
+  GameObject* holder = widgets.calloutObject.Get();
+  Text* text = widgets.calloutText.Get();
+  CanvasGroup* fade = holder ? holder->GetComponent<CanvasGroup>() : nullptr;
+  TweenSystem* tweens = menu_.scene().GetSystem<TweenSystem>();
+  if (!text || !fade || !tweens) return;
+  const char* id = length >= 4   ? "callout_streak"
+                   : length == 3 ? "callout_triple"
+                   : length == 2 ? "callout_double"
+                                 : "callout_knockout";
+  text->text = TextFormat::Apply(LocalizationManager::Localized(id), {std::to_string(length)});
+  const std::vector<glm::vec4>& colours = widgets.calloutColors;
+  if (!colours.empty())
+    text->color = colours[std::min<std::size_t>(std::max(length, 1) - 1, colours.size() - 1)];
+  tweens->Kill(tween_id::knockOutCallout);
+  holder->SetActive(true);
+  fade->alpha = 1.0f;
+  Transform& pop = holder->transform();
+  pop.SetLocalScale(glm::vec3(1.8f));
+  tweens->Scale(pop, 1.0f, 0.3).SetEase(Ease::OutBack).SetId(tween_id::knockOutCallout);
+  tweens->To([fade] { return fade->alpha; }, [fade](float alpha) { fade->alpha = alpha; }, 0.0f, 0.35)
+      .SetDelay(1.0)
+      .SetId(tween_id::knockOutCallout)
+      .SetTarget(*holder)
+      .OnComplete([holder] { holder->SetActive(false); });
 }
 
 void HudScreen::ArenaShrinkingTimer(int value) {
@@ -113,6 +147,7 @@ void HudScreen::OpenInGameCanvas() {
   CanvasGroup* canvas = widgets.inGameCanvas.Get();
   if (!canvas) return;
   canvas->gameObject().SetActive(true);
+  SetActive(widgets.calloutObject, false);  // a call-out cut short by the last match's end
   ShowRageDisplay(SettingsManager::Instance && SettingsManager::Instance->rageOn);
   RageAnimationStop();
   KillCount(killCount_);  // its label in the language of the moment

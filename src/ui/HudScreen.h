@@ -1,10 +1,11 @@
 // The match displays: the in-game screen (the match timer, the kills, the match's goal, the rage
-// gauge, the arena-shrinking notice and the touch joystick), the defeat screen and the end screen,
-// with the counters they show.
+// gauge, the arena-shrinking notice, the knock-out call-outs and the touch joystick), the defeat
+// screen and the end screen, with the counters they show.
 #pragma once
 
 #include "platform/scene/ObjectRef.h"
 #include "ui/GoalDisplay.h"
+#include "ui/KillStreak.h"
 
 #include <string>
 #include <string_view>
@@ -53,6 +54,11 @@ struct HudWidgets {
   /// "Go!" over the start of play: a group of its own, which fades.
   Ref<CanvasGroup> goDisplay;
   Ref<Text> goText;
+  /// The knock-out call-out: its holder, whose canvas group fades it, and its label, in the
+  /// colours of a knock-out, a double, a triple and a longer streak.
+  ObjectRef calloutObject;
+  Ref<Text> calloutText;
+  std::vector<glm::vec4> calloutColors;
 
   // The defeat and end screens.
   Ref<Text> playerDiesInstantHeader;
@@ -83,7 +89,13 @@ class HudScreen {
   /// "01:00" for 60, "00:v" above 9 in white, "00:0v" in red with a pop at 9 and below.
   void GameTimer(int value);
   int KillCount() const { return killCount_; }
+  /// A count above the last one, on the screen of play, punches the counter and calls the
+  /// knock-out out ("Knockout!", "Double knockout!" and on for kills in quick succession); 0
+  /// starts the streak afresh.
   void KillCount(int value);
+  /// The call-out of a streak of `length` knock-outs (KillStreak): it pops in, holds for a second
+  /// and fades out.
+  void Callout(int length);
   int ArenaShrinkingTimer() const { return arenaShrinkingTimer_; }
   /// 10 or more brings the notice up, the first 0 after that takes it down.
   void ArenaShrinkingTimer(int value);
@@ -130,6 +142,7 @@ class HudScreen {
   GoalDisplay goal_{widgets};
   int gameTimer_ = 0;
   int killCount_ = 0;
+  KillStreak streak_;
   int arenaShrinkingTimer_ = 0;
   bool setBack_ = false;
   bool showJoy_ = false;

@@ -55,6 +55,10 @@ const RequiredIds requiredIds{
     {"no_king_yet", {}},
     {"your_points", {0}},
     {"spinners_left", {0}},
+    {"callout_knockout", {}},
+    {"callout_double", {}},
+    {"callout_triple", {}},
+    {"callout_streak", {0}},
     // static texts of the screens
     {"play", {}},
     {"tournament", {}},

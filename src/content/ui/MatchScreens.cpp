@@ -1,7 +1,7 @@
 // The screens of a match: the pre-game screen (count-down, joined line, tip) and the HUD (timer,
 // kills, the goal: the King or the hill's leader and the player's points, or the spinners left; the
-// rage gauge, the arena-shrinking notice, the touch joystick). They lie over the 3D picture, so
-// nothing on them stops the pointer.
+// rage gauge, the arena-shrinking notice, the knock-out call-out, the touch joystick). They lie over
+// the 3D picture, so nothing on them stops the pointer.
 #include "content/ui/ScreenParts.h"
 #include "content/ui/ScreenStyle.h"
 #include "platform/scene/GameObject.h"
@@ -154,6 +154,24 @@ void BuildHud(ScreenBuild& build) {
   std::vector<UiImage*> counters;
   screen.gameObject().GetComponentsInChildren<UiImage>(counters, true);
   for (UiImage* counter : counters) counter->hidesWorldLabels = true;
+
+  // The knock-out call-out on a dim ribbon over the fight, under the notices (in landscape, a
+  // slimmer one between the goal line and the player), that hides the names passing behind it; the
+  // HUD pops it in and fades it out.
+  UiImage& ribbon =
+      Decor(ui, "KnockoutCallout", t,
+            Place::At({0.5f, 1.0f}, {0.0f, top - 480.0f}, {960.0f, 250.0f})
+                .Wide(Place::At({0.5f, 1.0f}, {0.0f, top - 240.0f}, {1200.0f, 150.0f}).Scaled(0.85f))
+                .CentredPivot(),
+            "button", glm::vec4(0.06f, 0.08f, 0.2f, 0.45f));
+  ribbon.hidesWorldLabels = true;
+  GameObject& callout = ribbon.gameObject();
+  callout.AddComponent<CanvasGroup>().blocksRaycasts = false;
+  hud.calloutObject = &callout;
+  hud.calloutText = &ui.ShadowedLabel("CalloutText", callout.transform(),
+                                      Place::Fill({24.0f, 0.0f, 24.0f, 0.0f}), "Knockout!", 96.0f);
+  hud.calloutColors = {style::gold, style::orange, style::pink, style::purple};
+  callout.SetActive(false);
 
   UiImage& ring = Decor(ui, "Joystick", t, Place::At({0.5f, 0.0f}, {0.0f, 300.0f}, {320.0f, 320.0f}),
                         "circle", glm::vec4(1.0f, 1.0f, 1.0f, 0.22f));
