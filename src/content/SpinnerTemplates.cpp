@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "content/ModelPieces.h"
 #include "content/SceneAsset.h"
 #include "content/SpinVisual.h"
@@ -11,8 +13,10 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/MeshMerge.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/Primitives.h"
 #include "platform/render/TextLabel.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/scene/GameObject.h"
@@ -48,6 +52,15 @@ GameObject& Effect(Scene& scene, Transform& parent, const char* name, float rate
   effect.shapeRadius = 0.3f;
   effect.texture = sprite;
   return object;
+}
+
+/// The player's ring round a spinner of `radius`: white, inside a thin dark edge, one mesh.
+Mesh MakePlayerMarker(float radius) {
+  const Mesh edge = MakeRing(radius * 1.3f, radius * 1.58f, 64);
+  const Mesh band = MakeRing(radius * 1.36f, radius * 1.52f, 64);
+  const glm::mat4 lifted = glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, 0.004f, 0.0f));
+  return MergeMeshes("PlayerMarker", {{&edge, glm::mat4(1.0f), glm::vec4(0.05f, 0.08f, 0.22f, 1.0f), 0.0f},
+                                      {&band, lifted, glm::vec4(1.0f), 0.0f}});
 }
 
 }  // namespace
@@ -101,6 +114,7 @@ SpinnerModel MakeSpinnerModel(std::string_view modelId, const SceneAsset& values
   // An intact spinner is drawn as one mesh; its pieces draw themselves only once it breaks.
   auto whole = std::make_shared<const Mesh>(MergePieces("Spinner " + std::string(modelId), shape->pieces));
   auto wornCrownLook = std::make_shared<const Mesh>(MergePieces("WornCrown", crown->pieces));
+  auto playerMarker = std::make_shared<const Mesh>(MakePlayerMarker(shape->radius));
   const float speed = values.speed;
   const float mass = values.mass;
   const float drag = values.drag;
@@ -111,8 +125,8 @@ SpinnerModel MakeSpinnerModel(std::string_view modelId, const SceneAsset& values
   model.colorChange = shape->colorChange;
   model.prefab.name = "Spinner " + std::string(modelId);
   const Prefab burst = MakeContactBurstPrefab(sprite);
-  model.prefab.build = [shape, crown, whole, wornCrownLook, speed, mass, drag, hardHit, hardHitGrowth, burst,
-                        sprite](GameObject& root) {
+  model.prefab.build = [shape, crown, whole, wornCrownLook, playerMarker, speed, mass, drag, hardHit,
+                        hardHitGrowth, burst, sprite](GameObject& root) {
     Scene& scene = root.scene();
     root.name = "Spinner";
     Rigidbody& body = root.AddComponent<Rigidbody>();
@@ -185,11 +199,20 @@ SpinnerModel MakeSpinnerModel(std::string_view modelId, const SceneAsset& values
     glow.transform().SetLocalPosition(glm::vec3(0.0f, floorY, 0.0f));
     // Opponents keep the dust and sparks on; the player's spinner switches them with its play.
     glow.SetActive(false);
+    // "You": a bright ring on the floor round the player's spinner, edged dark to stand out on any
+    // floor; only the player's shows, while it plays.
+    GameObject& marker = scene.CreateObject("PlayerMarker", &root.transform());
+    marker.transform().SetLocalPosition(glm::vec3(0.0f, -shape->radius + 0.035f, 0.0f));
+    MeshRenderer& ring = marker.AddComponent<MeshRenderer>(playerMarker, Material("unlit"));
+    ring.castShadows = false;
+    ring.receiveShadows = false;
+    marker.SetActive(false);
 
     Spinner& spinner = root.AddComponent<Spinner>();
     spinner.particleFloor = &dust;
     spinner.particleSpin = &sparks;
     spinner.particleMenu = &glow;
+    spinner.playerMarker = &marker;
     spinner.particleBurst = burst;
     spinner.speed = speed;
     spinner.speedMultipier = shape->speedMultipier;

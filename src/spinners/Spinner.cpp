@@ -89,6 +89,7 @@ void Spinner::SetPlayEffects(bool playing) {
   Show(particleFloor, playing);
   Show(particleSpin, playing);
   Show(particleMenu, !playing);
+  Show(playerMarker, playing && isPlayer());
 }
 
 void Spinner::StartForce() {

@@ -121,6 +121,9 @@ class Spinner final : public Component {
   GameObject* particleSpin = nullptr;
   GameObject* particleRage = nullptr;
   GameObject* particleMenu = nullptr;
+  /// The ring on the floor round the player's own spinner, shown while it plays (set with the
+  /// model; an opponent's stays hidden).
+  GameObject* playerMarker = nullptr;
   /// Where the crown sits when this spinner wears it (set with the model).
   Transform* crownRoot = nullptr;
   bool hasCrown = false;
@@ -189,7 +192,8 @@ class Spinner final : public Component {
   void StartRageEffects();
   /// Makes the rage burst and the fire trail, idle, with the spinner: a rage then builds nothing.
   void PrepareRageEffects();
-  /// Switches the body, floor and spin effects on or off and the menu effect the other way.
+  /// Switches the body, floor and spin effects on or off and the menu effect the other way; the
+  /// player's spinner shows its ring while it plays.
   void SetPlayEffects(bool playing);
   /// The contact burst, placed at `point` and played as strong as the knock (0 to 1), with the
   /// flash of a `hard` one: one of a few copies kept for the spinner's life, so that contacts do

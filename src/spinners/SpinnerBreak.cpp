@@ -32,6 +32,7 @@ void Spinner::Break(const glm::vec3& exPos, float expForce, Spinner& s) {
   SwitchOff(particleSpin);
   SwitchOff(particleMenu);
   SwitchOff(particleRage);
+  SwitchOff(playerMarker);
   if (trail) trail->SetEnabled(false);
   if (rb) rb->SetIsKinematic(true);
   if (sphere) sphere->SetIsTrigger(true);

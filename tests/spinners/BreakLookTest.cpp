@@ -1,6 +1,6 @@
 // What a spinner is drawn with: one merged mesh while it is whole, its pieces once it breaks,
 // each in the colour the spinner last took, fading out before they go or once they fall below the
-// arena.
+// arena; and the ring that marks the player's own.
 #include <algorithm>
 #include <memory>
 
@@ -101,6 +101,27 @@ TEST(BreakLook, APieceFallingBelowTheArenaFadesOutAndTheRestFadeAtTheirEnd) {
   run.Advance(0.26);
   EXPECT_LT(alpha(resting), 0.6f);
   EXPECT_TRUE(Drawn(run.scene(), resting->GetComponent<MeshRenderer>()));
+}
+
+TEST(BreakLook, OnlyThePlayersSpinnerWearsItsRingAndOnlyWhileItPlays) {
+  TempFolder folder;
+  GameRun run(folder.path());
+  ASSERT_GT(run.BootToMenu(), 0.0);
+  const auto ringShown = [&](const ObjectRef& entry) {
+    const GameObject* ring = PlayersManager::SpinnerOf(entry)->playerMarker;
+    return ring && ring->activeInHierarchy() && Drawn(run.scene(), ring->GetComponent<MeshRenderer>());
+  };
+  EXPECT_FALSE(ringShown(run.players().currentPlayer)) << "not on the menu's stage";
+  SettingsManager::Instance->use = true;
+  SettingsManager::Instance->oponnentCount = 3;
+  ASSERT_GT(run.PlayUntilStarted(), 0.0);
+  const std::vector<ObjectRef> players = run.players().players;
+  ASSERT_EQ(players.front(), run.players().currentPlayer);
+  EXPECT_TRUE(ringShown(players.front()));
+  for (std::size_t i = 1; i < players.size(); ++i) EXPECT_FALSE(ringShown(players[i])) << "opponent " << i;
+  Spinner& player = *PlayersManager::SpinnerOf(players.front());
+  player.Break(player.transform().position(), 10.0f, player);
+  EXPECT_FALSE(ringShown(players.front())) << "gone with the break";
 }
 
 }  // namespace
