@@ -25,13 +25,22 @@ bool Drawn(Scene& scene, const MeshRenderer* renderer) {
   return renderer && std::find(all.begin(), all.end(), renderer) != all.end();
 }
 
-TEST(BreakLook, AWholeSpinnerIsOneDrawAndItsBreakHandsTheDrawingToItsPiecesInItsColour) {
+/// The game at its menu; Start plays a match against three opponents until it is in play.
+class BreakLook : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_GT(run.BootToMenu(), 0.0); }
+  void Start() {
+    SettingsManager::Instance->use = true;
+    SettingsManager::Instance->oponnentCount = 3;
+    ASSERT_GT(run.PlayUntilStarted(), 0.0);
+  }
+
   TempFolder folder;
-  GameRun run(folder.path());
-  ASSERT_GT(run.BootToMenu(), 0.0);
-  SettingsManager::Instance->use = true;
-  SettingsManager::Instance->oponnentCount = 3;
-  ASSERT_GT(run.PlayUntilStarted(), 0.0);
+  GameRun run{folder.path()};
+};
+
+TEST_F(BreakLook, AWholeSpinnerIsOneDrawAndItsBreakHandsTheDrawingToItsPiecesInItsColour) {
+  ASSERT_NO_FATAL_FAILURE(Start());
   const glm::vec4 colour(0.1f, 0.8f, 0.3f, 1.0f);
   int recoloured = 0;
   for (const ObjectRef& entry : std::vector<ObjectRef>(run.players().players)) {
@@ -67,13 +76,8 @@ TEST(BreakLook, AWholeSpinnerIsOneDrawAndItsBreakHandsTheDrawingToItsPiecesInIts
 // Nothing shows where the pieces would come to rest under the arena: one that falls past the floor
 // is gone from the picture half a second later, long before it could rest, while its body falls
 // on; the others fade over their last half second.
-TEST(BreakLook, APieceFallingBelowTheArenaFadesOutAndTheRestFadeAtTheirEnd) {
-  TempFolder folder;
-  GameRun run(folder.path());
-  ASSERT_GT(run.BootToMenu(), 0.0);
-  SettingsManager::Instance->use = true;
-  SettingsManager::Instance->oponnentCount = 3;
-  ASSERT_GT(run.PlayUntilStarted(), 0.0);
+TEST_F(BreakLook, APieceFallingBelowTheArenaFadesOutAndTheRestFadeAtTheirEnd) {
+  ASSERT_NO_FATAL_FAILURE(Start());
   Spinner& spinner = *PlayersManager::SpinnerOf(run.players().players[1]);
   const std::vector<GameObject*> parts = spinner.spinnerRoot->parts;
   ASSERT_GE(parts.size(), 2u);
@@ -103,18 +107,13 @@ TEST(BreakLook, APieceFallingBelowTheArenaFadesOutAndTheRestFadeAtTheirEnd) {
   EXPECT_TRUE(Drawn(run.scene(), resting->GetComponent<MeshRenderer>()));
 }
 
-TEST(BreakLook, OnlyThePlayersSpinnerWearsItsRingAndOnlyWhileItPlays) {
-  TempFolder folder;
-  GameRun run(folder.path());
-  ASSERT_GT(run.BootToMenu(), 0.0);
+TEST_F(BreakLook, OnlyThePlayersSpinnerWearsItsRingAndOnlyWhileItPlays) {
   const auto ringShown = [&](const ObjectRef& entry) {
     const GameObject* ring = PlayersManager::SpinnerOf(entry)->playerMarker;
     return ring && ring->activeInHierarchy() && Drawn(run.scene(), ring->GetComponent<MeshRenderer>());
   };
   EXPECT_FALSE(ringShown(run.players().currentPlayer)) << "not on the menu's stage";
-  SettingsManager::Instance->use = true;
-  SettingsManager::Instance->oponnentCount = 3;
-  ASSERT_GT(run.PlayUntilStarted(), 0.0);
+  ASSERT_NO_FATAL_FAILURE(Start());
   const std::vector<ObjectRef> players = run.players().players;
   ASSERT_EQ(players.front(), run.players().currentPlayer);
   EXPECT_TRUE(ringShown(players.front()));
