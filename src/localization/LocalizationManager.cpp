@@ -65,6 +65,10 @@ const std::string& LocalizationManager::Localized(std::string_view id) {
   return Instance ? Instance->GetLocalizedString(id) : notAvailable;
 }
 
+const NumberConventions& LocalizationManager::Numbers() {
+  return Instance ? Instance->numbers() : NumberConventions::Of("EN");
+}
+
 const std::string& LocalizationManager::GetLocalizedString(std::string_view id) const {
   for (const LocalizedStrings& entry : localizedStrings)
     if (entry.ID == id) return entry.value;

@@ -13,6 +13,7 @@
 #include "localization/DeviceLanguage.h"
 #include "localization/LanguageData.h"
 #include "localization/LocalizedStrings.h"
+#include "localization/NumberConventions.h"
 #include "localization/StaticLocalizedText.h"
 #include "platform/scene/ObjectRef.h"
 
@@ -31,6 +32,11 @@ class LocalizationManager : public Singleton<LocalizationManager>, public IManag
   const std::string& GetLocalizedString(std::string_view id) const;
   /// GetLocalizedString of the registered manager; "N/A" when there is none.
   static const std::string& Localized(std::string_view id);
+
+  /// How the loaded table's language writes numbers; English's before Init and with no table.
+  const NumberConventions& numbers() const { return NumberConventions::Of(loadedCode); }
+  /// numbers() of the registered manager; English's when there is none.
+  static const NumberConventions& Numbers();
 
   /// The table code of a device language ("DE", "IW" for Hebrew, "IN" for Indonesian); "EN" for
   /// Chinese Simplified, Chinese Traditional, Unknown and any value out of range.

@@ -5,6 +5,7 @@
 #include "common/GameScreens.h"
 #include "data/DataManager.h"
 #include "localization/LocalizationManager.h"
+#include "localization/NumberText.h"
 #include "localization/TextFormat.h"
 #include "platform/scene/GameObject.h"
 
@@ -62,16 +63,16 @@ namespace {
 
 /// The info text of a skin whose progress is `progress` (the stored own for rewarded skins).
 std::string InfoText(const SpinnerProduct& product, int progress) {
-  const auto need = std::to_string(product.need);
+  const NumberText need = NumberText::Whole(product.need);
   switch (product.costType) {
     case CostType::free:
       return "Free";
     case CostType::rewarded:
       // Counted in daily bonuses: there are no advertisements to watch here.
       return TextFormat::Apply(LocalizationManager::Localized("challenge_bonus"),
-                               {std::to_string(product.need - progress)});
+                               {NumberText::Whole(product.need - progress)});
     case CostType::coin:
-      return TextFormat::Apply("{0}", {need});
+      return need.str();
     case CostType::premium:
       return "Premium Spinner";
     case CostType::challenge:
@@ -124,7 +125,7 @@ std::string SpinnerProduct::GetUIDisplay(float& sliderAmount, std::string& slide
   if (isRewarded && own == need) info = "Skin Unlocked";
   openPanel = data ? data->GetSpinnerSKULockedData(storeID) : true;
   spinnerIcon = icon;
-  sliderTextUI = TextFormat::Apply("{0}/{1}", {std::to_string(own), std::to_string(need)});
+  sliderTextUI = TextFormat::Apply("{0}/{1}", {NumberText::Whole(own), NumberText::Whole(need)});
   // A need of 0 (unlocked at the first look) would divide by zero: such a skin is full.
   sliderAmount = need > 0 ? static_cast<float>(own) / static_cast<float>(need) : 1.0f;
   return info;

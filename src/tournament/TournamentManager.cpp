@@ -7,6 +7,7 @@
 
 #include "data/DataManager.h"
 #include "localization/LocalizationManager.h"
+#include "localization/NumberText.h"
 #include "platform/device/DateTimeText.h"
 #include "platform/device/Device.h"
 #include "platform/log/Log.h"
@@ -75,8 +76,10 @@ void TournamentManager::Init() {
 }
 
 void TournamentManager::ShowTableTexts() {
+  // From the smallest bonus up: the list is in order.
   if (tournamentRewardText)
-    tournamentRewardText->text = LocalizationManager::Localized("reward") + ": <color=yellow>1500 +</color>";
+    tournamentRewardText->text = LocalizationManager::Localized("reward") + ": <color=yellow>" +
+                                 NumberText::Whole(possibleCoinsArrray.front()).str() + " +</color>";
   ShowRoundCells();
 }
 

@@ -4,6 +4,7 @@
 #include "common/TweenIds.h"
 #include "core/GameManager.h"
 #include "data/DataManager.h"
+#include "localization/NumberText.h"
 #include "platform/scene/GameObject.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/Button.h"
@@ -55,7 +56,7 @@ void Cell::Init(std::string_view _sku, int _index) {
     SetActive(usedDisplay, !locked && data && !data->GetSpinnerSKUIsUsed(skuID));
   }
   if (blocker) blocker->gameObject().SetActive(locked && !isPremium);
-  if (isCoin && costText) costText->text = std::to_string(product.need);
+  if (isCoin && costText) costText->text = NumberText::Whole(product.need).str();
   // The dark part is what is still missing (a need of 0 reads full, see GetUIDisplay).
   if (blocker) blocker->fillAmount = 1.0f - sliderAmount;
 

@@ -1,10 +1,10 @@
 #include "ui/GoalDisplay.h"
 
-#include <charconv>
 #include <string>
 
 #include "arena/Crown.h"
 #include "localization/LocalizationManager.h"
+#include "localization/NumberText.h"
 #include "localization/TextFormat.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/MarkupText.h"
@@ -18,16 +18,15 @@ namespace whirl {
 
 namespace {
 
-/// `text` shows `value`, or the table's `id` filled with it, built in `scratch`: the points change
-/// every few seconds, and once both strings have grown to size that allocates nothing.
+/// `text` shows `value` in the language's way, or the table's `id` filled with it, built in
+/// `scratch`: the points change every few seconds, and once both strings have grown to size that
+/// allocates nothing.
 void ShowNumber(Text* text, std::string& scratch, int value, std::string_view id = {}) {
   if (!text) return;
-  char digits[12];
-  const std::string_view number(
-      digits, static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits));
+  const NumberText number = NumberText::Whole(value);
   scratch.clear();
   if (id.empty())
-    scratch = number;
+    scratch = number.view();
   else
     TextFormat::AppendTo(scratch, LocalizationManager::Localized(id), {number});
   if (text->text != scratch) text->text = scratch;  // an assignment keeps the text's own buffer

@@ -6,6 +6,7 @@
 #include "common/TweenIds.h"
 #include "core/GameManager.h"
 #include "localization/LocalizationManager.h"
+#include "localization/NumberText.h"
 #include "localization/TextFormat.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -286,7 +287,7 @@ void HudScreen::SetEndGameHeader(std::string_view setName, const GameObject* win
 
 void HudScreen::ChangeEndGameCoinEarnedTexts(int coins, int rewardedMulti) {
   SetTexts(widgets.endGameCoinEarnedTexts,
-           TextFormat::Apply(LocalizationManager::Localized("earned"), {std::to_string(coins)}));
+           TextFormat::Apply(LocalizationManager::Localized("earned"), {NumberText::Whole(coins)}));
   SetTexts(widgets.endGameRewardedMultiplierText, "x" + std::to_string(rewardedMulti));
   const std::vector<glm::vec4>& colours = widgets.rewardedButtonColors;
   const std::size_t entry = rewardedMulti == 5 ? 1 : rewardedMulti == 3 ? 2 : 0;

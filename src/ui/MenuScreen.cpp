@@ -1,8 +1,7 @@
 #include "ui/MenuScreen.h"
 
+#include <cmath>
 #include <string>
-
-#include <fmt/format.h>
 
 #include "common/GameSounds.h"
 #include "common/SaturatingAdd.h"
@@ -10,6 +9,7 @@
 #include "core/GameManager.h"
 #include "data/DataManager.h"
 #include "localization/LocalizationManager.h"
+#include "localization/NumberText.h"
 #include "localization/TextFormat.h"
 #include "platform/device/Device.h"
 #include "platform/scene/GameObject.h"
@@ -27,8 +27,8 @@
 #include "tournament/TournamentManager.h"
 #include "ui/CanvasSwitch.h"
 #include "ui/CounterPop.h"
+#include "ui/CounterText.h"
 #include "ui/DimmedColor.h"
-#include "ui/KiloText.h"
 #include "ui/MenuManager.h"
 
 namespace whirl {
@@ -65,7 +65,7 @@ void MenuScreen::CountDown(int value) {
 
 void MenuScreen::CrownCount(int value) {
   crownCount_ = value;
-  SetText(widgets.crownCountText.Get(), CountText(value));
+  SetText(widgets.crownCountText.Get(), CountText(value).str());
 }
 
 void MenuScreen::CoinCount(int value) {
@@ -88,7 +88,7 @@ void MenuScreen::CoinCount(int value) {
 
 void MenuScreen::ShowCoins(int value) {
   coinShown_ = value;
-  SetText(widgets.coinCountText.Get(), value > 9999 ? KiloText(value, 1) : std::to_string(value));
+  SetText(widgets.coinCountText.Get(), CoinText(value).str());
 }
 
 void MenuScreen::CountCoins(int shown) {
@@ -117,7 +117,8 @@ void MenuScreen::JoinedDisplayCount(int value) {
 
 void MenuScreen::SetRankText(float playerLevel) {
   SetText(widgets.playerLevelText.Get(),
-          TextFormat::Apply("<size=75>{0}</size>\nLvl", {fmt::format("{}", playerLevel)}));
+          TextFormat::Apply("<size=75>{0}</size>\nLvl",
+                            {NumberText::Whole(static_cast<int>(std::lround(playerLevel)))}));
 }
 
 void MenuScreen::SetRankFiller(float fill, float total) {
@@ -129,7 +130,7 @@ void MenuScreen::ShowDisplayName(std::string_view name) {
 }
 
 void MenuScreen::ShowWinCount(int totalWins) {
-  SetText(widgets.totalWinCountText.Get(), CountText(totalWins));
+  SetText(widgets.totalWinCountText.Get(), CountText(totalWins).str());
 }
 
 void MenuScreen::SetButtons() {

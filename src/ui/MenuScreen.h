@@ -65,14 +65,14 @@ class MenuScreen {
   /// 3, 2, 1 pop to 1.35; reaching 0 (or less) shows the HUD's "Go!" (HudScreen::ShowGo).
   void CountDown(int value);
   int CrownCount() const { return crownCount_; }
-  /// From 1000 on, thousands with two decimals and "K".
+  /// In the way of CountText: short thousands from 1000 on.
   void CrownCount(int value);
   int JoinedDisplayCount() const { return joinedDisplayCount_; }
   /// Announces the spinner at that index of the players registry; 10 is the full lobby.
   void JoinedDisplayCount(int value);
   /// The coins held; the counter may still be counting up to them.
   int CoinCount() const { return coinCount_; }
-  /// From 10000 on, thousands with one decimal and "K". A rise counts up over 0.6 s while the menu
+  /// In the way of CoinText: short thousands from 10000 on. A rise counts up over 0.6 s while the menu
   /// shows, a tick heard every 0.06 s of it at most; anything else shows at once.
   void CoinCount(int value);
   void SetRankText(float playerLevel);

@@ -2,13 +2,12 @@
 
 #include <string>
 
-#include <fmt/format.h>
-
 #include "common/GameSounds.h"
 #include "common/SaturatingAdd.h"
 #include "common/TweenIds.h"
 #include "core/GameManager.h"
 #include "data/DataManager.h"
+#include "localization/NumberText.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/tween/TweenSystem.h"
@@ -33,6 +32,9 @@ Routine CloseLevelUpLater(MenuManager& menu) {
   co_await Wait(1.0);
   menu.CloseLevelUpPanel();
 }
+
+/// Coins given, as the popups write them: "+1,000".
+std::string Plus(int coins) { return "+" + NumberText::Whole(coins).str(); }
 
 /// Fades `backdrop` to `alpha` over 0.1 s.
 void FadeTo(TweenSystem& tweens, CanvasGroup* backdrop, float alpha) {
@@ -115,7 +117,7 @@ void PopupScreen::OpenLevelUpPanel(int level) {
   CanvasGroup* holder = widgets.levelUpHolder.Get();
   if (!holder) return;
   holder->gameObject().SetActive(true);
-  if (widgets.levelUpText) widgets.levelUpText->text = std::to_string(level);
+  if (widgets.levelUpText) widgets.levelUpText->text = NumberText::Whole(level).str();
   holder->alpha = 1.0f;
   FocusOn(widgets.levelUpClose);
   if (TweenSystem* tweens = menu_.scene().GetSystem<TweenSystem>()) tweens->Restart(tween_id::levelUp);
@@ -135,6 +137,7 @@ void PopupScreen::OpenDailyBonusPanel() {
   CanvasGroup* backdrop = widgets.dailyBonusBackground.Get();
   if (!backdrop) return;
   backdrop->gameObject().SetActive(true);
+  if (widgets.dailyBonusAmountText) widgets.dailyBonusAmountText->text = Plus(dailyBonusCoins);
   FocusOn(widgets.dailyBonusCollect);
   TweenSystem* tweens = menu_.scene().GetSystem<TweenSystem>();
   if (!tweens) {
@@ -197,7 +200,7 @@ void PopupScreen::OpenTournamentRewardPopUp(int rewardedCoin) {
   if (!popUp) return;
   popUp->gameObject().SetActive(true);
   if (widgets.tournamentRewardCoinText)
-    widgets.tournamentRewardCoinText->text = fmt::format("<color=yellow>+{0}</color>", rewardedCoin);
+    widgets.tournamentRewardCoinText->text = "<color=yellow>" + Plus(rewardedCoin) + "</color>";
   if (TweenSystem* tweens = menu_.scene().GetSystem<TweenSystem>())
     tweens->Restart(tween_id::tournamentRewardPop);
   popUp->alpha = 1.0f;

@@ -45,6 +45,8 @@ struct PopupWidgets {
   Ref<CanvasGroup> dailyBonusBackground;
   /// The card that slides 1500 up into view over the backdrop and back down when taken.
   ObjectRef dailyBonusPopUp;
+  /// The coins it gives, written as the card opens.
+  Ref<Text> dailyBonusAmountText;
   Ref<Button> dailyBonusCollect;
 
   Ref<CanvasGroup> tournamentRewardPopUp;
@@ -137,7 +139,7 @@ class PopupScreen {
   /// Shows `level` on the level-up panel and plays its "level_up" tween; heard the first time it
   /// shows that level.
   void OpenLevelUpPanel(int level);
-  /// Fades the backdrop in and slides the card up into view.
+  /// Writes the bonus's coins, fades the backdrop in and slides the card up into view.
   void OpenDailyBonusPanel();
   void OpenTournamentRewardPopUp(int rewardedCoin);
 

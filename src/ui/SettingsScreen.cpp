@@ -10,6 +10,7 @@
 #include "data/DataManager.h"
 #include "data/UserSettings.h"
 #include "localization/LocalizationManager.h"
+#include "localization/NumberText.h"
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
 #include "platform/render/RenderWorld.h"
@@ -39,6 +40,9 @@ std::string LanguageName(const std::string& code) {
   return code;
 }
 
+/// A stick's value with two decimals, in the language's decimal mark.
+std::string Hundredths(float value) { return NumberText::Decimal(std::lround(value * 100.0f), 2).str(); }
+
 std::string Percent(float volume) { return fmt::format("{}%", std::lround(volume * 100.0f)); }
 
 float Step(float value, int step, float by, float low, float high) {
@@ -62,8 +66,8 @@ void SettingsScreen::ShowSettings(const UserSettings& settings) {
   SetText(widgets.settingsMuteText, OnOff(settings.mute));
   SetText(widgets.settingsVibrationText,
           OnOff(DataManager::Instance && DataManager::Instance->GetVibrateOn()));
-  SetText(widgets.settingsSensitivityText, fmt::format("{:.2f}", settings.sensitivity));
-  SetText(widgets.settingsDeadZoneText, fmt::format("{:.2f}", settings.deadZone));
+  SetText(widgets.settingsSensitivityText, Hundredths(settings.sensitivity));
+  SetText(widgets.settingsDeadZoneText, Hundredths(settings.deadZone));
   SetText(widgets.settingsLanguageText, LanguageName(settings.language));
   SetText(widgets.settingsEffectsText, OnOff(settings.reducedEffects));
 }

@@ -1,6 +1,6 @@
 // Keeps the shipped language tables whole: each is valid, named by a code the game can ask for,
-// holds every id the code and the screens use with the placeholders they are formatted with, and
-// shows only characters the game's font can draw.
+// holds every id the code and the screens use with the placeholders they are formatted with, has
+// its language's way of writing numbers, and shows only characters the game's font can draw.
 #include <filesystem>
 #include <map>
 #include <set>
@@ -15,6 +15,7 @@
 #include "LocalizationContext.h"
 #include "TableCheck.h"
 #include "localization/LanguageTable.h"
+#include "localization/NumberConventions.h"
 #include "platform/files/TextFile.h"
 #include "platform/ui/GlyphRanges.h"
 
@@ -153,6 +154,12 @@ TEST(ShippedTables, EveryTableHoldsTheDefaultTablesIdsWithTheSamePlaceholders) {
     EXPECT_THAT(TableProblems(tables.at("EN"), table), IsEmpty()) << "in " << code;
 }
 
+TEST(ShippedTables, EveryTableButTheDefaultHasNumberConventionsOfItsOwn) {
+  const NumberConventions& english = NumberConventions::Of("EN");
+  for (const auto& [code, table] : ShippedTables())
+    EXPECT_EQ(&NumberConventions::Of(code) == &english, code == "EN") << code;
+}
+
 TEST(ShippedTables, EveryCharacterIsOneTheGameFontDraws) {
   // The ranges the UI's font atlas loads come from the one list; this is the font it loads them from.
   const char* fontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
@@ -163,12 +170,16 @@ TEST(ShippedTables, EveryCharacterIsOneTheGameFontDraws) {
   ASSERT_EQ(FT_New_Face(library, fontFile, 0, &face), 0) << fontFile << " (fonts-dejavu-core)";
   for (const auto& [code, table] : ShippedTables()) {
     std::set<char32_t> missing;
-    for (const LocalizedStrings& entry : table.localizedStrings) {
-      for (char32_t point : CodePoints(entry.value)) {
+    const auto check = [&](std::string_view text) {
+      for (char32_t point : CodePoints(text)) {
         if (point == U'\n') continue;
         if (!InGameGlyphRanges(point) || FT_Get_Char_Index(face, point) == 0) missing.insert(point);
       }
-    }
+    };
+    for (const LocalizedStrings& entry : table.localizedStrings) check(entry.value);
+    const NumberConventions& numbers = NumberConventions::Of(code);
+    for (std::string_view mark : {numbers.groupSeparator, numbers.decimalMark, numbers.thousandsSuffix})
+      check(mark);
     std::string listed;
     for (char32_t point : missing) listed += fmt::format(" U+{:04X}", static_cast<unsigned>(point));
     EXPECT_TRUE(missing.empty()) << code << " has characters the game's font cannot draw:" << listed;

@@ -12,12 +12,14 @@
 namespace whirl {
 namespace {
 
-/// The amount shown by the reward popup's "<color=yellow>+N</color>".
+/// The amount shown by the reward popup's "<color=yellow>+N</color>", N grouped in English.
 int ShownReward(const TournamentRun& run) {
   const std::string& text = run.menu->Screens().popups.widgets.tournamentRewardCoinText->text;
   const std::string prefix = "<color=yellow>+", suffix = "</color>";
   EXPECT_TRUE(text.starts_with(prefix) && text.ends_with(suffix)) << text;
-  return std::stoi(text.substr(prefix.size(), text.size() - prefix.size() - suffix.size()));
+  std::string digits = text.substr(prefix.size(), text.size() - prefix.size() - suffix.size());
+  std::erase(digits, ',');
+  return std::stoi(digits);
 }
 
 TEST(TournamentFlow, FiveWinsFromRoundOneEndTheTournamentAndItsBonusIsStoredByOk) {

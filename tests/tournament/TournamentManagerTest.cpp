@@ -318,7 +318,7 @@ TEST(TournamentScreen, ARoundWithoutASpriteForItsMarkShowsNoMark) {
 
 TEST(TournamentScreen, TheRewardLineNamesTheSmallestBonus) {
   TournamentRun run;
-  EXPECT_EQ(run.tournament->tournamentRewardText->text, "Reward: <color=yellow>1500 +</color>");
+  EXPECT_EQ(run.tournament->tournamentRewardText->text, "Reward: <color=yellow>1,500 +</color>");
 }
 
 }  // namespace

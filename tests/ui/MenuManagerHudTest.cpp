@@ -11,7 +11,6 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
-#include "ui/KiloText.h"
 #include "ui/MenuManager.h"
 
 namespace whirl {
@@ -36,21 +35,6 @@ class Hud : public ::testing::Test {
   HudWidgets& hud = menu->Screens().hud.widgets;
   MenuWidgets& mainMenu = menu->Screens().mainMenu.widgets;
 };
-
-TEST(KiloText, LargeCountsAreThousandsWithGroupedDigits) {
-  struct Case {
-    int value, decimals;
-    const char* text;
-  };
-  for (const Case& c : std::vector<Case>{{1000, 2, "1.00K"},
-                                         {2500, 2, "2.50K"},
-                                         {10000, 1, "10.0K"},
-                                         {123456, 1, "123.5K"},
-                                         {1234567, 2, "1,234.57K"}})
-    EXPECT_EQ(KiloText(c.value, c.decimals), c.text) << c.value;
-  EXPECT_EQ(CountText(999), "999");
-  EXPECT_EQ(CountText(1000), "1.00K");
-}
 
 TEST_F(Hud, TheMatchTimerIsWhiteAboveNineAndRedWithAPopBelow) {
   struct Case {
@@ -102,7 +86,7 @@ TEST_F(Hud, CrownsSwitchToThousandsAtOneThousandAndCoinsAtTenThousand) {
   menu->CrownCount(1000);
   EXPECT_EQ(mainMenu.crownCountText->text, "1.00K");
   menu->CoinCount(9999);
-  EXPECT_EQ(mainMenu.coinCountText->text, "9999");
+  EXPECT_EQ(mainMenu.coinCountText->text, "9,999");
   menu->CoinCount(10000);
   EXPECT_EQ(mainMenu.coinCountText->text, "10.0K");
 }

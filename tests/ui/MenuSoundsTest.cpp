@@ -156,11 +156,17 @@ TEST_F(MenuSounds, CoinsEarnedTickWhileTheyCountUpAndNoneAfter) {
   const double collected = run_->time();
   ASSERT_TRUE(ui().Press("DailyBonusCollectButton"));
   EXPECT_EQ(menu.CoinCount(), before + 1000) << "held at once, only the counter lags";
+  // The counter groups its digits in English: "1,000".
+  const auto shown = [&counter] {
+    std::string digits = counter;
+    std::erase(digits, ',');
+    return std::stoi(digits);
+  };
   run_->Advance(0.3);
-  EXPECT_GT(std::stoi(counter), before);
-  EXPECT_LT(std::stoi(counter), before + 1000);
+  EXPECT_GT(shown(), before);
+  EXPECT_LT(shown(), before + 1000);
   run_->Advance(0.4);
-  EXPECT_EQ(counter, std::to_string(before + 1000));
+  EXPECT_EQ(shown(), before + 1000);
   const std::vector<double> counted = ticks();
   // A tick every 0.06 s of the 0.6 s count, not one a frame.
   EXPECT_GE(counted.size(), 9u);
@@ -174,17 +180,17 @@ TEST_F(MenuSounds, CoinsEarnedTickWhileTheyCountUpAndNoneAfter) {
   menu.CoinCount(before + 1500);
   run_->Advance(0.2);
   menu.CoinCount(before + 200);
-  EXPECT_EQ(counter, std::to_string(before + 200));
+  EXPECT_EQ(shown(), before + 200);
   const std::size_t stopped = ticks().size();
   EXPECT_GT(stopped, counted.size()) << "the rise before it counted";
   run_->Advance(1.0);
   EXPECT_EQ(ticks().size(), stopped);
-  EXPECT_EQ(counter, std::to_string(before + 200));
+  EXPECT_EQ(shown(), before + 200);
 
   // Coins credited while the menu is away (a match's, at its end) are there when it comes back.
   run_->screens().mainMenu.CloseMainMenu();
   menu.CoinCount(before + 900);
-  EXPECT_EQ(counter, std::to_string(before + 900));
+  EXPECT_EQ(shown(), before + 900);
   run_->Advance(1.0);
   EXPECT_EQ(ticks().size(), stopped);
 }

@@ -65,8 +65,8 @@ void BuildDailyBonus(ScreenBuild& build) {
   popup.card->SetLocalPosition(glm::vec3(0.0f, -1500.0f, 0.0f));
   popups.dailyBonusPopUp = &popup.card->gameObject();
   ui.Icon("Coins", *popup.inner, Place::Centre({0.0f, 90.0f}, {240.0f, 240.0f}), "coin");
-  ui.ShadowedLabel("Amount", *popup.inner, Place::Centre({0.0f, -100.0f}, {600.0f, 110.0f}), "+1000", 90.0f,
-                   style::gold);
+  popups.dailyBonusAmountText = &ui.ShadowedLabel(
+      "Amount", *popup.inner, Place::Centre({0.0f, -100.0f}, {600.0f, 110.0f}), "+1000", 90.0f, style::gold);
   popups.dailyBonusCollect =
       ui.CaptionButton("DailyBonusCollectButton", *popup.inner,
                        Place::At(bottom, {0.0f, 50.0f}, {480.0f, 150.0f}), style::green, "Collect", "collect")

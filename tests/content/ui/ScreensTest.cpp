@@ -118,6 +118,7 @@ TEST(Screens, EveryWidgetOfEveryScreenIsSet) {
       SET(popups, levelUpClose),
       SET(popups, dailyBonusBackground),
       SET(popups, dailyBonusPopUp),
+      SET(popups, dailyBonusAmountText),
       SET(popups, dailyBonusCollect),
       SET(popups, tournamentRewardPopUp),
       SET(popups, tournamentRewardCoinText),
