@@ -44,6 +44,7 @@ class GameScreens {
   virtual void CloseReSpawnCanvas() = 0;
   virtual void OpenPauseCanvas() = 0;
   virtual void ClosePauseCanvas() = 0;
+  /// `killer` is the name of who knocked the player out, empty when the player fell untouched.
   virtual void OpenPlayerDiesInstantCanvas(std::string_view killer, std::string_view rank) = 0;
   virtual void ClosePlayerDiesInstantCanvas() = 0;
   virtual void OpenReviveCanvas(std::string_view sentString, int rank, bool noads) = 0;

@@ -24,10 +24,10 @@ namespace {
 /// Seconds between the revived spinner appearing and its start push.
 constexpr double respawnPause = 0.5;
 
-/// The name the death screen shows: whoever pushed last, or "self" for an untouched fall.
+/// The name the death screen shows: whoever pushed last, or none for an untouched fall.
 std::string KillerName(const Spinner& broken) {
   const Spinner* by = broken.killer.Get();
-  return by ? by->_name : std::string("self");
+  return by ? by->_name : std::string();
 }
 
 /// The player's spinner, pushed off and trailing again as at a match's start.

@@ -180,7 +180,9 @@ void HudScreen::OpenPlayerDiesInstantCanvas(std::string_view killer, std::string
   SetText(widgets.playerDiesInstantRankText.Get(),
           LocalizationManager::Localized("rank") + " : " + std::string(rank));
   SetText(widgets.playerDiesInstantHeader.Get(),
-          TextFormat::Apply(LocalizationManager::Localized("killed_by"), {MarkupText::Escape(killer)}));
+          killer.empty()
+              ? LocalizationManager::Localized("fell_off")
+              : TextFormat::Apply(LocalizationManager::Localized("killed_by"), {MarkupText::Escape(killer)}));
   canvas->alpha = 1.0f;
   FocusOn(widgets.continueDefeat);
 }

@@ -105,6 +105,7 @@ class HudScreen {
   void OpenInGameCanvas();
   void OpenInGameCanvasAfterRevive();
   void CloseInGameCanvas();
+  /// The defeat screen: knocked out by `killer`, or fallen off when it is empty, and the placing.
   void OpenPlayerDiesInstantCanvas(std::string_view killer, std::string_view rank);
   void ClosePlayerDiesInstantCanvas();
   void OpenEndGameCanvas();

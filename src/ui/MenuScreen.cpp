@@ -40,6 +40,19 @@ const glm::vec4 white{1.0f};
 constexpr double coinCountSeconds = 0.6;
 constexpr Micros coinTickEvery = 60000;
 
+/// The pre-game tip's text: what the mode is won by.
+std::string_view TipId(GameMode mode) {
+  switch (mode) {
+    case GameMode::Crown:
+      return "pre_game_tip_crown";
+    case GameMode::KingOfTheHill:
+      return "pre_game_tip_hill";
+    case GameMode::BattleRoyale:
+      break;
+  }
+  return "pre_game_tip";
+}
+
 /// Whether the skin at catalogue `index` can be recoloured.
 bool SkinTakesColour(int index) {
   const GameManager* game = GameManager::Instance;
@@ -207,11 +220,11 @@ void MenuScreen::OpenPreGameCanvas() {
   CanvasGroup* canvas = widgets.preGameCanvas.Get();
   GameObject* tipObject = widgets.tipObject.Get();
   if (canvas) canvas->gameObject().SetActive(true);
-  if (tipObject && GameManager::Instance && GameManager::Instance->gameMode == GameMode::BattleRoyale) {
+  if (tipObject && GameManager::Instance) {
     const auto& children = tipObject->transform().children();
     if (!children.empty())
       if (Text* tip = children.front()->gameObject().GetComponent<Text>())
-        tip->text = LocalizationManager::Localized("pre_game_tip");
+        tip->text = LocalizationManager::Localized(TipId(GameManager::Instance->gameMode));
   }
   SetActive(tipObject, true);
   ShowJoinedLine(true);

@@ -36,6 +36,10 @@ const RequiredIds requiredIds{
     {"arena_shrinking", {}},
     {"earned", {0}},
     {"pre_game_tip", {}},
+    {"pre_game_tip_crown", {}},
+    {"pre_game_tip_hill", {}},
+    {"go", {}},
+    {"fell_off", {}},
     {"killed_by", {0}},
     {"rank", {}},
     {"reward", {}},
@@ -61,6 +65,7 @@ const RequiredIds requiredIds{
     {"callout_triple", {}},
     {"callout_streak", {0}},
     // static texts of the screens
+    {"rage", {}},
     {"play", {}},
     {"tournament", {}},
     {"store", {}},

@@ -191,13 +191,16 @@ TEST_F(Break, ThePlayersDeathScreenNamesTheLastPusherOrSelfAndThePlacing) {
     if (c.pushed) At(0).killer = &At(2);
     LogCapture log;
     Knock(At(0));
-    const std::string killer = c.pushed ? At(2)._name : "self";
+    const std::string killer = c.pushed ? At(2)._name : "";  // none for a fall
     EXPECT_EQ(At(0).sentString, killer);
     EXPECT_TRUE(log.Contains("No Revive", "Spinner"));
     EXPECT_TRUE(Shown(hud().playerDiesInstantCanvas.Get()));
     EXPECT_FALSE(Shown(hud().inGameCanvas.Get()));
-    EXPECT_NE(hud().playerDiesInstantHeader->text.find(killer), std::string::npos)
-        << hud().playerDiesInstantHeader->text;
+    const std::string& header = hud().playerDiesInstantHeader->text;
+    if (c.pushed)
+      EXPECT_EQ(header, "Knocked out by " + killer);
+    else
+      EXPECT_EQ(header, "You fell off the arena!");
     const std::string& rank = hud().playerDiesInstantRankText->text;
     EXPECT_EQ(rank.substr(rank.size() - std::string(c.rank).size()), c.rank) << rank;
     EXPECT_EQ(Recorded(), 1);
@@ -232,7 +235,7 @@ TEST_F(Break, ThePlayerIsOfferedARevivalOnlyWhenItIsSwitchedOnLeftAndAllowedForT
       EXPECT_TRUE(revive().widgets.reviveWatchLater->gameObject().activeSelf());
       EXPECT_FALSE(revive().widgets.reviveNoAds->gameObject().activeSelf());
       EXPECT_FALSE(hud().rageDisplay->activeSelf());
-      EXPECT_EQ(revive().Killer(), "self");
+      EXPECT_EQ(revive().Killer(), "") << "an untouched fall";
       EXPECT_EQ(revive().Rank(), 3);
     }
   }

@@ -48,7 +48,7 @@ void BuildPreGameScreen(ScreenBuild& build) {
                            .Wide(Place::At({0.0f, 0.0f}, {style::sideMargin, 40.0f}, {940.0f, 230.0f})),
                        "panel", style::cardLight);
   Transform& tipT = tip.gameObject().transform();
-  // The tip's text must stay its first child: the pre-game opening looks it up there.
+  // The tip's text must stay its first child: the pre-game opening writes the mode's tip there.
   Text& text =
       ui.Label("TipText", tipT, Place::Fill({190.0f, 20.0f, 40.0f, 20.0f}),
                "Drag anywhere to steer, and ram your rivals off the arena!", 40.0f, style::ink, false);
@@ -124,7 +124,9 @@ void BuildHud(ScreenBuild& build) {
   hud.rageFiller = &filler;
   UiImage& inside = Decor(ui, "RageInside", rageT, Place::Fill(22.0f), "circle", hud.rageOffColor);
   hud.rageInside = &inside;
-  ui.Label("RageLabel", inside.gameObject().transform(), Place::Fill(), "RAGE", 30.0f, style::ink);
+  ui.Localize(
+      ui.Label("RageLabel", inside.gameObject().transform(), Place::Fill(), "RAGE", 30.0f, style::ink),
+      "rage");
 
   // A small notice under the goal line (in landscape under the kills), clear of the fight.
   const Place shrinkPlace =
@@ -148,6 +150,7 @@ void BuildHud(ScreenBuild& build) {
   hud.goDisplay = &goFade;
   hud.goText = &ui.ShadowedLabel("GoText", go.transform(), Place::Fill(), "Go!", 240.0f);
   hud.goText->wrap = false;
+  ui.Localize(*hud.goText, "go");
   go.SetActive(false);
 
   // The counters are see-through: a name passing behind one would read as part of it.

@@ -491,6 +491,41 @@ TEST(Screens, TheHudsGoalLineFitsItsPlaceInEveryLanguage) {
   }
 }
 
+// The rage gauge's word, inside its small disc, in every shipped language at both phone sizes.
+TEST(Screens, TheRageLabelFitsItsGaugeInEveryLanguage) {
+  const std::vector<LanguageData> tables = ShippedTables();
+  ASSERT_FALSE(tables.empty());
+  for (const glm::vec2 screen : {glm::vec2(1080, 1920), glm::vec2(540, 960)}) {
+    ScreensFixture ui(screen);
+    ui.Open(ui.hud.inGameCanvas.Get());
+    ui.Frame();
+    Text& label = *ScreensFixture::FindIn(*ui.hud.rageDisplay.Get(), "RageLabel")->GetComponent<Text>();
+    for (const LanguageData& table : tables) ExpectFits(label, Entry(table, "rage"), table, screen);
+  }
+}
+
+// Each mode's pre-game tip, wrapped, inside its card in every shipped language at both phone sizes.
+TEST(Screens, EachModesTipFitsItsCardInEveryLanguage) {
+  const std::vector<LanguageData> tables = ShippedTables();
+  ASSERT_FALSE(tables.empty());
+  for (const glm::vec2 screen : {glm::vec2(1080, 1920), glm::vec2(540, 960)}) {
+    ScreensFixture ui(screen);
+    ui.Open(ui.mainMenu.preGameCanvas.Get());
+    ui.mainMenu.tipObject->SetActive(true);
+    ui.Frame();
+    Text& tip = *ui.mainMenu.tipObject->transform().children().front()->gameObject().GetComponent<Text>();
+    const glm::vec2 room = tip.GetComponent<RectTransform>()->screenRect().size();
+    for (const LanguageData& table : tables)
+      for (const char* id : {"pre_game_tip", "pre_game_tip_crown", "pre_game_tip_hill"}) {
+        tip.text = Entry(table, id);
+        const glm::vec2 needs = tip.preferredSize();
+        EXPECT_TRUE(needs.x <= room.x && needs.y <= room.y)
+            << table.language << ": " << id << " needs " << needs.x << "x" << needs.y << " px of " << room.x
+            << "x" << room.y << " at " << SizeName(screen);
+      }
+  }
+}
+
 TEST(Screens, TheAuthoredTweensWaitPausedUntilTheGameAsks) {
   ScreensFixture ui;
   const auto scaleOf = [&](const char* name) {
