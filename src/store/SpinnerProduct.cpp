@@ -66,7 +66,7 @@ std::string InfoText(const SpinnerProduct& product, int progress) {
   const NumberText need = NumberText::Whole(product.need);
   switch (product.costType) {
     case CostType::free:
-      return "Free";
+      return LocalizationManager::Localized("free");
     case CostType::rewarded:
       // Counted in daily bonuses: there are no advertisements to watch here.
       return TextFormat::Apply(LocalizationManager::Localized("challenge_bonus"),
@@ -74,7 +74,7 @@ std::string InfoText(const SpinnerProduct& product, int progress) {
     case CostType::coin:
       return need.str();
     case CostType::premium:
-      return "Premium Spinner";
+      return LocalizationManager::Localized("premium_skin");
     case CostType::challenge:
       switch (product.challengeType) {
         case ChallengeType::kill:
@@ -103,7 +103,6 @@ std::string SpinnerProduct::GetUIDisplay(float& sliderAmount, std::string& slide
     if (!unlocked.empty() && unlocked.back() == storeID) screens->HideNewSkinBubble();
   }
   isLocked = data ? data->GetSpinnerSKULockedData(storeID) : true;
-  sliderTextUI = " ";
   sliderAmount = 0.0f;
   spinnerIcon.clear();
   openPanel = true;
@@ -122,7 +121,7 @@ std::string SpinnerProduct::GetUIDisplay(float& sliderAmount, std::string& slide
       data->SetSpinnerSKUDataRealTime(storeID, own, false);
     }
   }
-  if (isRewarded && own == need) info = "Skin Unlocked";
+  if (isRewarded && own == need) info = LocalizationManager::Localized("skin_unlocked");
   openPanel = data ? data->GetSpinnerSKULockedData(storeID) : true;
   spinnerIcon = icon;
   sliderTextUI = TextFormat::Apply("{0}/{1}", {NumberText::Whole(own), NumberText::Whole(need)});

@@ -130,8 +130,9 @@ void MenuScreen::JoinedDisplayCount(int value) {
 
 void MenuScreen::SetRankText(float playerLevel) {
   SetText(widgets.playerLevelText.Get(),
-          TextFormat::Apply("<size=75>{0}</size>\nLvl",
-                            {NumberText::Whole(static_cast<int>(std::lround(playerLevel)))}));
+          TextFormat::Apply("<size=75>{0}</size>\n{1}",
+                            {NumberText::Whole(static_cast<int>(std::lround(playerLevel))),
+                             LocalizationManager::Localized("level_short")}));
 }
 
 void MenuScreen::SetRankFiller(float fill, float total) {

@@ -57,6 +57,10 @@ const RequiredIds requiredIds{
     {"challenge_win", {0}},
     {"challenge_attempt", {0}},
     {"challenge_rank", {0}},
+    {"free", {}},
+    {"premium_skin", {}},
+    {"skin_unlocked", {}},
+    {"level_short", {}},
     {"no_king_yet", {}},
     {"your_points", {0}},
     {"spinners_left", {0}},
@@ -66,6 +70,7 @@ const RequiredIds requiredIds{
     {"callout_streak", {0}},
     // static texts of the screens
     {"rage", {}},
+    {"tagline", {}},
     {"play", {}},
     {"tournament", {}},
     {"store", {}},

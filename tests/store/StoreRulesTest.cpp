@@ -62,7 +62,7 @@ TEST_F(StoreRules, ACellShowsEachKindsTextProgressAndState) {
 
   SpinnerProduct& premium = Add("t_premium", CostType::premium, 1);
   const Shown p = Show(premium);
-  EXPECT_EQ(p.info, "Premium Spinner");
+  EXPECT_EQ(p.info, "Premium spinner");
   EXPECT_FALSE(p.openPanel) << "a premium skin unlocks at its first look";
   EXPECT_FALSE(data.GetSpinnerSKULockedData("t_premium"));
 

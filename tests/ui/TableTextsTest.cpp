@@ -1,5 +1,7 @@
-// The screens' own words come from the language table, not from the code: a Russian game reads
-// Russian on the rage gauge, in each mode's pre-game tip and in the count-down's last word.
+// The screens' own words come from the language table, not from the code, and their numbers are
+// written the language's way: a Russian game reads Russian on the rage gauge, in each mode's
+// pre-game tip, in the count-down's last word, under the menu's level, on the loader and in the
+// store.
 #include <string>
 
 #include <gtest/gtest.h>
@@ -8,6 +10,8 @@
 #include "../platform/files/TempFolder.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Text.h"
+#include "store/SpinnerMarketList.h"
+#include "ui/Cell.h"
 
 namespace whirl {
 namespace {
@@ -43,6 +47,23 @@ TEST(TableTexts, AMatchInRussianReadsRussianOnTheGaugeTheTipAndTheCountDown) {
     ASSERT_GT(run.RunUntil([] { return GameManager::Instance->gameState == GameState::inGame; }, 10.0), 0.0);
     EXPECT_EQ(run.screens().hud.widgets.goText->text, "Старт!") << "its last word";
   }
+}
+
+TEST(TableTexts, TheRussianMenuLoaderAndStoreReadRussianWithRussianNumbers) {
+  TempFolder folder;
+  GameRun run(folder.path(), {.mode = std::nullopt, .lang = "RU"});
+  ASSERT_GT(run.BootToMenu(), 0.0);
+  EXPECT_EQ(TextOf(run.scene(), "Tagline"), "Крутись. Толкай. Побеждай.");
+  EXPECT_EQ(run.screens().mainMenu.widgets.playerLevelText->text, "<size=75>1</size>\nУр.");
+
+  // Shipped skins (assets/catalogue.json): one unlocked by three daily bonuses, one of 1000 coins.
+  const SpinnerMarketList& catalogue = *run.game().spinnerMarketList;
+  run.screens().store.WearSkin(catalogue.IndexOf("sku_Spinner_5").value());
+  EXPECT_EQ(run.screens().store.widgets.storeDisplayText->text, "Чтобы открыть, собери ежедневные бонусы: 3");
+  const GameObject* cell = run.scene().Find("StoreCell_sku_Spinner_10");
+  ASSERT_NE(cell, nullptr);
+  EXPECT_EQ(cell->GetComponent<Cell>()->costText->text, "1\u00A0000")
+      << "a no-break space between the groups";
 }
 
 }  // namespace

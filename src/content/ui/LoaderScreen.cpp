@@ -41,8 +41,10 @@ void BuildLoader(ScreenBuild& build) {
   Text& title = ui.ShadowedLabel("Title", t, Place::Centre({0.0f, 180.0f}, {1000.0f, 440.0f}), "WHIRL\nARENA",
                                  190.0f, style::white);
   title.wrap = false;
-  ui.Label("Tagline", t, Place::Centre({0.0f, -120.0f}, {900.0f, 80.0f}),
-           "<color=#FFD640>Spin. Push. Win.</color>", 52.0f);
+  // Gold by its colour, not by markup: the table's text replaces the whole of the label's.
+  ui.Localize(ui.Label("Tagline", t, Place::Centre({0.0f, -120.0f}, {900.0f, 80.0f}), "Spin. Push. Win.",
+                       52.0f, glm::vec4(1.0f, 0.84f, 0.25f, 1.0f)),
+              "tagline");
   Text& loading = ui.Label("LoadingText", t, Place::At({0.5f, 0.0f}, {0.0f, 220.0f}, {800.0f, 80.0f}),
                            "Loading...", 48.0f, glm::vec4(1.0f, 1.0f, 1.0f, 0.85f), false);
   ui.Localize(loading, "loading");

@@ -491,29 +491,28 @@ TEST(Screens, TheHudsGoalLineFitsItsPlaceInEveryLanguage) {
   }
 }
 
-// The rage gauge's word, inside its small disc, in every shipped language at both phone sizes.
-TEST(Screens, TheRageLabelFitsItsGaugeInEveryLanguage) {
+// The table's texts of the tight places, in every shipped language at both phone sizes and at their
+// own size (no shrinking to fit): the rage gauge's word in its disc and the loader's tagline on one
+// line, each mode's tip wrapped in its card.
+TEST(Screens, TheGaugesWordTheTaglineAndTheTipsFitInEveryLanguage) {
   const std::vector<LanguageData> tables = ShippedTables();
   ASSERT_FALSE(tables.empty());
   for (const glm::vec2 screen : {glm::vec2(1080, 1920), glm::vec2(540, 960)}) {
     ScreensFixture ui(screen);
     ui.Open(ui.hud.inGameCanvas.Get());
-    ui.Frame();
-    Text& label = *ScreensFixture::FindIn(*ui.hud.rageDisplay.Get(), "RageLabel")->GetComponent<Text>();
-    for (const LanguageData& table : tables) ExpectFits(label, Entry(table, "rage"), table, screen);
-  }
-}
-
-// Each mode's pre-game tip, wrapped, inside its card in every shipped language at both phone sizes.
-TEST(Screens, EachModesTipFitsItsCardInEveryLanguage) {
-  const std::vector<LanguageData> tables = ShippedTables();
-  ASSERT_FALSE(tables.empty());
-  for (const glm::vec2 screen : {glm::vec2(1080, 1920), glm::vec2(540, 960)}) {
-    ScreensFixture ui(screen);
     ui.Open(ui.mainMenu.preGameCanvas.Get());
     ui.mainMenu.tipObject->SetActive(true);
+    ui.mainMenu.loader->SetActive(true);
     ui.Frame();
+    for (const auto& [name, id] : {std::pair{"RageLabel", "rage"}, std::pair{"Tagline", "tagline"}}) {
+      GameObject* object = ui.scene.Find(name);
+      ASSERT_NE(object, nullptr) << name;
+      Text& label = *object->GetComponent<Text>();
+      label.bestFit = false;
+      for (const LanguageData& table : tables) ExpectFits(label, Entry(table, id), table, screen);
+    }
     Text& tip = *ui.mainMenu.tipObject->transform().children().front()->gameObject().GetComponent<Text>();
+    tip.bestFit = false;
     const glm::vec2 room = tip.GetComponent<RectTransform>()->screenRect().size();
     for (const LanguageData& table : tables)
       for (const char* id : {"pre_game_tip", "pre_game_tip_crown", "pre_game_tip_hill"}) {
