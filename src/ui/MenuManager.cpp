@@ -226,6 +226,8 @@ void MenuManager::OnSettingsLanguage(int step) { screens_.settings.OnSettingsLan
 void MenuManager::OnSettingsReducedEffects() { screens_.settings.OnSettingsReducedEffects(); }
 void MenuManager::ApplySettings() { screens_.settings.ApplySettings(); }
 void MenuManager::RefreshTableTexts() {
+  screens_.mainMenu.ShowTableTexts();
+  screens_.popups.ShowTableTexts();
   if (GameManager::Instance) GameManager::Instance->SetPossibleHails();
   if (TournamentManager::Instance) TournamentManager::Instance->ShowTableTexts();
 }

@@ -127,7 +127,8 @@ class MenuManager : public Singleton<MenuManager>, public IManager, public GameS
   void OnSettingsReducedEffects();
   void ApplySettings();
   /// After a change of language: what the game took from the table once and keeps (the end
-  /// screen's hails, the tournament's round names) is read again.
+  /// screen's hails, the tournament's round names, the menu's level word, the daily bonus) is read
+  /// again, and the menu's counters are written in the new language's way.
   void RefreshTableTexts();
   static const std::vector<std::string>& SettingsLanguages() { return SettingsScreen::SettingsLanguages(); }
   void OnQozButtonPressed();

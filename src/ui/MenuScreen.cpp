@@ -129,6 +129,7 @@ void MenuScreen::JoinedDisplayCount(int value) {
 }
 
 void MenuScreen::SetRankText(float playerLevel) {
+  level_ = playerLevel;
   SetText(widgets.playerLevelText.Get(),
           TextFormat::Apply("<size=75>{0}</size>\n{1}",
                             {NumberText::Whole(static_cast<int>(std::lround(playerLevel))),
@@ -144,7 +145,15 @@ void MenuScreen::ShowDisplayName(std::string_view name) {
 }
 
 void MenuScreen::ShowWinCount(int totalWins) {
+  winCount_ = totalWins;
   SetText(widgets.totalWinCountText.Get(), CountText(totalWins).str());
+}
+
+void MenuScreen::ShowTableTexts() {
+  if (level_) SetRankText(*level_);
+  CrownCount(crownCount_);
+  ShowCoins(coinShown_);
+  ShowWinCount(winCount_);
 }
 
 void MenuScreen::SetButtons() {

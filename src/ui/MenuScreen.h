@@ -6,6 +6,7 @@
 #include "platform/scene/ObjectRef.h"
 #include "platform/time/Time.h"
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -75,11 +76,15 @@ class MenuScreen {
   /// In the way of CoinText: short thousands from 10000 on. A rise counts up over 0.6 s while the menu
   /// shows, a tick heard every 0.06 s of it at most; anything else shows at once.
   void CoinCount(int value);
+  /// The level in the badge, over the table's short word for it.
   void SetRankText(float playerLevel);
   void SetRankFiller(float fill, float total);
   /// The record's display name in its field, and its count of wins in the header.
   void ShowDisplayName(std::string_view name);
   void ShowWinCount(int totalWins);
+
+  /// After a change of language: the level's word and the counters' numbers are written again.
+  void ShowTableTexts();
 
   /// Gives every button of `buttons` the press animation. Once, at start-up.
   void SetButtons();
@@ -121,6 +126,9 @@ class MenuScreen {
   int coinCount_ = 0;
   /// What the coin counter reads, behind coinCount_ while it counts up.
   int coinShown_ = 0;
+  int winCount_ = 0;
+  /// The level the badge shows, once it shows one.
+  std::optional<float> level_;
   Micros nextCoinTick_ = 0;
 };
 

@@ -137,7 +137,7 @@ void PopupScreen::OpenDailyBonusPanel() {
   CanvasGroup* backdrop = widgets.dailyBonusBackground.Get();
   if (!backdrop) return;
   backdrop->gameObject().SetActive(true);
-  if (widgets.dailyBonusAmountText) widgets.dailyBonusAmountText->text = Plus(dailyBonusCoins);
+  ShowTableTexts();
   FocusOn(widgets.dailyBonusCollect);
   TweenSystem* tweens = menu_.scene().GetSystem<TweenSystem>();
   if (!tweens) {
@@ -152,6 +152,10 @@ void PopupScreen::OpenDailyBonusPanel() {
         .SetEase(Ease::OutBack)
         .SetTarget(*card);
   }
+}
+
+void PopupScreen::ShowTableTexts() {
+  if (widgets.dailyBonusAmountText) widgets.dailyBonusAmountText->text = Plus(dailyBonusCoins);
 }
 
 void PopupScreen::CloseDailyBonusPanel() {

@@ -110,6 +110,8 @@ class PopupScreen {
   void CloseTournamentRewardPopUp();
   void OpenPauseCanvas();
   void ClosePauseCanvas();
+  /// After a change of language: the daily bonus's coins are written again.
+  void ShowTableTexts();
   /// Escape: closes rate-us, else level-up, else dismisses the new-skin banner; false when none
   /// was open.
   bool Back();

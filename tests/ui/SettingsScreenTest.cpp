@@ -165,22 +165,31 @@ TEST_F(SettingsScreen, AnUnreadableFileOrValuesOutOfRangeReadAsTheDefaults) {
   EXPECT_FLOAT_EQ(Stored().sensitivity, 0.75f) << "the next change writes a sound file";
 }
 
-// What the game took from the table once, before the change, follows it: the tournament's round
-// names and reward line, the next match's labels and the end screen's hails.
-TEST_F(SettingsScreen, ALanguageChosenInTheMenuReachesTheRoundsTheHudAndTheHails) {
+// What the game took from the table once, before the change, follows it: the menu's level word,
+// its counters' numbers and the loader's tagline, the stick's values, the tournament's round names
+// and reward line, the next match's labels and the end screen's hails.
+TEST_F(SettingsScreen, ALanguageChosenInTheMenuReachesTheMenuTheRoundsTheHudAndTheHails) {
   Start();
+  const MenuWidgets& menu = run_->screens().mainMenu.widgets;
+  run_->menu().CoinCount(12500);
+  run_->Advance(1.0);  // past the count-up
+  ASSERT_EQ(menu.coinCountText->text, "12.5K");
+  ASSERT_EQ(menu.playerLevelText->text, "<size=75>1</size>\nLvl");
   Press("SettingsButton");
   for (int i = 0; i < 4; ++i) Press("SettingsLanguageUp");  // the system's, EN, DE, ES, then FR
   ASSERT_EQ(LocalizationManager::Instance->loadedCode, "FR");
+  EXPECT_EQ(run_->screens().settings.widgets.settingsSensitivityText->text, "1,00");
   Press("SettingsCloseButton");
+  EXPECT_EQ(menu.playerLevelText->text, "<size=75>1</size>\nNiv.");
+  EXPECT_EQ(menu.coinCountText->text, "12,5k");
+  EXPECT_EQ(run_->scene().Find("Tagline")->GetComponent<Text>()->text, "Tourne. Pousse. Gagne.");
 
   const TournamentManager& rounds = *TournamentManager::Instance;
   ASSERT_EQ(rounds.roundCells.size(), 5u);
   EXPECT_EQ(rounds.roundCells[0]->header->text, "Finale");
   EXPECT_EQ(rounds.roundCells[4]->header->text, "Manche 1");
   EXPECT_EQ(rounds.buttonText->text, "Manche 1") << "the round to play";
-  EXPECT_TRUE(rounds.tournamentRewardText->text.starts_with("Récompense"))
-      << rounds.tournamentRewardText->text;
+  EXPECT_EQ(rounds.tournamentRewardText->text, "Récompense: <color=yellow>1\u202F500 +</color>");
 
   ASSERT_GT(run_->PlayUntilStarted(), 0.0);
   const HudWidgets& hud = run_->screens().hud.widgets;
