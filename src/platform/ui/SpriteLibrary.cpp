@@ -225,9 +225,14 @@ void SpriteLibrary::Add(Sprite sprite) {
   sprites_.insert_or_assign(std::move(key), std::move(sprite));
 }
 
+void SpriteLibrary::AddPainted(std::string name, std::function<Sprite()> paint) {
+  sprites_.erase(name);
+  painters_.insert_or_assign(std::move(name), std::move(paint));
+}
+
 bool SpriteLibrary::Has(std::string_view name) const {
   const std::string key(name);
-  return sprites_.count(key) != 0 || recipes_.count(key) != 0;
+  return sprites_.count(key) != 0 || recipes_.count(key) != 0 || painters_.count(key) != 0;
 }
 
 const Sprite& SpriteLibrary::Get(std::string_view name) const {
@@ -237,6 +242,11 @@ const Sprite& SpriteLibrary::Get(std::string_view name) const {
     // Painted on first use: a screen pays only for the sprites it shows.
     const Recipe& r = *recipe->second;
     return sprites_.emplace(key, Sprite{key, Paint(key, r.layers), r.border}).first->second;
+  }
+  if (auto painter = painters_.find(key); painter != painters_.end()) {
+    Sprite painted = painter->second();
+    painted.name = key;
+    return sprites_.emplace(key, std::move(painted)).first->second;
   }
   if (reported_.insert(key).second) Log::Warn("UI", "Unknown sprite \"{}\"", key);
   return placeholder_;

@@ -4,6 +4,7 @@
 // rects), "badge", "white". An unknown name logs once and gets a magenta checker so it shows.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,6 +29,9 @@ class SpriteLibrary : public SceneSystem {
   bool Has(std::string_view name) const;
   /// Adds or replaces a sprite (the game may add its own pictures).
   void Add(Sprite sprite);
+  /// Adds or replaces a sprite that `paint` makes the first time it is asked for, so that a run
+  /// that never draws it (a headless one) never pays for it.
+  void AddPainted(std::string name, std::function<Sprite()> paint);
   const Sprite& placeholder() const { return placeholder_; }
 
   struct Layer;
@@ -37,6 +41,7 @@ class SpriteLibrary : public SceneSystem {
   void Add(Recipe recipe);
 
   std::unordered_map<std::string, std::unique_ptr<Recipe>> recipes_;
+  std::unordered_map<std::string, std::function<Sprite()>> painters_;
   mutable std::unordered_map<std::string, Sprite> sprites_;  // painted so far, and added ones
   Sprite placeholder_;
   mutable std::unordered_set<std::string> reported_;  // unknown names already logged

@@ -1,3 +1,5 @@
+#include <memory>
+
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
@@ -192,6 +194,23 @@ TEST(SpriteLibrary, GeneratesTheNamedSpritesAndMarksUnknownOnes) {
   int lines = 0;
   for (const LogLine& line : log.lines()) lines += line.message.find("no_such") != std::string::npos;
   EXPECT_EQ(lines, 1);
+}
+
+TEST(SpriteLibrary, APaintedSpriteIsPaintedOnceWhenFirstAskedForUnderItsName) {
+  SpriteLibrary library;
+  int paintings = 0;
+  library.Add(Sprite{"dot", std::make_shared<Texture>(1, 1), glm::vec4(0.0f)});
+  library.AddPainted("dot", [&paintings] {
+    ++paintings;
+    return Sprite{"", std::make_shared<Texture>(4, 4), glm::vec4(0.0f)};
+  });
+  EXPECT_TRUE(library.Has("dot"));
+  EXPECT_EQ(paintings, 0) << "nothing is painted before it is asked for";
+  const Sprite& dot = library.Get("dot");
+  EXPECT_EQ(&library.Get("dot"), &dot);
+  EXPECT_EQ(paintings, 1);
+  EXPECT_EQ(dot.name, "dot");
+  EXPECT_EQ(dot.texture->width(), 4) << "the painted one replaces the sprite added before it";
 }
 
 }  // namespace
