@@ -51,6 +51,8 @@ class GameAudio final : public GameSounds {
 
   void Play(Sound sound, float strength, const glm::vec3* where) override;
   void RageLoop(bool on) override;
+  /// Without a device there is nothing to make.
+  bool SoundsMade() const override { return !device_ || rendered_.load(std::memory_order_acquire); }
 
  private:
   void ApplyVolumes(const UserSettings& settings);

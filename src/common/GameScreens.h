@@ -36,6 +36,10 @@ class GameScreens {
   virtual void SetButtons() = 0;
   virtual void OpenLoader() = 0;
   virtual void CloseLoader() = 0;
+  /// The loading bar glides to `done` (the share of the boot finished, 0 to 1); it never goes back.
+  virtual void LoaderProgress(float done) = 0;
+  /// Whether the loading bar shows full (true when there is none).
+  virtual bool LoaderFull() const = 0;
   virtual void ClosePreGameCanvas() = 0;
   virtual void OpenInGameCanvas() = 0;
   virtual void CloseInGameCanvas() = 0;

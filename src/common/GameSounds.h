@@ -123,11 +123,15 @@ class GameSounds {
   virtual void Play(Sound sound, float strength, const glm::vec3* where) = 0;
   /// The player's spinner's rage loop, on while it rages.
   virtual void RageLoop(bool on) = 0;
+  /// Whether the sounds have been made and can be heard (they may be made while the game boots).
+  virtual bool SoundsMade() const { return true; }
 
   /// Play on `current`, if there is one.
   static void Hear(Sound sound, float strength = 1.0f, const glm::vec3* where = nullptr) {
     if (current) current->Play(sound, strength, where);
   }
+  /// SoundsMade of `current`; true without one, since there is nothing to wait for.
+  static bool Made() { return !current || current->SoundsMade(); }
 
  protected:
   ~GameSounds() = default;

@@ -31,6 +31,8 @@ inline constexpr const char* coinCount = "coin_count";
 inline constexpr const char* go = "go";
 inline constexpr const char* killCounterPunch = "kill_counter_punch";
 inline constexpr const char* knockOutCallout = "knock_out_callout";
+/// The loading bar's glide to the boot's latest step.
+inline constexpr const char* loaderBar = "loader_bar";
 
 /// The light rays of a store cell whose skin was just unlocked.
 inline constexpr const char* cellCelebration = "cell_celebration";

@@ -127,6 +127,8 @@ void MenuManager::SetRankText(float playerLevel) { screens_.mainMenu.SetRankText
 void MenuManager::SetRankFiller(float fill, float total) { screens_.mainMenu.SetRankFiller(fill, total); }
 void MenuManager::OpenLoader() { screens_.mainMenu.OpenLoader(); }
 void MenuManager::CloseLoader() { screens_.mainMenu.CloseLoader(); }
+void MenuManager::LoaderProgress(float done) { screens_.mainMenu.LoaderProgress(done); }
+bool MenuManager::LoaderFull() const { return screens_.mainMenu.LoaderFull(); }
 void MenuManager::OpenMainMenu() { screens_.mainMenu.OpenMainMenu(); }
 void MenuManager::CloseMainMenu() { screens_.mainMenu.CloseMainMenu(); }
 void MenuManager::OnPlayButtonPressed() { screens_.mainMenu.OnPlayButtonPressed(); }

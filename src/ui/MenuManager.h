@@ -53,6 +53,8 @@ class MenuManager : public Singleton<MenuManager>, public IManager, public GameS
   void SetRankFiller(float fill, float total) override;
   void OpenLoader() override;
   void CloseLoader() override;
+  void LoaderProgress(float done) override;
+  bool LoaderFull() const override;
   void OpenMainMenu();
   void CloseMainMenu();
   void OnPlayButtonPressed();

@@ -1,5 +1,6 @@
 #include "ui/MenuScreen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -19,6 +20,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/MarkupText.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
 #include "progression/ProgressManager.h"
@@ -39,6 +41,8 @@ const glm::vec4 white{1.0f};
 /// How long coins earned take to count up, and how often a tick is heard while they do.
 constexpr double coinCountSeconds = 0.6;
 constexpr Micros coinTickEvery = 60000;
+/// How long the loading bar takes to glide to a step's share: well within the boot's shortest wait.
+constexpr double loaderGlideSeconds = 0.15;
 
 /// The pre-game tip's text: what the mode is won by.
 std::string_view TipId(GameMode mode) {
@@ -193,6 +197,34 @@ void MenuScreen::OpenLoader() {
 void MenuScreen::CloseLoader() {
   if (widgets.loaderCanvas) widgets.loaderCanvas->alpha = 0.0f;
   SetActive(widgets.loader, false);
+}
+
+void MenuScreen::LoaderProgress(float done) {
+  done = std::clamp(done, 0.0f, 1.0f);
+  RectTransform* fill = widgets.loaderFill.Get();
+  if (!fill || done <= loaderDone_) return;
+  loaderDone_ = done;
+  TweenSystem* tweens = menu_.scene().GetSystem<TweenSystem>();
+  if (!tweens) {
+    fill->anchorMax.x = done;
+    return;
+  }
+  // A new glide starts where the last one has got to, so the bar only ever moves on.
+  tweens->Kill(tween_id::loaderBar);
+  Ref<RectTransform> ref(*fill);
+  tweens
+      ->To([ref] { return ref ? ref->anchorMax.x : 1.0f; },
+           [ref](float shown) {
+             if (RectTransform* bar = ref.Get()) bar->anchorMax.x = shown;
+           },
+           done, loaderGlideSeconds)
+      .SetEase(Ease::OutQuad)
+      .SetId(tween_id::loaderBar);
+}
+
+bool MenuScreen::LoaderFull() const {
+  const RectTransform* fill = widgets.loaderFill.Get();
+  return !fill || fill->anchorMax.x >= 1.0f;
 }
 
 void MenuScreen::OpenMainMenu() {

@@ -17,6 +17,7 @@ class CanvasGroup;
 class GameObject;
 class InputField;
 class MenuManager;
+class RectTransform;
 class Text;
 class UiImage;
 
@@ -28,6 +29,9 @@ struct MenuWidgets {
   Ref<CanvasGroup> loaderCanvas;
   /// The loading screen's root.
   ObjectRef loader;
+  /// The loading bar's fill, stretched from the left of its groove: its right anchor is the share
+  /// shown.
+  Ref<RectTransform> loaderFill;
 
   // The menu's header and name.
   Ref<Text> playerLevelText;
@@ -92,6 +96,10 @@ class MenuScreen {
   void OnClickButtonAnimation(Button& button, float defaultScale);
   void OpenLoader();
   void CloseLoader();
+  /// The loading bar glides on to `done` (0 to 1) from where it stands; a share below one already
+  /// given changes nothing.
+  void LoaderProgress(float done);
+  bool LoaderFull() const;
   void OpenMainMenu();
   void CloseMainMenu();
   /// Leaves the menu for an ordinary match: spawns the opponents and opens the pre-game screen.
@@ -130,6 +138,7 @@ class MenuScreen {
   /// The level the badge shows, once it shows one.
   std::optional<float> level_;
   Micros nextCoinTick_ = 0;
+  float loaderDone_ = 0.0f;  // the most the loading bar has been given
 };
 
 }  // namespace whirl

@@ -1,11 +1,11 @@
 // The pictures a player would see, taken by the binary from the scripts in pictures/ at two
-// phone sizes and two desktop ones: the store, the popups, the tournament screen in its states,
-// the settings in two languages, the match's screen of King of the Hill (with its hill) and of
-// Battle Royale, each in two, and of Crown at its start and with its crown fallen from a broken
-// King, in each mode the count-down's shot of the arena, "Go!" and the play camera 20 s in, a hard
-// knock with its sparks and a knock-out called out. A state a new player does not have comes from
-// a record prepared as the game would have left it. The pictures stay in the build folder to be
-// looked at.
+// phone sizes and two desktop ones: the loading screen part-way, the store, the popups, the
+// tournament screen in its states, the settings in two languages, the match's screen of King of the
+// Hill (with its hill) and of Battle Royale, each in two, and of Crown at its start and with its
+// crown fallen from a broken King, in each mode the count-down's shot of the arena, "Go!" and the
+// play camera 20 s in, a hard knock with its sparks and a knock-out called out. A state a new player
+// does not have comes from a record prepared as the game would have left it. The pictures stay in
+// the build folder to be looked at.
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -73,6 +73,7 @@ std::size_t Colours(const unsigned char* pixels, int width, int height) {
 }
 
 const std::vector<Pictured> scripts{
+    {"loader.txt", {}, {"loader.png"}},
     {"store.txt", {}, {"store-open.png", "store-coin-short.png"}},
     {"store-rich.txt", {{"coin", 800}}, {"store-coin-enough.png", "store-bought.png"}},
     {"store-pick.txt", {}, {"menu-picked.png", "store-tried.png"}},

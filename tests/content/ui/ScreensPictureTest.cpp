@@ -68,13 +68,36 @@ class ScreensPicture : public GlPictureTest {
 
 bool Light(const Rgb& c) { return c.r > 220 && c.g > 220 && c.b > 220; }
 
-TEST_F(ScreensPicture, TheLoaderShowsTheTitle) {
+// Half-way through the boot: the logo (the spinning top over the name) and the bar half full.
+TEST_F(ScreensPicture, TheLoaderShowsTheLogoAndTheBarPartWay) {
   ScreensFixture ui({width, height});
+  ui.menu.LoaderProgress(0.5f);
+  for (int i = 0; i < 20; ++i) ui.Frame();  // the bar's glide
   const Image picture = Render(ui, "screens-loader");
   EXPECT_GT(Colours(picture), 40u);
-  const GameObject* title = ScreensFixture::FindIn(*ui.mainMenu.loader.Get(), "Title");
+  GameObject& loader = *ui.mainMenu.loader.Get();
+  const GameObject* title = ScreensFixture::FindIn(loader, "Title");
   ASSERT_NE(title, nullptr);
   EXPECT_GT(Count(picture, RectOf(*title->GetComponent<Text>()), Light), 1500) << "the title's letters";
+
+  const GameObject* emblem = ScreensFixture::FindIn(loader, "Emblem");
+  ASSERT_NE(emblem, nullptr);
+  const UiRect top = RectOf(*emblem->GetComponent<UiImage>());
+  EXPECT_GT(Count(picture, top, [](const Rgb& c) { return c.r > 200 && c.g < 110 && c.b < 120; }), 300)
+      << "the top's red stripes";
+  EXPECT_GT(Count(picture, top, [](const Rgb& c) { return c.b > 200 && c.r < 150; }), 300)
+      << "its blue crown";
+
+  // The gold reaches the middle of the track and no further.
+  const GameObject* track = ScreensFixture::FindIn(loader, "LoadingBar");
+  ASSERT_NE(track, nullptr);
+  const UiRect bar = RectOf(*track->GetComponent<UiImage>());
+  const float middle = bar.center().x;
+  const auto gold = [](const Rgb& c) { return c.r > 200 && c.g > 160 && c.b < 110; };
+  const int left = Count(picture, {bar.min, {middle - 12.0f, bar.max.y}}, gold);
+  const int right = Count(picture, {{middle + 12.0f, bar.min.y}, bar.max}, gold);
+  EXPECT_GT(left, 200) << "the bar's fill";
+  EXPECT_EQ(right, 0) << "the rest of the track";
 }
 
 TEST_F(ScreensPicture, TheMenuShowsItsCountersAndAGreenPlayButton) {
