@@ -1,10 +1,12 @@
 // The cost of one rendered frame of a 10-spinner match in steady play, in each mode: the scene's
 // frame, the 3D picture and the UI, into a hidden window's off-screen target. Reports the CPU time
-// of each, the draw calls of the main and the shadow pass and the heap allocations per frame. Needs a
-// display: run it under `xvfb-run -a`, in a release build.
+// of each and of the slowest frame, the draw calls of the main and the shadow pass and the heap
+// allocations per frame. Needs a display: run it under `xvfb-run -a`, in a release build.
 #include <time.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -34,6 +36,15 @@ namespace {
 
 constexpr int width = 540, height = 960;
 constexpr double frame = 1.0 / 60.0;
+
+// Dear ImGui (the UI's draw lists, the font atlas and FreeType under it) allocates through hooks
+// of its own, past operator new: counted apart.
+long long imguiBlocks = 0;  // on this, the only thread that draws
+void* CountedImGuiAllocation(std::size_t size, void*) {
+  ++imguiBlocks;
+  return std::malloc(size);
+}
+void FreeImGuiAllocation(void* block, void*) { std::free(block); }
 
 double ThreadSeconds() {
   timespec now{};
@@ -71,6 +82,7 @@ struct Match {
     const std::filesystem::path assets = AppPaths::SourceAssetsDir();
     renderer = GlRenderer::Create(assets / "shaders", error);
     if (!renderer) return false;
+    ImGui::SetAllocatorFunctions(&CountedImGuiAllocation, &FreeImGuiAllocation);
     imgui = ImGuiLayer::Create(*window, {FontFile::dejaVuSans}, 18.0f, error);
     if (!imgui) return false;
     ui = std::make_unique<UiRenderer>();
@@ -101,8 +113,9 @@ struct Match {
     return true;
   }
 
-  /// Heap allocations of the last Frame: the scene's frame, the 3D picture, the UI.
-  long long sceneAllocations = 0, renderAllocations = 0, uiAllocations = 0;
+  /// Heap allocations of the last Frame: the scene's frame, the 3D picture, the UI, and Dear
+  /// ImGui's through its own hooks in the picture and the UI.
+  long long sceneAllocations = 0, renderAllocations = 0, uiAllocations = 0, imguiAllocations = 0;
   /// This thread's CPU seconds in each of them (the GL driver's own threads are not counted).
   double sceneSeconds = 0.0, renderSeconds = 0.0, uiSeconds = 0.0;
 
@@ -111,7 +124,7 @@ struct Match {
     const double t0 = ThreadSeconds();
     const long long start = whirl::bench::AllocationCount();
     scene->Frame(frame);
-    const long long afterScene = whirl::bench::AllocationCount();
+    const long long afterScene = whirl::bench::AllocationCount(), imguiBefore = imguiBlocks;
     const double t1 = ThreadSeconds();
     target->Bind();
     renderer->Render(RenderWorld::Of(*scene), width, height);
@@ -129,6 +142,7 @@ struct Match {
     sceneAllocations = afterScene - start;
     renderAllocations = afterRender - afterScene;
     uiAllocations = end - afterRender;
+    imguiAllocations = imguiBlocks - imguiBefore;
   }
 
   template <class Done>
@@ -149,16 +163,18 @@ void BM_RenderFrame(benchmark::State& state) {
     state.SkipWithError(error.c_str());
     return;
   }
-  long long frames = 0, main = 0, shadow = 0, worst = 0, inScene = 0, inRender = 0, inUi = 0;
-  double sceneSeconds = 0.0, renderSeconds = 0.0, uiSeconds = 0.0;
+  long long frames = 0, main = 0, shadow = 0, worst = 0, inScene = 0, inRender = 0, inUi = 0, inImGui = 0;
+  double sceneSeconds = 0.0, renderSeconds = 0.0, uiSeconds = 0.0, worstSeconds = 0.0;
   for (auto _ : state) {
     match.Frame();
     inScene += match.sceneAllocations;
     inRender += match.renderAllocations;
     inUi += match.uiAllocations;
+    inImGui += match.imguiAllocations;
     sceneSeconds += match.sceneSeconds;
     renderSeconds += match.renderSeconds;
     uiSeconds += match.uiSeconds;
+    worstSeconds = std::max(worstSeconds, match.sceneSeconds + match.renderSeconds + match.uiSeconds);
     const RenderStats& stats = match.renderer->stats();
     main += stats.drawCalls;
     shadow += stats.shadowDrawCalls;
@@ -172,12 +188,14 @@ void BM_RenderFrame(benchmark::State& state) {
   state.counters["cpu_ms_scene"] = msPerFrame(sceneSeconds);
   state.counters["cpu_ms_render"] = msPerFrame(renderSeconds);
   state.counters["cpu_ms_ui"] = msPerFrame(uiSeconds);
+  state.counters["cpu_ms_worst"] = 1000.0 * worstSeconds;  // the slowest frame, all three
   state.counters["draws_main"] = perFrame(main);
   state.counters["draws_shadow"] = perFrame(shadow);
   state.counters["draws_total"] = perFrame(main + shadow);
   state.counters["draws_worst"] = static_cast<double>(worst);
   // The render path (3D picture and UI) must not allocate; the scene's frame is game logic.
   state.counters["allocs_render"] = perFrame(inRender + inUi);
+  state.counters["allocs_imgui"] = perFrame(inImGui);
   state.counters["allocs_scene"] = perFrame(inScene);
   state.counters["spinners"] = static_cast<double>(PlayersManager::Instance->players.size());
   state.counters["in_match"] = GameManager::Instance->gameState == GameState::inGame ? 1.0 : 0.0;
