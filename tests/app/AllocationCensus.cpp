@@ -18,6 +18,7 @@ struct alignas(16) Header {
 static_assert(sizeof(Header) == 16);
 
 struct Tally {
+  std::atomic<std::int64_t> made{0};
   std::atomic<std::int64_t> blocks{0};
   std::atomic<std::int64_t> bytes{0};
 };
@@ -34,6 +35,7 @@ void* Tag(void* raw, std::size_t size, Tally& tally) {
   header->census = paused.load(std::memory_order_relaxed) ? 0 : current.load(std::memory_order_relaxed);
   header->size = size;
   if (header->census != 0) {
+    tally.made.fetch_add(1, std::memory_order_relaxed);
     tally.blocks.fetch_add(1, std::memory_order_relaxed);
     tally.bytes.fetch_add(static_cast<std::int64_t>(size), std::memory_order_relaxed);
   }
@@ -91,6 +93,7 @@ void BulletFree(void* block) {
 }();
 
 void Reset(Tally& tally) {
+  tally.made.store(0, std::memory_order_relaxed);
   tally.blocks.store(0, std::memory_order_relaxed);
   tally.bytes.store(0, std::memory_order_relaxed);
 }
@@ -113,6 +116,7 @@ AllocationCensus::Pause::Pause() {
 
 AllocationCensus::Pause::~Pause() { paused.store(false, std::memory_order_relaxed); }
 
+std::int64_t AllocationCensus::heapBlocksMade() const { return heap.made.load(std::memory_order_relaxed); }
 std::int64_t AllocationCensus::heapBlocks() const { return heap.blocks.load(std::memory_order_relaxed); }
 std::int64_t AllocationCensus::heapBytes() const { return heap.bytes.load(std::memory_order_relaxed); }
 std::int64_t AllocationCensus::bulletBlocks() const { return bullet.blocks.load(std::memory_order_relaxed); }

@@ -26,6 +26,9 @@ class AllocationCensus {
     Pause& operator=(const Pause&) = delete;
   };
 
+  /// Blocks from operator new made during this census, deleted since or not: a stretch that
+  /// makes none never touched the heap.
+  std::int64_t heapBlocksMade() const;
   /// Blocks from operator new made during this census and not yet deleted, and their bytes.
   std::int64_t heapBlocks() const;
   std::int64_t heapBytes() const;

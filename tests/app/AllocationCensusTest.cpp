@@ -18,12 +18,12 @@ struct alignas(64) Wide {
 };
 
 struct Reading {
-  std::int64_t heapBlocks, heapBytes, bulletBlocks;
+  std::int64_t heapBlocksMade, heapBlocks, heapBytes, bulletBlocks;
 };
 
 /// Read into plain numbers first: a failing check allocates its message.
 Reading Read(const AllocationCensus& census) {
-  return {census.heapBlocks(), census.heapBytes(), census.bulletBlocks()};
+  return {census.heapBlocksMade(), census.heapBlocks(), census.heapBytes(), census.bulletBlocks()};
 }
 
 TEST(AllocationCensus, CountsWhatItsRunMadeAndStillHolds) {
@@ -52,6 +52,7 @@ TEST(AllocationCensus, CountsWhatItsRunMadeAndStillHolds) {
   const Reading freed = Read(census);
 
   // What went before the census is neither counted nor taken off when it goes.
+  EXPECT_EQ(empty.heapBlocksMade, 0);
   EXPECT_EQ(empty.heapBlocks, 0);
   EXPECT_EQ(empty.bulletBlocks, 0);
   // The vector, its numbers and the over-aligned block; the box shape in Bullet; not the paused one.
@@ -60,6 +61,7 @@ TEST(AllocationCensus, CountsWhatItsRunMadeAndStillHolds) {
             static_cast<std::int64_t>(sizeof(std::vector<int>) + 100 * sizeof(int) + sizeof(Wide)));
   EXPECT_EQ(held.bulletBlocks, 1);
   EXPECT_TRUE(aligned);
+  EXPECT_EQ(freed.heapBlocksMade, 3) << "made during the census, though freed since";
   EXPECT_EQ(freed.heapBlocks, 0);
   EXPECT_EQ(freed.heapBytes, 0);
   EXPECT_EQ(freed.bulletBlocks, 0);

@@ -11,6 +11,18 @@
 
 namespace whirl {
 
+Text::Text() {
+  raycastTarget = false;
+  // A short label's layout fits the room made with it, so that the first drawing of one made
+  // during play (a kill's "+1") allocates nothing.
+  constexpr std::size_t glyphs = 16;
+  parsed_.runs.reserve(2);
+  glyphs_.reserve(glyphs);
+  metrics_.reserve(glyphs);
+  runFonts_.reserve(3);
+  lines_.reserve(2);
+}
+
 void Text::Reparse() {
   MarkupText::Parse(text, color, fontSize, parsed_);
   parsedText_ = text;

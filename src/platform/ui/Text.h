@@ -36,7 +36,7 @@ struct PlacedGlyph {
 class Text : public Graphic {
  public:
   /// Labels let the pointer through to the button behind them unless told otherwise.
-  Text() { raycastTarget = false; }
+  Text();
 
   /// Markup; escape outside text with MarkupText::Escape before putting it in.
   std::string text;

@@ -26,6 +26,11 @@ void Write(GLenum target, GLuint buffer, const void* data, std::size_t bytes, st
 }  // namespace
 
 EffectBatch::EffectBatch() {
+  // Room for a busy match's effects several times over, made once, so that a frame with more of
+  // them than any before still allocates nothing.
+  vertices_.reserve(8192);
+  indices_.reserve(12288);
+  runs_.reserve(64);
   glGenVertexArrays(1, &vertexArray_);
   glGenBuffers(1, &vertexBuffer_);
   glGenBuffers(1, &indexBuffer_);

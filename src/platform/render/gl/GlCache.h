@@ -1,10 +1,13 @@
 // GPU copies of shared render data (meshes, textures), keyed by the data's address. Each entry
 // keeps a weak reference, so new data that reuses a dead one's address is never taken for it;
 // `Free` (a function object) releases a copy's GL objects when Collect or the destructor drops it.
+// The entries live in room made with the cache, and the room of dropped ones is used again, so
+// data first drawn during play (a model's pieces at its first break) costs no heap allocation.
 #pragma once
 
 #include <cstddef>
 #include <memory>
+#include <memory_resource>
 #include <unordered_map>
 
 namespace whirl {
@@ -12,7 +15,10 @@ namespace whirl {
 template <class Source, class Copy, class Free>
 class GlCache {
  public:
-  GlCache() = default;
+  /// Entries that fit in the room made with the cache; past them the cache takes more from the heap.
+  static constexpr std::size_t room = 512;
+
+  GlCache() { entries_.reserve(room); }
   ~GlCache() {
     for (auto& [source, entry] : entries_) Free{}(entry.copy);
   }
@@ -54,7 +60,10 @@ class GlCache {
     Copy copy{};
   };
 
-  std::unordered_map<const Source*, Entry> entries_;
+  // Declared in this order so that the map goes before the pool, and the pool before its room.
+  std::pmr::monotonic_buffer_resource room_{room * (sizeof(Entry) + 8 * sizeof(void*))};
+  std::pmr::unsynchronized_pool_resource pool_{&room_};
+  std::pmr::unordered_map<const Source*, Entry> entries_{&pool_};
 };
 
 }  // namespace whirl

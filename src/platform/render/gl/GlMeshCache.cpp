@@ -56,8 +56,16 @@ void GlMeshCache::Upload(const Mesh& mesh, Copy& copy) {
   glVertexAttribPointer(4, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(12 * sizeof(float)));
   glBindVertexArray(0);
   gl.indexCount = static_cast<GLsizei>(mesh.indices.size());
-  gl.submeshes.clear();
-  for (std::size_t i = 0; i < mesh.submeshCount(); ++i) gl.submeshes.push_back(mesh.submesh(i));
+  gl.TakeSubmeshes(mesh);
+}
+
+void GlMesh::TakeSubmeshes(const Mesh& mesh) {
+  count_ = mesh.submeshCount();
+  more_.clear();
+  if (count_ > few_.size())
+    for (std::size_t i = 0; i < count_; ++i) more_.push_back(mesh.submesh(i));
+  else
+    for (std::size_t i = 0; i < count_; ++i) few_[i] = mesh.submesh(i);
 }
 
 void GlMeshCache::Free(GlMesh& gl) {

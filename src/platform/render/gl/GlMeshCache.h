@@ -3,8 +3,10 @@
 // no one holds any more are freed by Collect.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include <GLES3/gl3.h>
@@ -19,9 +21,20 @@ struct GlMesh {
   GLuint vertexBuffer = 0;
   GLuint indexBuffer = 0;
   GLsizei indexCount = 0;
+
   /// As uploaded, at least one: drawing reads these rather than the mesh, so a mesh edited
   /// without MarkModified never draws past its buffers.
-  std::vector<SubMesh> submeshes;
+  std::span<const SubMesh> submeshes() const {
+    return more_.empty() ? std::span<const SubMesh>(few_.data(), count_) : std::span<const SubMesh>(more_);
+  }
+  /// Takes `mesh`'s submeshes. A mesh of a few keeps them in place, so that uploading one met
+  /// during play (a model's pieces at its first break) allocates nothing.
+  void TakeSubmeshes(const Mesh& mesh);
+
+ private:
+  std::array<SubMesh, 4> few_{};
+  std::size_t count_ = 0;
+  std::vector<SubMesh> more_;  // all of them, when they do not fit in place
 };
 
 class GlMeshCache {

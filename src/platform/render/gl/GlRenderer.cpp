@@ -116,7 +116,7 @@ void GlRenderer::Render(const RenderWorld& world, int width, int height) {
   for (const MeshRenderer* renderer : world.renderers()) {
     const GlMesh* mesh = meshes_.Get(renderer->mesh);
     if (!mesh) continue;
-    for (std::size_t i = 0; i < mesh->submeshes.size(); ++i) {
+    for (std::size_t i = 0; i < mesh->submeshes().size(); ++i) {
       const Material* material = renderer->MaterialFor(i);
       if (!material) break;
       if (IsBlended(*material)) {
@@ -171,7 +171,7 @@ void GlRenderer::DrawShadows(const RenderWorld& world, const ShadowProjection& p
     const GlMesh* mesh = meshes_.Get(renderer->mesh);
     if (!mesh) continue;
     bool bound = false;
-    for (std::size_t i = 0; i < mesh->submeshes.size(); ++i) {
+    for (std::size_t i = 0; i < mesh->submeshes().size(); ++i) {
       const Material* material = renderer->MaterialFor(i);
       if (!material) break;
       if (IsBlended(*material)) continue;  // see-through parts cast nothing
@@ -180,7 +180,7 @@ void GlRenderer::DrawShadows(const RenderWorld& world, const ShadowProjection& p
         glBindVertexArray(mesh->vertexArray);
         bound = true;
       }
-      const SubMesh& part = mesh->submeshes[i];
+      const SubMesh& part = mesh->submeshes()[i];
       glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(part.indexCount), GL_UNSIGNED_INT, IndexOffset(part));
       ++stats_.shadowDrawCalls;
     }
@@ -209,7 +209,7 @@ void GlRenderer::SetFrameUniforms(GlProgram& program, const RenderWorld& world, 
 
 void GlRenderer::Draw(const MeshRenderer& renderer, const GlMesh& mesh, std::size_t submesh,
                       const Material& material, const RenderWorld& world, bool shadowsOn) {
-  const SubMesh& part = mesh.submeshes[submesh];
+  const SubMesh& part = mesh.submeshes()[submesh];
   if (part.indexCount == 0) return;
   GlProgram& program = *ProgramFor(material.shader());
   glUseProgram(program.id());
