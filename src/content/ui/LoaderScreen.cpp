@@ -82,8 +82,8 @@ void BuildLoader(ScreenBuild& build) {
   Text& arena = ui.ShadowedLabel("TitleArena", t, Place::Centre({0.0f, -240.0f}, {1040.0f, 160.0f}), "ARENA",
                                  136.0f, style::gold);
   arena.wrap = false;
-  ui.Localize(ui.Label("Tagline", t, Place::Centre({0.0f, -370.0f}, {900.0f, 80.0f}), "Spin. Push. Win.", 52.0f,
-                       glm::vec4(1.0f, 1.0f, 1.0f, 0.9f)),
+  ui.Localize(ui.Label("Tagline", t, Place::Centre({0.0f, -370.0f}, {900.0f, 80.0f}), "Spin. Push. Win.",
+                       52.0f, glm::vec4(1.0f, 1.0f, 1.0f, 0.9f)),
               "tagline");
 
   Text& loading = ui.Label("LoadingText", t, Place::At({0.5f, 0.0f}, {0.0f, 260.0f}, {800.0f, 80.0f}),
