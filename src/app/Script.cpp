@@ -70,9 +70,13 @@ ScriptParse Script::Parse(std::string_view text, std::string_view name, const st
       step.kind = verb == "waitfor"    ? ScriptStep::Kind::WaitFor
                   : verb == "waitgone" ? ScriptStep::Kind::WaitGone
                                        : ScriptStep::Kind::WaitSeen;
-      if (w.size() != 3 || !Seconds(w[2], step.seconds))
+      const bool held = step.kind == ScriptStep::Kind::WaitSeen && w.size() == 4;
+      if ((w.size() != 3 && !held) || !Seconds(w[2], step.seconds))
         return fail(fmt::format("{} takes the name of one widget and the most seconds to wait, 0 to {}", verb,
                                 maxSeconds)),
+               result;
+      if (held && (!Seconds(w[3], step.hold) || step.hold > step.seconds))
+        return fail("waitseen's third number is the seconds in view on end, at most the seconds to wait"),
                result;
       step.text = w[1];
     } else if (verb == "drag") {

@@ -9,6 +9,7 @@
 //   waitgone Indicator 30          let game time pass until nothing of that name shows, at most 30 s
 //   waitseen Indicator 30          let game time pass until an active scene object of that name
 //                                  lies inside the game view, at most 30 s
+//   waitseen Indicator 30 0.5      the same, and it must stay in view for 0.5 s on end
 //   drag 540 1400 540 1000 0.5     put a finger down, move it over 0.5 s, lift it
 //   screenshot menu.png            save the picture (relative to the script's folder)
 //   autopilot 2                    the autopilot steers the player's spinner (0 hands it back)
@@ -35,6 +36,8 @@ struct ScriptStep {
   std::string text;
   /// Drag: from and to, reference pixels from the top-left.
   glm::vec2 from{0.0f}, to{0.0f};
+  /// WaitSeen: the game seconds the object must stay in view, on end, before the step is done.
+  double hold = 0.0;
   /// Autopilot: its level, 0 to 3.
   int level = 0;
   /// For messages.

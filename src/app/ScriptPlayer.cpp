@@ -39,6 +39,7 @@ bool ScriptPlayer::InView(Scene& scene, const std::string& name) {
 void ScriptPlayer::Next() {
   ++index_;
   elapsed_ = 0.0;
+  seenSince_.reset();
 }
 
 void ScriptPlayer::BeforeFrame(Scene& scene, const glm::vec2& screen, double frame) {
@@ -72,7 +73,12 @@ void ScriptPlayer::BeforeFrame(Scene& scene, const glm::vec2& screen, double fra
       case ScriptStep::Kind::WaitSeen: {
         const bool gone = step.kind == ScriptStep::Kind::WaitGone;
         const bool seen = step.kind == ScriptStep::Kind::WaitSeen;
-        if (seen ? InView(scene, step.text) : Shows(scene, step.text) != gone) {
+        if (seen && !InView(scene, step.text))
+          seenSince_.reset();
+        else if (seen && !seenSince_)
+          seenSince_ = elapsed_;
+        if (seen ? seenSince_ && elapsed_ - *seenSince_ + 1e-9 >= step.hold
+                 : Shows(scene, step.text) != gone) {
           Log::Info("Script", "{} {} after {:.2f} s", Log::Quoted(step.text),
                     seen   ? "is in view"
                     : gone ? "is gone"

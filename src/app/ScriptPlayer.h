@@ -44,6 +44,8 @@ class ScriptPlayer {
   std::size_t index_ = 0;
   /// Game seconds spent in the current step.
   double elapsed_ = 0.0;
+  /// WaitSeen: the step's seconds when its object came into view and stayed there since.
+  std::optional<double> seenSince_;
   bool fingerDown_ = false;
   std::optional<std::string> screenshot_;
   /// Off until an autopilot step; it steers only, the script keeps the screens.

@@ -116,8 +116,9 @@ const std::vector<Pictured> scripts{
      {"hill-score.png", "hill-leader.png"},
      {"--mode", "king-of-the-hill", "--lang", "RU"},
      "-ru"},
-    // Seed 10: the first King breaks near the player, whose camera then sees the crown lie free.
-    {"crown.txt", {}, {"crown-start.png", "crown-free.png"}, {"--mode", "crown"}, "", "10"},
+    // Seed 4: the player is the first King and breaks at 8 s; the crown then lies free in view, at
+    // every size, for longer than a touch would take.
+    {"crown.txt", {}, {"crown-start.png", "crown-free.png"}, {"--mode", "crown"}, "", "4"},
     // The count-down's shot, "Go!" and the play camera, in each mode. Seed 3: at 20 s every mode is
     // still in play at every size, with the player in it.
     {"camera.txt",

@@ -20,7 +20,7 @@ TEST(Script, EveryCommandIsReadWithItsValues) {
   const ScriptParse parsed = Script::Parse(
       "# tour\nwait 2.5\n\nclick PlayButton\ndrag 540 1400 540 1000 0.5\n"
       "screenshot menu.png\nwaitfor ReviveScreen 40\nautopilot 2\nwaitgone Indicator 5\n"
-      "waitseen Indicator 7\nquit\n",
+      "waitseen Indicator 7 0.5\nquit\n",
       "tour.txt", "/tmp/shots");
   ASSERT_TRUE(parsed.ok()) << parsed.error;
   ASSERT_EQ(parsed.steps.size(), 9u);
@@ -38,6 +38,7 @@ TEST(Script, EveryCommandIsReadWithItsValues) {
   EXPECT_EQ(parsed.steps[6].text, "Indicator");
   EXPECT_EQ(parsed.steps[7].kind, ScriptStep::Kind::WaitSeen);
   EXPECT_EQ(parsed.steps[7].seconds, 7.0);
+  EXPECT_EQ(parsed.steps[7].hold, 0.5);
   EXPECT_EQ(parsed.steps[8].kind, ScriptStep::Kind::Quit);
   EXPECT_EQ(parsed.steps[8].line, 11);
 }
@@ -52,6 +53,8 @@ TEST(Script, ABadLineIsNamedAndNothingRuns) {
                                          {"wait 1\nclick", "line 2: click takes the name"},
                                          {"drag 1 2 3", "drag takes x1 y1 x2 y2 seconds"},
                                          {"waitfor ReviveScreen", "waitfor takes the name of one widget and"},
+                                         {"waitfor ReviveScreen 5 1", "waitfor takes the name of one widget"},
+                                         {"waitseen Indicator 5 6", "waitseen's third number is the seconds"},
                                          {"jump 3", "unknown command"},
                                          {"autopilot 4", "autopilot takes a level from 0"},
                                          {"autopilot 1.5", "autopilot takes a level from 0"},
