@@ -294,7 +294,9 @@ Arena& BuildArena(Scene& scene, const SceneAsset& values) {
 
 Transform& PlaceEnvironments(Scene& scene) {
   GameObject& holder = scene.CreateObject("Environments");
-  for (const EnvironmentShape& shape : BuildEnvironments()) {
+  // Headless, nothing draws the scenery; its objects and colours stay for what reads them.
+  const bool drawn = RenderWorld::Of(scene).effectsShown;
+  for (const EnvironmentShape& shape : drawn ? BuildEnvironments() : BareEnvironments()) {
     GameObject& decoration = scene.CreateObject(shape.name, &holder.transform());
     AddPiecesAsOne(scene, decoration, shape.pieces);
     decoration.AddComponent<EnvironmentLook>().backgroundColor = shape.backgroundColor;

@@ -77,9 +77,11 @@ std::string BuildGameScene(Scene& scene, const GameSceneOptions& options) {
   held.list = std::move(catalogue.list);
   // One sprite for every particle effect, so that their particles are drawn together.
   const std::shared_ptr<const Texture> sprite = MakeParticleSprite();
+  const WornCrown crown = MakeWornCrown();
   for (const SpinnerProduct& product : held.list.products)
     if (!held.list.models.contains(product.spinnerObject))
-      held.list.models.emplace(product.spinnerObject, MakeSpinnerModel(product.spinnerObject, look, sprite));
+      held.list.models.emplace(product.spinnerObject,
+                               MakeSpinnerModel(product.spinnerObject, look, sprite, crown));
   AddPlaceholderSkinIcons(*scene.GetSystem<SpriteLibrary>(), held.list);
 
   Arena& arena = BuildArena(scene, look);

@@ -106,14 +106,20 @@ Prefab MakeContactBurstPrefab(std::shared_ptr<const Texture> sprite) {
   return prefab;
 }
 
+WornCrown MakeWornCrown() {
+  auto shape = std::make_shared<const CrownShape>(BuildCrownModel());
+  auto look = std::make_shared<const Mesh>(MergePieces("WornCrown", shape->pieces));
+  return {std::move(shape), std::move(look)};
+}
+
 SpinnerModel MakeSpinnerModel(std::string_view modelId, const SceneAsset& values,
-                              std::shared_ptr<const Texture> sprite) {
+                              std::shared_ptr<const Texture> sprite, const WornCrown& worn) {
   // Built once: every copy shares the meshes.
   auto shape = std::make_shared<const SpinnerModelShape>(BuildSpinnerModel(modelId));
-  auto crown = std::make_shared<const CrownShape>(BuildCrownModel());
+  const std::shared_ptr<const CrownShape> crown = worn.shape;
   // An intact spinner is drawn as one mesh; its pieces draw themselves only once it breaks.
   auto whole = std::make_shared<const Mesh>(MergePieces("Spinner " + std::string(modelId), shape->pieces));
-  auto wornCrownLook = std::make_shared<const Mesh>(MergePieces("WornCrown", crown->pieces));
+  const std::shared_ptr<const Mesh> wornCrownLook = worn.look;
   auto playerMarker = std::make_shared<const Mesh>(MakePlayerMarker(shape->radius));
   const float speed = values.speed;
   const float mass = values.mass;

@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include "../platform/files/TempFolder.h"
+#include "content/EnvironmentLook.h"
 #include "data/DataManager.h"
 #include "platform/device/AppPaths.h"
 #include "platform/device/Device.h"
 #include "platform/files/FileSystemCalls.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderWorld.h"
 #include "platform/ui/UiEvents.h"
 
@@ -56,6 +58,15 @@ TEST(GameHarness, ARepeatableRunIsFittedAndItsClockMovesWithItsFrames) {
   }
   EXPECT_EQ(scene.GetSystem<UiEvents>()->screenSize(), glm::vec2(540.0f, 960.0f));
   EXPECT_EQ(DataManager::Instance->fileSystemCalls, &FileSystemCalls::WithoutSync());
+
+  // The scenery nothing draws is left unbuilt; its looks keep their clear colours.
+  const GameObject* scenery = scene.Find("Environments");
+  ASSERT_NE(scenery, nullptr);
+  std::vector<EnvironmentLook*> looks;
+  scenery->GetComponentsInChildren(looks, true);
+  EXPECT_EQ(looks.size(), 3u);
+  for (const EnvironmentLook* look : looks) EXPECT_NE(look->backgroundColor, glm::vec4(1.0f));
+  EXPECT_EQ(scenery->GetComponentInChildren<MeshRenderer>(true), nullptr);
 }
 
 }  // namespace

@@ -112,6 +112,11 @@ ModelPiece Piece(const char* name, const MeshBuilder& builder, const glm::vec4& 
   return PlacePiece(name, builder.Build(crease), color, false);
 }
 
+// Each look's name and the clear colour that suits it, without its pieces.
+EnvironmentShape BareSkyIslands() { return {"SkyIslands", {}, {0.58f, 0.78f, 0.96f, 1.0f}}; }
+EnvironmentShape BareTowerCity() { return {"TowerCity", {}, {0.98f, 0.8f, 0.66f, 1.0f}}; }
+EnvironmentShape BarePineIslands() { return {"PineIslands", {}, {0.34f, 0.75f, 0.9f, 1.0f}}; }
+
 EnvironmentShape SkyIslands() {
   DecorRandom random(0x5C1A11A5u);
   MeshBuilder rock("Rock"), grass("Grass"), bushes("Bushes"), cyan("CyanCrystals"), pink("PinkCrystals"),
@@ -151,9 +156,7 @@ EnvironmentShape SkyIslands() {
   }
   for (const glm::vec3& spot : Scatter(random, 10, 22.0f, 46.0f, 8.1f, -26.0f, -14.0f, 0.4f))
     Cloud(clouds, random, spot, random.Range(2.0f, 3.5f));
-  EnvironmentShape shape;
-  shape.name = "SkyIslands";
-  shape.backgroundColor = {0.58f, 0.78f, 0.96f, 1.0f};
+  EnvironmentShape shape = BareSkyIslands();
   shape.pieces = {Piece("Rock", rock, {0.56f, 0.5f, 0.47f, 1.0f}, 0.0f),
                   Piece("Grass", grass, {0.47f, 0.78f, 0.36f, 1.0f}, 0.0f),
                   Piece("Bushes", bushes, {0.28f, 0.62f, 0.3f, 1.0f}, 0.0f),
@@ -196,9 +199,7 @@ EnvironmentShape TowerCity() {
           random.Range(0.0f, 1.6f));
   for (const glm::vec3& spot : Scatter(random, 8, 24.0f, 40.0f, 9.3f, -24.0f, -18.0f, 0.1f))
     Cloud(clouds, random, spot, random.Range(2.5f, 4.0f));
-  EnvironmentShape shape;
-  shape.name = "TowerCity";
-  shape.backgroundColor = {0.98f, 0.8f, 0.66f, 1.0f};
+  EnvironmentShape shape = BareTowerCity();
   shape.pieces = {Piece("SandTowers", walls[0], {0.93f, 0.84f, 0.7f, 1.0f}, 0.0f),
                   Piece("SlateTowers", walls[1], {0.55f, 0.62f, 0.74f, 1.0f}, 0.0f),
                   Piece("BrickTowers", walls[2], {0.86f, 0.55f, 0.45f, 1.0f}, 0.0f),
@@ -253,9 +254,7 @@ EnvironmentShape PineIslands() {
         {0.0f, -0.6f}, {r, -0.6f}, {0.9f * r, 0.3f * r}, {0.5f * r, 0.8f * r}, {0.0f, 0.9f * r}};
     rocks.Append(Lump(random, stone, 6, 0.2f), At({spot.x, sea, spot.z}));
   }
-  EnvironmentShape shape;
-  shape.name = "PineIslands";
-  shape.backgroundColor = {0.34f, 0.75f, 0.9f, 1.0f};
+  EnvironmentShape shape = BarePineIslands();
   shape.pieces = {Piece("Sea", water, {0.3f, 0.68f, 0.8f, 1.0f}, 10.0f),
                   Piece("Foam", foam, {0.75f, 0.92f, 0.95f, 1.0f}, 30.0f),
                   Piece("Sand", sand, {0.96f, 0.88f, 0.66f, 1.0f}, 0.0f),
@@ -269,5 +268,9 @@ EnvironmentShape PineIslands() {
 }  // namespace
 
 std::vector<EnvironmentShape> BuildEnvironments() { return {SkyIslands(), TowerCity(), PineIslands()}; }
+
+std::vector<EnvironmentShape> BareEnvironments() {
+  return {BareSkyIslands(), BareTowerCity(), BarePineIslands()};
+}
 
 }  // namespace whirl

@@ -27,5 +27,7 @@ struct EnvironmentShape {
 /// The decorations for an arena of about 12 m radius at the origin with its floor top at y = 0,
 /// seen from about 20 m away looking down at about 50°. The same every call.
 std::vector<EnvironmentShape> BuildEnvironments();
+/// The same environments' names and colours without their pieces, for a run that draws nothing.
+std::vector<EnvironmentShape> BareEnvironments();
 
 }  // namespace whirl

@@ -4,7 +4,6 @@
 #include <cassert>
 #include <cmath>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 namespace whirl {
@@ -14,34 +13,50 @@ namespace {
 // A point snapped to a fine grid, so that corners computed twice from the same numbers meet.
 struct GridKey {
   std::int64_t x, y, z;
-  friend bool operator==(const GridKey&, const GridKey&) = default;
+  friend auto operator<=>(const GridKey&, const GridKey&) = default;
 };
 
-struct GridKeyHash {
-  std::size_t operator()(const GridKey& k) const {
-    std::uint64_t h = static_cast<std::uint64_t>(k.x) * 0x9E3779B97F4A7C15ull;
-    h ^= static_cast<std::uint64_t>(k.y) + 0x7F4A7C159E3779B9ull + (h << 6) + (h >> 2);
-    h ^= static_cast<std::uint64_t>(k.z) + 0x94D049BB133111EBull + (h << 6) + (h >> 2);
-    return static_cast<std::size_t>(h);
-  }
-};
+// std::llround of a float (halves away from zero), without the library call that a boot's
+// hundreds of thousands of corners made its largest single cost.
+std::int64_t RoundToGrid(float q) {
+  const auto whole = static_cast<std::int64_t>(q);  // a float past 2^23 is whole already
+  const float rest = q - static_cast<float>(whole);
+  return whole + (rest >= 0.5f) - (rest <= -0.5f);
+}
 
 GridKey Snap(const glm::vec3& p, float step) {
-  return {std::llround(p.x / step), std::llround(p.y / step), std::llround(p.z / step)};
+  return {RoundToGrid(p.x / step), RoundToGrid(p.y / step), RoundToGrid(p.z / step)};
 }
 
 // A welded vertex: position, normal and uv all snapped.
 struct CornerKey {
   GridKey position, normal, uv;
-  friend bool operator==(const CornerKey&, const CornerKey&) = default;
+  friend auto operator<=>(const CornerKey&, const CornerKey&) = default;
 };
 
-struct CornerKeyHash {
-  std::size_t operator()(const CornerKey& k) const {
-    const GridKeyHash h;
-    return h(k.position) ^ (h(k.normal) * 31u) ^ (h(k.uv) * 131u);
+/// For each item, the first (lowest) index with an equal key; the other indices with that key
+/// follow it, in order, in `members` from `runStart[first]`. Sorting beats a hash map of lists
+/// here: one block for all, and equal keys meet in index order, which the sums below rely on.
+template <typename Key>
+void GroupEqual(const std::vector<Key>& keys, std::vector<std::uint32_t>& members,
+                std::vector<std::uint32_t>& first, std::vector<std::uint32_t>* runStart) {
+  const auto n = static_cast<std::uint32_t>(keys.size());
+  members.resize(n);
+  for (std::uint32_t i = 0; i < n; ++i) members[i] = i;
+  std::sort(members.begin(), members.end(), [&](std::uint32_t a, std::uint32_t b) {
+    const auto order = keys[a] <=> keys[b];
+    return order < 0 || (order == 0 && a < b);
+  });
+  first.resize(n);
+  if (runStart) runStart->resize(n);
+  for (std::uint32_t at = 0; at < n;) {
+    std::uint32_t end = at + 1;
+    while (end < n && keys[members[end]] == keys[members[at]]) ++end;
+    for (std::uint32_t k = at; k < end; ++k) first[members[k]] = members[at];
+    if (runStart) (*runStart)[members[at]] = at;
+    at = end;
   }
-};
+}
 
 constexpr float positionStep = 1e-5f;
 
@@ -75,10 +90,11 @@ void MeshBuilder::Append(const Mesh& mesh, const glm::mat4& placement) {
 
 Mesh MeshBuilder::Build(float creaseDegrees) const {
   const std::size_t triangles = triangleCount();
+  const auto corners = static_cast<std::uint32_t>(mesh_.positions.size());
   std::vector<glm::vec3> faceNormal(triangles);
   // Each face counts at a corner by its angle there, so a face split into more triangles does not
   // pull the normal its way.
-  std::vector<float> cornerAngle(mesh_.positions.size());
+  std::vector<float> cornerAngle(corners);
   for (std::size_t t = 0; t < triangles; ++t) {
     const glm::vec3* p = &mesh_.positions[3 * t];
     faceNormal[t] = glm::normalize(glm::cross(p[1] - p[0], p[2] - p[0]));
@@ -89,34 +105,46 @@ Mesh MeshBuilder::Build(float creaseDegrees) const {
   }
 
   // Corners that share a place, so each can gather the faces around it.
-  std::unordered_map<GridKey, std::vector<std::uint32_t>, GridKeyHash> atPlace;
-  for (std::uint32_t corner = 0; corner < mesh_.positions.size(); ++corner)
-    atPlace[Snap(mesh_.positions[corner], positionStep)].push_back(corner);
+  std::vector<GridKey> place(corners);
+  for (std::uint32_t corner = 0; corner < corners; ++corner)
+    place[corner] = Snap(mesh_.positions[corner], positionStep);
+  std::vector<std::uint32_t> atPlace, firstAtPlace, runStart;
+  GroupEqual(place, atPlace, firstAtPlace, &runStart);
 
   // Slightly below the cosine, so that faces at exactly the crease angle still count as smooth.
   const float minCos = std::cos(glm::radians(creaseDegrees)) - 1e-4f;
-  Mesh out;
-  out.name = mesh_.name;
-  std::unordered_map<CornerKey, std::uint32_t, CornerKeyHash> welded;
-  out.indices.reserve(mesh_.indices.size());
-  for (std::uint32_t corner = 0; corner < mesh_.positions.size(); ++corner) {
+  std::vector<glm::vec3> normal(corners);
+  std::vector<CornerKey> cornerKey(corners);
+  for (std::uint32_t corner = 0; corner < corners; ++corner) {
     const glm::vec3& own = faceNormal[corner / 3];
     glm::vec3 sum(0.0f);
-    for (std::uint32_t other : atPlace[Snap(mesh_.positions[corner], positionStep)]) {
+    for (std::uint32_t k = runStart[firstAtPlace[corner]]; k < corners; ++k) {
+      const std::uint32_t other = atPlace[k];
+      if (firstAtPlace[other] != firstAtPlace[corner]) break;
       const glm::vec3& n = faceNormal[other / 3];
       if (glm::dot(n, own) >= minCos) sum += n * cornerAngle[other];
     }
     const float length = glm::length(sum);
-    const glm::vec3 normal = length > 0.0f ? sum / length : own;
-    const CornerKey key{Snap(mesh_.positions[corner], positionStep), Snap(normal, 1e-4f),
-                        Snap(glm::vec3(mesh_.uvs[corner], 0.0f), 1e-5f)};
-    const auto [it, added] = welded.try_emplace(key, static_cast<std::uint32_t>(out.positions.size()));
-    if (added) {
+    normal[corner] = length > 0.0f ? sum / length : own;
+    cornerKey[corner] = {place[corner], Snap(normal[corner], 1e-4f),
+                         Snap(glm::vec3(mesh_.uvs[corner], 0.0f), 1e-5f)};
+  }
+
+  // Equal corners become one vertex, numbered in the order the corners first meet them.
+  std::vector<std::uint32_t> byKey, firstEqual;
+  GroupEqual(cornerKey, byKey, firstEqual, nullptr);
+  Mesh out;
+  out.name = mesh_.name;
+  out.indices.reserve(mesh_.indices.size());
+  std::vector<std::uint32_t> vertexOf(corners);
+  for (std::uint32_t corner = 0; corner < corners; ++corner) {
+    if (firstEqual[corner] == corner) {
+      vertexOf[corner] = static_cast<std::uint32_t>(out.positions.size());
       out.positions.push_back(mesh_.positions[corner]);
-      out.normals.push_back(normal);
+      out.normals.push_back(normal[corner]);
       out.uvs.push_back(mesh_.uvs[corner]);
     }
-    out.indices.push_back(it->second);
+    out.indices.push_back(vertexOf[firstEqual[corner]]);
   }
   return out;
 }
