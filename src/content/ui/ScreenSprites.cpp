@@ -240,16 +240,12 @@ Sprite Spinner() {
 }  // namespace
 
 void AddScreenSprites(SpriteLibrary& library) {
-  library.Add(Palette());
-  library.Add(Trophy());
-  library.Add(Heart());
-  library.Add(RoundCurrent());
-  library.Add(RoundWon());
-  library.Add(RoundLost());
-  library.Add(TrophyShine());
-  library.Add(Clock());
-  library.Add(Gear());
-  library.Add(Spinner());
+  // Painted when first shown, so that a headless run paints none of them.
+  const std::pair<const char*, Sprite (*)()> painters[] = {
+      {"palette", Palette},    {"trophy", Trophy},        {"heart", Heart}, {"round_current", RoundCurrent},
+      {"round_won", RoundWon}, {"round_lost", RoundLost}, {"clock", Clock}, {"trophy_shine", TrophyShine},
+      {"gear", Gear},          {"spinner", Spinner}};
+  for (const auto& [name, paint] : painters) library.AddPainted(name, paint);
 }
 
 }  // namespace whirl
