@@ -42,6 +42,7 @@ void BuildPreGameScreen(ScreenBuild& build) {
   menu.countDownText =
       &ui.ShadowedLabel("CountDownText", t, Place::Centre({0.0f, 160.0f}, {700.0f, 360.0f}), "3", 240.0f);
   menu.countDownText->wrap = false;
+  menu.countDownText->growsTo = 1.35f;  // each digit pops in
 
   UiImage& tip = Decor(ui, "Tip", t,
                        Place::At({0.5f, 0.0f}, {0.0f, 260.0f}, {940.0f, 230.0f})
@@ -74,12 +75,14 @@ void BuildHud(ScreenBuild& build) {
                Place::At({0.0f, 1.0f}, {style::sideMargin + 20.0f, top}, {340.0f, 92.0f})
                    .Wide(Place::At({0.0f, 1.0f}, {style::sideMargin + 20.0f, top}, {460.0f, 92.0f})),
                "sword", "Kills : 0", 40.0f);
+  hud.killCountText->growsTo = 1.4f;  // a kill punches it
 
   UiImage& timer =
       Decor(ui, "Timer", t, Place::At({0.5f, 1.0f}, {0.0f, top}, {280.0f, 120.0f}), "button", style::pill);
   hud.timerObject = &timer.gameObject();
   hud.inGameTimerText = &ui.Label("TimerText", timer.gameObject().transform(), Place::Fill(), "01:00", 70.0f);
   hud.inGameTimerText->wrap = false;
+  hud.inGameTimerText->growsTo = 1.3f;  // the last seconds pop
 
   UiImage& king = Decor(ui, "KingDisplay", t, Place::At({0.5f, 1.0f}, {0.0f, top - 140.0f}, {620.0f, 96.0f}),
                         "button", style::pill);
@@ -124,9 +127,10 @@ void BuildHud(ScreenBuild& build) {
   hud.rageFiller = &filler;
   UiImage& inside = Decor(ui, "RageInside", rageT, Place::Fill(22.0f), "circle", hud.rageOffColor);
   hud.rageInside = &inside;
-  ui.Localize(
-      ui.Label("RageLabel", inside.gameObject().transform(), Place::Fill(), "RAGE", 30.0f, style::ink),
-      "rage");
+  Text& rageLabel =
+      ui.Label("RageLabel", inside.gameObject().transform(), Place::Fill(), "RAGE", 30.0f, style::ink);
+  rageLabel.growsTo = 1.15f;
+  ui.Localize(rageLabel, "rage");
 
   // A small notice under the goal line (in landscape under the kills), clear of the fight.
   const Place shrinkPlace =
@@ -150,6 +154,7 @@ void BuildHud(ScreenBuild& build) {
   hud.goDisplay = &goFade;
   hud.goText = &ui.ShadowedLabel("GoText", go.transform(), Place::Fill(), "Go!", 240.0f);
   hud.goText->wrap = false;
+  hud.goText->growsTo = 1.2f;
   ui.Localize(*hud.goText, "go");
   go.SetActive(false);
 
@@ -173,6 +178,7 @@ void BuildHud(ScreenBuild& build) {
   hud.calloutObject = &callout;
   hud.calloutText = &ui.ShadowedLabel("CalloutText", callout.transform(),
                                       Place::Fill({24.0f, 0.0f, 24.0f, 0.0f}), "Knockout!", 96.0f);
+  hud.calloutText->growsTo = 1.8f;  // it pops in from that size
   hud.calloutColors = {style::gold, style::orange, style::pink, style::purple};
   callout.SetActive(false);
 

@@ -32,6 +32,7 @@ void TextShadow::Follow() {
     copied_ = true;
   }
   shadow->fontSize = source->fontSize;
+  shadow->growsTo = source->growsTo;
   transform().SetLocalScale(source->transform().localScale());
   shadow->SetEnabled(source->isActiveAndEnabled());
 }

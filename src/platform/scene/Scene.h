@@ -61,6 +61,10 @@ class Scene {
   /// destroyed, in the order the components were added; nullptr when there is none.
   template <class T>
   T* FindObjectOfType() const;
+  /// Adds every component of type T to `out`, on active and inactive objects alike, in the order
+  /// the components were added.
+  template <class T>
+  void FindObjectsOfType(std::vector<T*>& out) const;
 
   template <class T, class... Args>
   T& AddSystem(Args&&... args);
@@ -149,6 +153,13 @@ T* Scene::FindObjectOfType() const {
     if (T* found = GameObject::As<T>(component)) return found;
   }
   return nullptr;
+}
+
+template <class T>
+void Scene::FindObjectsOfType(std::vector<T*>& out) const {
+  for (Component* component : components_)
+    if (!component->destroyed_)
+      if (T* found = GameObject::As<T>(component)) out.push_back(found);
 }
 
 template <class T>

@@ -15,12 +15,15 @@ namespace {
 
 constexpr std::size_t bitCount = 0x10000;
 
-// Each fit size is the one before times 1.08, rounded, and at least a pixel more.
-constexpr int NextFitSize(int pixels) { return std::max(pixels + 1, (pixels * 27 + 12) / 25); }
+// Each fit size is the one before times 1.08, rounded, and at least a pixel more; the last is the
+// largest size.
+constexpr int NextFitSize(int pixels) {
+  return std::min(FontAtlas::maxPixels, std::max(pixels + 1, (pixels * 27 + 12) / 25));
+}
 
 constexpr std::size_t CountFitSizes() {
-  std::size_t count = 0;
-  for (int pixels = FontAtlas::minPixels; pixels <= FontAtlas::maxPixels; pixels = NextFitSize(pixels))
+  std::size_t count = 1;
+  for (int pixels = FontAtlas::minPixels; pixels < FontAtlas::maxPixels; pixels = NextFitSize(pixels))
     ++count;
   return count;
 }
@@ -63,12 +66,25 @@ int FontAtlas::PixelsFor(float size) {
 
 std::span<const int> FontAtlas::FitSizes() { return fitSizes; }
 
+int FontAtlas::BakedPixelsFor(int pixels) {
+  const auto baked = std::lower_bound(fitSizes.begin(), fitSizes.end(), pixels);
+  return baked == fitSizes.end() ? maxPixels : std::max(*baked, minPixels);
+}
+
 void FontAtlas::Request(int pixels, bool bold) {
-  pixels = std::clamp(pixels, minPixels, maxPixels);
+  pixels = BakedPixelsFor(pixels);
   for (const Face& face : faces_)
     if (face.pixels == pixels && face.bold == bold) return;
   faces_.push_back({pixels, bold, nullptr});
   dirty_ = true;
+}
+
+void FontAtlas::RequestRange(float lowPixels, float highPixels, bool bold) {
+  const int top = BakedPixelsFor(PixelsFor(highPixels));
+  for (int pixels = BakedPixelsFor(PixelsFor(lowPixels));; pixels = BakedPixelsFor(pixels + 1)) {
+    Request(pixels, bold);
+    if (pixels >= top) return;
+  }
 }
 
 void FontAtlas::RequestChar(char32_t codepoint) {
@@ -120,7 +136,7 @@ void FontAtlas::Build() {
 }
 
 const ImFont* FontAtlas::Get(int pixels, bool bold) const {
-  pixels = std::clamp(pixels, minPixels, maxPixels);
+  pixels = BakedPixelsFor(pixels);
   for (const Face& face : faces_)
     if (face.pixels == pixels && face.bold == bold) return face.font;
   return nullptr;

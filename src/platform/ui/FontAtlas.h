@@ -1,9 +1,10 @@
-// DejaVu Sans (regular and bold) baked by ImGui's FreeType builder on the CPU, at exactly the
-// pixel sizes the texts ask for, so text is crisp at any window scale and can be measured
-// headless. Sizes and characters are added on demand and the atlas rebuilt once before use;
-// only the characters texts have used are baked (ASCII always), which keeps the atlas small.
-// Sizes stay once baked (a resized window adds its sizes). The GL layer uploads `pixels()` again
-// whenever `generation()` moves.
+// DejaVu Sans (regular and bold) baked by ImGui's FreeType builder on the CPU, on a ladder of
+// pixel sizes (every pixel up to 20, then steps of about 8 %): a text of any size draws from the
+// nearest baked size at or above it, scaled down, so it stays crisp while a pop or a pulse grows
+// it without a bake at every pixel it passes. Sizes and characters are added on demand and the
+// atlas rebuilt once before use; only the characters texts have used are baked (ASCII always),
+// which keeps the atlas small. Sizes stay once baked (a resized window adds its sizes). The GL
+// layer uploads `pixels()` again whenever `generation()` moves.
 #pragma once
 
 #include <cstdint>
@@ -33,17 +34,24 @@ class FontAtlas : public SceneSystem {
                      const std::filesystem::path& boldFile = FontFile::dejaVuSansBold);
   ~FontAtlas() override;
 
-  /// Marks a size (and `codepoint`s, through RequestChar) as needed; cheap when already baked.
+  /// Marks the baked size that serves `pixels` (and `codepoint`s, through RequestChar) as
+  /// needed; cheap when already baked.
   void Request(int pixels, bool bold);
+  /// Marks every baked size that serves a size from `lowPixels` to `highPixels` as needed: what a
+  /// text that grows while it shows will draw from.
+  void RequestRange(float lowPixels, float highPixels, bool bold);
   void RequestChar(char32_t codepoint);
   /// Rebuilds when something new was requested. Fonts from an earlier generation are invalid.
   void Build();
-  /// The baked font of that size, after Build; nullptr when neither font file is usable.
+  /// The baked font that serves `pixels` (its FontSize is BakedPixelsFor(pixels)), after Build;
+  /// nullptr when neither font file is usable.
   const ImFont* Get(int pixels, bool bold) const;
-  /// The baked size that serves a size in screen pixels: rounded to a whole pixel and clamped.
+  /// The size a text of `size` screen pixels is drawn at: rounded to a whole pixel and clamped.
   static int PixelsFor(float size);
-  /// The sizes a text that shrinks to fit steps down through, smallest first: every pixel up to
-  /// 19, then each about 8 % above the one before, so shrunk texts of any size share few bakes.
+  /// The baked size that draws `pixels`: the smallest of FitSizes at least that big.
+  static int BakedPixelsFor(int pixels);
+  /// The ladder of baked sizes, which a text that shrinks to fit also steps down through,
+  /// smallest first: every pixel up to 19, then each about 8 % above the one before.
   static std::span<const int> FitSizes();
   /// The sizes asked for so far, of either face (each is baked with every used character).
   std::size_t sizeCount() const { return faces_.size(); }

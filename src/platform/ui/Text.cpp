@@ -24,18 +24,19 @@ Text::Text() {
 }
 
 void Text::Reparse() {
+  if (parsedText_ == text && parsedSize_ == fontSize && parsedColor_ == color) return;
   MarkupText::Parse(text, color, fontSize, parsed_);
   parsedText_ = text;
   parsedSize_ = fontSize;
   parsedColor_ = color;
+  laidFlags_ = -1;  // the layout is of the old text
 }
 
 void Text::Layout() {
   FontAtlas* atlas = scene().GetSystem<FontAtlas>();
   const RectTransform* rectTransform = GetComponent<RectTransform>();
   if (!atlas || !rectTransform) return;
-  const bool styleChanged = parsedText_ != text || parsedSize_ != fontSize || parsedColor_ != color;
-  if (styleChanged) Reparse();
+  Reparse();
   const UiRect rect = rectTransform->screenRect();
   const float scale = rectTransform->unitScale().y;
   const glm::vec4 rectKey(rect.min, rect.max);
@@ -44,8 +45,8 @@ void Text::Layout() {
   const int flags = static_cast<int>(horizontal) | static_cast<int>(vertical) << 2 |
                     static_cast<int>(wrap) << 4 | static_cast<int>(overflow) << 5 |
                     static_cast<int>(bold) << 6 | static_cast<int>(bestFit) << 7;
-  if (!styleChanged && rectKey == laidRect_ && scale == laidScale_ && flags == laidFlags_ &&
-      minScale == laidMinScale_ && atlas->generation() == laidGeneration_)
+  if (rectKey == laidRect_ && scale == laidScale_ && flags == laidFlags_ && minScale == laidMinScale_ &&
+      atlas->generation() == laidGeneration_)
     return;
 
   laidRect_ = rectKey;
@@ -68,14 +69,33 @@ void Text::Layout() {
   laidGeneration_ = atlas->generation();
 }
 
+void Text::RequestSizes(FontAtlas& atlas) {
+  const RectTransform* rectTransform = GetComponent<RectTransform>();
+  if (!rectTransform) return;
+  Reparse();
+  const float scale = rectTransform->unitScale().y;
+  // A pop eases back with an overshoot, a little below the size it rests at.
+  const float high = std::isfinite(growsTo) ? std::clamp(growsTo, 1.0f, 4.0f) : 1.0f;
+  const float low = high > 1.0f ? 0.9f : 1.0f;
+  const auto request = [&](float size) { atlas.RequestRange(size * scale * low, size * scale * high, bold); };
+  for (const MarkupRun& run : parsed_.runs) request(run.size);
+  request(fontSize);
+  for (const char32_t c : parsed_.text) atlas.RequestChar(c);
+}
+
 bool Text::UseFonts(FontAtlas& atlas, float scale, float factor) {
   const auto pixels = [&](float size) { return FontAtlas::PixelsFor(size * scale * factor); };
   for (const MarkupRun& run : parsed_.runs) atlas.Request(pixels(run.size), bold);
   atlas.Request(pixels(fontSize), bold);
   atlas.Build();
+  const auto use = [&](float size) {
+    const int drawn = pixels(size);
+    const ImFont* font = atlas.Get(drawn, bold);
+    return RunFont{font, font ? static_cast<float>(drawn) / font->FontSize : 1.0f};
+  };
   runFonts_.clear();
-  for (const MarkupRun& run : parsed_.runs) runFonts_.push_back({atlas.Get(pixels(run.size), bold), 1.0f});
-  runFonts_.push_back({atlas.Get(pixels(fontSize), bold), 1.0f});
+  for (const MarkupRun& run : parsed_.runs) runFonts_.push_back(use(run.size));
+  runFonts_.push_back(use(fontSize));
   return std::all_of(runFonts_.begin(), runFonts_.end(), [](const RunFont& run) { return run.font; });
 }
 
@@ -135,7 +155,7 @@ bool Text::Flow(glm::vec2 room, bool breakWords) {
           cursor -= shift;
         }
       }
-      glyphs_.push_back({c, glm::vec2(0.0f), face.font, run.color});
+      glyphs_.push_back({c, glm::vec2(0.0f), face.font, run.color, face.font->FontSize * face.ratio});
       metrics_.push_back({cursor, advance, face.font->FontSize * face.ratio, face.font->Ascent * face.ratio});
       cursor += advance;
     }

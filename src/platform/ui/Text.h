@@ -1,7 +1,7 @@
-// A label: markup text (see MarkupText) laid out in its rect with the FontAtlas at the exact pixel
-// size the canvas scale gives, wrapped between words, shrunk as a whole when it does not fit,
-// aligned, and either cut at the rect's bottom or left to overflow. The layout is remade only when
-// the text, style, rect or atlas changes, so a steady frame allocates nothing.
+// A label: markup text (see MarkupText) laid out in its rect at the pixel size the canvas scale
+// gives, drawn from the FontAtlas's nearest baked size at or above it, wrapped between words, shrunk as a
+// whole when it does not fit, aligned, and either cut at the rect's bottom or left to overflow. The layout is
+// remade only when the text, style, rect or atlas changes, so a steady frame allocates nothing.
 #pragma once
 
 #include <cstdint>
@@ -25,12 +25,13 @@ enum class VerticalAlign { Top, Middle, Bottom };
 enum class TextOverflow { Overflow, Truncate };
 
 /// One glyph ready to draw: `topLeft` is the top-left of its font's line box, in screen pixels
-/// (y up), as ImFont::RenderChar places it.
+/// (y up), as ImFont::RenderChar places it, and `size` the pixel size to draw `font` at.
 struct PlacedGlyph {
   char32_t codepoint;
   glm::vec2 topLeft;
   const ImFont* font;
   glm::vec4 color;
+  float size;
 };
 
 class Text : public Graphic {
@@ -55,9 +56,15 @@ class Text : public Graphic {
   /// even there breaks inside (without best fit, any word too long for the line does).
   bool bestFit = true;
   float minFontScale = 0.5f;
+  /// The largest scale a pop or a pulse gives this text (or a parent of it): its sizes up to that
+  /// are baked before it first shows, so that it grows in play without a bake.
+  float growsTo = 1.0f;
 
   /// Makes the layout current (parses and bakes only when something changed).
   void Layout();
+  /// Asks `atlas` for the sizes this text draws from at its present scale, and on to `growsTo`
+  /// of it, and for its characters, without laying it out or building the atlas.
+  void RequestSizes(FontAtlas& atlas);
   /// The glyphs to draw, after Layout.
   const std::vector<PlacedGlyph>& glyphs() {
     Layout();
@@ -102,11 +109,12 @@ class Text : public Graphic {
   struct Metrics {
     float x, advance, height, ascent;
   };
-  /// A run's font and the ratio of the size it stands for to the font's (1 but in a prediction).
+  /// A run's font and the ratio of the size it stands for to the font's baked size.
   struct RunFont {
     const ImFont* font;
     float ratio;
   };
+  /// Parses the markup again when the text, its size or its colour changed.
   void Reparse();
   /// Bakes and takes every run's font at `factor` of its size; false when there are no fonts.
   bool UseFonts(FontAtlas& atlas, float scale, float factor);

@@ -51,6 +51,8 @@ void UiRenderer::Draw(UiEvents& events, ImDrawList& draw, int width, int height)
   const RenderWorld* world = scene.GetSystem<RenderWorld>();
   if (atlas_) {
     // Labels ask first: a rebuild after the texts were laid out would make their layout stale.
+    if (width != requestedWidth_ || height != requestedHeight_)
+      RequestEverySize(scene, *atlas_, width, height);
     if (world) overlay_.RequestGlyphs(*world, *atlas_, width, height);
     atlas_->Build();
     LayOutTexts(events, *atlas_);
@@ -95,6 +97,20 @@ void UiRenderer::CollectLabelCovers(UiEvents& events) {
         if (const RectTransform* rect = image->GetComponent<RectTransform>())
           labelCovers_.push_back(rect->screenRect());
   }
+}
+
+void UiRenderer::RequestEverySize(Scene& scene, FontAtlas& atlas, int width, int height) {
+  requestedWidth_ = width;
+  requestedHeight_ = height;
+  // A closed canvas takes the picture's size only when it opens; its texts need it now.
+  allCanvases_.clear();
+  scene.FindObjectsOfType<Canvas>(allCanvases_);
+  for (Canvas* canvas : allCanvases_)
+    canvas->SetScreenSize(glm::vec2(static_cast<float>(width), static_cast<float>(height)));
+  texts_.clear();
+  scene.FindObjectsOfType<Text>(texts_);
+  for (Text* text : texts_) text->RequestSizes(atlas);
+  WorldOverlay::RequestSizes(atlas);
 }
 
 void UiRenderer::LayOutTexts(UiEvents& events, FontAtlas& atlas) {
@@ -229,7 +245,7 @@ void UiRenderer::DrawText(Text& text, ImDrawList& draw) {
   for (const PlacedGlyph& glyph : text.glyphs()) {
     if (glyph.codepoint == U' ') continue;
     const ImWchar c = static_cast<ImWchar>(glyph.codepoint > 0xFFFF ? 0xFFFD : glyph.codepoint);
-    glyph.font->RenderChar(&draw, glyph.font->FontSize, ImVec2(glyph.topLeft.x, height_ - glyph.topLeft.y),
+    glyph.font->RenderChar(&draw, glyph.size, ImVec2(glyph.topLeft.x, height_ - glyph.topLeft.y),
                            Color(glyph.color * factor), c);
   }
   draw.PopTextureID();

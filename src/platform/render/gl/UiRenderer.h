@@ -3,9 +3,11 @@
 // canvas-group opacity, fills, 9-sliced sprites and Mask clipping (scissor). Under them go the
 // scene's 3D text labels, in the same font, and its off-screen arrows (WorldOverlay); between
 // them, by sort order, the particle effects raised over the widgets (RaisedParticles).
-// Text is crisp because each text is laid out at its exact screen pixel size, baked into the
-// FontAtlas at that size, and its glyphs are put on whole pixels; this renderer uploads the atlas
-// again whenever it was rebuilt.
+// Text is crisp because each text is laid out at its screen pixel size, drawn from the FontAtlas's
+// nearest baked size at or above it, and its glyphs are put on whole pixels. The first picture of
+// a size (the loading screen's, at boot) asks the atlas for every size the scene's texts will
+// draw from, hidden screens and pops included, so that play never waits for a bake; this renderer
+// uploads the atlas again whenever it was rebuilt.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +24,8 @@ struct ImDrawList;
 namespace whirl {
 
 class UiEvents;
+class Scene;
+class Canvas;
 class GameObject;
 class UiImage;
 class Text;
@@ -42,6 +46,8 @@ class UiRenderer {
   void Draw(UiEvents& events, ImDrawList& draw, int width, int height);
 
  private:
+  /// Asks `atlas` for the sizes of every text in `scene`, shown or not, at this picture's scale.
+  void RequestEverySize(Scene& scene, FontAtlas& atlas, int width, int height);
   void LayOutTexts(UiEvents& events, FontAtlas& atlas);
   void UploadAtlas(FontAtlas& atlas);
   void DrawTree(GameObject& object, ImDrawList& draw);
@@ -59,6 +65,8 @@ class UiRenderer {
   std::vector<UiRect> labelCovers_;  // reused, like the scratch lists below
   std::vector<UiImage*> images_;
   std::vector<Text*> texts_;  // scratch of the layout pass, kept to avoid allocating
+  std::vector<Canvas*> allCanvases_;
+  int requestedWidth_ = 0, requestedHeight_ = 0;  // the picture RequestEverySize last saw
 };
 
 }  // namespace whirl

@@ -63,6 +63,10 @@ void WorldOverlay::RequestGlyphs(const RenderWorld& world, FontAtlas& atlas, int
   }
 }
 
+void WorldOverlay::RequestSizes(FontAtlas& atlas) {
+  for (int size : bakedSizes) atlas.Request(size, true);
+}
+
 void WorldOverlay::DrawLabels(const RenderWorld& world, const FontAtlas& atlas, ImTextureID texture,
                               ImDrawList& draw, int width, int height, const std::vector<UiRect>& covers) {
   PlaceLabels(world, width, height);

@@ -24,6 +24,8 @@ class WorldOverlay {
   /// Asks `atlas` for the sizes and characters this frame's labels need. Call before the atlas
   /// is built for the frame, so that drawing finds every glyph.
   void RequestGlyphs(const RenderWorld& world, FontAtlas& atlas, int width, int height);
+  /// Asks `atlas` for every size labels are drawn from: a label's size comes with its depth.
+  static void RequestSizes(FontAtlas& atlas);
   /// Adds the labels to `draw` for a `width` x `height` picture; `texture` holds `atlas`'s
   /// pixels. A label that touches one of `covers` (screen pixels, y up) is left out. Draws nothing
   /// without a main camera.
