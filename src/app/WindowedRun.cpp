@@ -71,19 +71,40 @@ struct Graphics {
   }
 };
 
-// The store's skin icons, drawn once from the models at start; without an off-screen target the
-// placeholders stay.
-void DrawSkinIcons(Graphics& graphics, Scene& scene) {
-  std::string error;
-  const std::unique_ptr<OffscreenPicture> picture =
-      OffscreenPicture::Create(skinIconSize, skinIconSize, error);
-  if (!picture) {
-    Log::Warn("App", "No skin icons: {}", error);
-    return;
+// The store's skin icons, drawn from the models; without an off-screen target the placeholders
+// stay. A window draws one model a frame behind the loading screen, which the boot shows for
+// seconds anyway, so the first picture is not held back by all of them.
+class SkinIconFrames {
+ public:
+  SkinIconFrames(Graphics& graphics, Scene& scene) {
+    std::string error;
+    picture_ = OffscreenPicture::Create(skinIconSize, skinIconSize, error);
+    if (!picture_) {
+      Log::Warn("App", "No skin icons: {}", error);
+      return;
+    }
+    painter_.emplace(scene, [&graphics, picture = picture_.get()](Scene& stage, const std::string& name) {
+      return picture->Draw(*graphics.renderer, RenderWorld::Of(stage), name);
+    });
   }
-  RenderSkinIcons(scene, [&](Scene& stage, const std::string& name) {
-    return picture->Draw(*graphics.renderer, RenderWorld::Of(stage), name);
-  });
+  /// Draws the next model; false once all are drawn (and the off-screen target is let go).
+  bool DrawNext() {
+    if (painter_ && painter_->DrawNext()) return true;
+    painter_.reset();
+    picture_.reset();
+    return false;
+  }
+
+ private:
+  std::unique_ptr<OffscreenPicture> picture_;
+  std::optional<SkinIconPainter> painter_;
+};
+
+// Every icon at once, for a picture that must show them from its first frame.
+void DrawSkinIcons(Graphics& graphics, Scene& scene) {
+  SkinIconFrames icons(graphics, scene);
+  while (icons.DrawNext()) {
+  }
 }
 
 // A small corner overlay: the numbers a developer looks at. A picture made off-line has no frame
@@ -183,7 +204,8 @@ int RunWindowed(const Options& options, const AppPaths& paths) {
   }
   Scene& scene = game->scene();
   GameAudio audio(Device::Of(scene).settings, assets, options.mute, false);
-  DrawSkinIcons(graphics, scene);
+  SkinIconFrames icons(graphics, scene);
+  bool iconsToDraw = true;
   const RenderWorld& world = RenderWorld::Of(scene);
   Input& input = *scene.GetSystem<Input>();
   // The settings screen's switch takes effect as soon as it is turned.
@@ -237,6 +259,7 @@ int RunWindowed(const Options& options, const AppPaths& paths) {
     workMs = 1000.0 * static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
              static_cast<double>(ticksPerSecond);
     if (!held) graphics.window->Swap();
+    if (iconsToDraw) iconsToDraw = icons.DrawNext();
 
     // Hold the frame rate by sleeping, never by spinning: the game's own target when it set one;
     // else 60 without vsync, and with it a ceiling that only bites when a driver claims vsync

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <map>
 #include <set>
 #include <utility>
 #include <vector>
@@ -187,22 +186,41 @@ std::unique_ptr<Scene> BuildSkinIconStage(std::string_view modelId, int size, st
 }
 
 int RenderSkinIcons(Scene& game, const SkinIconDraw& draw) {
+  SkinIconPainter painter(game, draw);
+  while (painter.DrawNext()) {
+  }
+  return painter.added();
+}
+
+SkinIconPainter::SkinIconPainter(Scene& game, SkinIconDraw draw) : game_(game), draw_(std::move(draw)) {
   const SceneCatalogue* catalogue = game.FindObjectOfType<SceneCatalogue>();
-  SpriteLibrary* library = game.GetSystem<SpriteLibrary>();
-  if (!catalogue || !library || !draw) return 0;
-  std::map<std::string, std::shared_ptr<Texture>, std::less<>> drawn;  // by model id
-  int added = 0;
-  for (const auto& [icon, model] : IconModels(catalogue->list)) {
-    auto found = drawn.find(model);
-    if (found == drawn.end()) found = drawn.emplace(model, DrawModel(game, model, draw)).first;
+  if (catalogue && game.GetSystem<SpriteLibrary>() && draw_) icons_ = IconModels(catalogue->list);
+}
+
+bool SkinIconPainter::DrawNext() {
+  SpriteLibrary* library = game_.GetSystem<SpriteLibrary>();
+  bool drewOne = false;
+  // Icons of a model already drawn cost nothing: they go on up to the next model to draw.
+  for (; next_ < icons_.size() && library; ++next_) {
+    const auto& [icon, model] = icons_[next_];
+    auto found =
+        std::find_if(drawn_.begin(), drawn_.end(), [&](const auto& entry) { return entry.first == model; });
+    if (found == drawn_.end()) {
+      if (drewOne) break;
+      drawn_.emplace_back(model, DrawModel(game_, model, draw_));
+      found = drawn_.end() - 1;
+      drewOne = true;
+    }
     if (!found->second) continue;
     library->Add(Sprite{icon, found->second, vec4(0.0f)});
-    ++added;
+    ++added_;
   }
+  if (drewOne || logged_ || icons_.empty()) return drewOne;
+  logged_ = true;
   const auto models =
-      std::count_if(drawn.begin(), drawn.end(), [](const auto& entry) { return entry.second != nullptr; });
-  Log::Info("Icons", "{} skin icons drawn from {} models", added, models);
-  return added;
+      std::count_if(drawn_.begin(), drawn_.end(), [](const auto& entry) { return entry.second != nullptr; });
+  Log::Info("Icons", "{} skin icons drawn from {} models", added_, models);
+  return false;
 }
 
 }  // namespace whirl

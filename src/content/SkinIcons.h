@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -43,5 +45,26 @@ std::unique_ptr<Scene> BuildSkinIconStage(std::string_view modelId, int size = s
 /// changes. Logs
 /// one line and returns how many names got a picture (0 for a scene without a catalogue).
 int RenderSkinIcons(Scene& game, const SkinIconDraw& draw);
+
+/// RenderSkinIcons a model at a time, so that a window can spread the drawing over the loading
+/// screen's frames instead of holding its first picture back. `game` outlives it.
+class SkinIconPainter {
+ public:
+  SkinIconPainter(Scene& game, SkinIconDraw draw);
+  /// Draws the next model the catalogue's icons need and adds their sprites; false once every
+  /// icon has had its turn (the last call logs what was drawn).
+  bool DrawNext();
+  /// How many icon names got a picture so far.
+  int added() const { return added_; }
+
+ private:
+  Scene& game_;
+  SkinIconDraw draw_;
+  std::vector<std::pair<std::string, std::string>> icons_;  // icon name, model
+  std::size_t next_ = 0;
+  std::vector<std::pair<std::string, std::shared_ptr<Texture>>> drawn_;  // by model
+  int added_ = 0;
+  bool logged_ = false;
+};
 
 }  // namespace whirl

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -219,6 +220,32 @@ TEST(SkinIcons, AFailedDrawingLeavesThePlaceholder) {
   EXPECT_EQ(
       RenderSkinIcons(run.scene(), [](Scene&, const std::string&) { return std::shared_ptr<Texture>(); }), 0);
   EXPECT_EQ(library.Get(icon).texture, placeholder);
+}
+
+// A window spreads the drawing over its frames: each call draws one model (once, or thrice for
+// one that takes the player's colour), and the calls together give every icon its picture.
+TEST(SkinIcons, APainterDrawsOneModelACall) {
+  TempFolder folder;
+  GameRun run(folder.path());
+  ASSERT_EQ(run.error(), "");
+  Scene& scene = run.scene();
+  const std::vector<SpinnerProduct>& products = Catalogue(scene).products;
+  std::set<std::string> models;
+  for (const SpinnerProduct& product : products) models.insert(product.spinnerObject);
+  int drawings = 0;
+  SkinIconPainter painter(scene, [&](Scene& stage, const std::string&) {
+    ++drawings;
+    return FakeDrawing(stage);
+  });
+  int calls = 0;
+  for (; painter.DrawNext(); drawings = 0) {
+    EXPECT_TRUE(drawings == 1 || drawings == 3) << drawings;
+    ++calls;
+  }
+  EXPECT_EQ(drawings, 0);
+  EXPECT_EQ(calls, static_cast<int>(models.size()));
+  EXPECT_EQ(painter.added(), static_cast<int>(products.size()));
+  EXPECT_FALSE(painter.DrawNext());
 }
 
 }  // namespace
