@@ -1,5 +1,9 @@
 // One save of a typical player record: the record to its JSON text, then the crash-safe replace
-// of the file (temporary, every byte, fsync, close, rename, fsync of the folder). Budget: 1 ms.
+// of the file (temporary, every byte, fsync, close, rename, fsync of the folder). Budget: 1 ms on
+// a disk. The save runs side by side on a disk folder (/var/tmp, or WHIRL_SAVE_BENCH_DISK) and on
+// a tmpfs (/dev/shm), where fsync has nothing to wait for: the gap is the disk's.
+#include <sys/vfs.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -56,8 +60,20 @@ void BM_RecordToText(benchmark::State& state) {
 }
 BENCHMARK(BM_RecordToText);
 
-void BM_SaveRecord(benchmark::State& state) {
-  const whirl::bench::TemporaryFolder folder;
+/// The kind of file system `folder` is on, as the label names it.
+std::string FileSystemOf(const std::filesystem::path& folder) {
+  constexpr long tmpfsMagic = 0x01021994;
+  struct statfs info {};
+  if (statfs(folder.c_str(), &info) != 0) return "an unknown file system";
+  return info.f_type == tmpfsMagic ? "tmpfs" : "a disk file system";
+}
+
+void BM_SaveRecord(benchmark::State& state, std::filesystem::path parent) {
+  const whirl::bench::TemporaryFolder folder(parent);
+  if (folder.path().empty()) {
+    state.SkipWithError(("no folder could be made in " + parent.string()).c_str());
+    return;
+  }
   const std::filesystem::path file = folder.path() / "playerData.json";
   PlayerData record = TypicalRecord();
   for (auto _ : state) {
@@ -65,9 +81,18 @@ void BM_SaveRecord(benchmark::State& state) {
     const std::string text = whirl::PlayerDataJson::ToText(record);
     if (!whirl::AtomicFile::Write(file, text).ok()) state.SkipWithError("the save failed");
   }
-  state.SetLabel(std::to_string(std::filesystem::file_size(file)) + " bytes per save (budget 1 ms)");
+  std::error_code ignored;
+  state.SetLabel(std::to_string(std::filesystem::file_size(file, ignored)) + " bytes per save in " +
+                 parent.string() + ", on " + FileSystemOf(parent));
 }
-BENCHMARK(BM_SaveRecord)->Unit(benchmark::kMicrosecond);
+
+std::filesystem::path DiskFolder() {
+  const char* chosen = std::getenv("WHIRL_SAVE_BENCH_DISK");
+  return chosen && *chosen ? chosen : "/var/tmp";
+}
+
+BENCHMARK_CAPTURE(BM_SaveRecord, disk, DiskFolder())->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_SaveRecord, tmpfs, std::filesystem::path("/dev/shm"))->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,4 +1,5 @@
-// A folder of its own under the system's temporary folder (TMPDIR), for a benchmark's files.
+// A folder of its own under the system's temporary folder (TMPDIR), or under a folder given, for a
+// benchmark's files.
 #pragma once
 
 #include <stdlib.h>
@@ -12,8 +13,10 @@ namespace whirl::bench {
 /// A folder of its own under the system's temporary folder, removed with everything in it.
 class TemporaryFolder {
  public:
-  TemporaryFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "whirl-bench-XXXXXX").string();
+  TemporaryFolder() : TemporaryFolder(std::filesystem::temp_directory_path()) {}
+  /// Empty `path()` when `parent` takes no new folder.
+  explicit TemporaryFolder(const std::filesystem::path& parent) {
+    std::string pattern = (parent / "whirl-bench-XXXXXX").string();
     if (mkdtemp(pattern.data())) path_ = pattern;
   }
   ~TemporaryFolder() {
