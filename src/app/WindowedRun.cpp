@@ -259,7 +259,8 @@ int RunWindowed(const Options& options, const AppPaths& paths) {
     workMs = 1000.0 * static_cast<double>(SDL_GetPerformanceCounter() - frameStart) /
              static_cast<double>(ticksPerSecond);
     if (!held) graphics.window->Swap();
-    if (iconsToDraw) iconsToDraw = icons.DrawNext();
+    // Not with the first picture, whose bake of the font already makes it long.
+    if (iconsToDraw && scene.time().frameCount() > 1) iconsToDraw = icons.DrawNext();
 
     // Hold the frame rate by sleeping, never by spinning: the game's own target when it set one;
     // else 60 without vsync, and with it a ceiling that only bites when a driver claims vsync
