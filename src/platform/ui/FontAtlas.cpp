@@ -131,7 +131,7 @@ void FontAtlas::Build() {
                                              static_cast<float>(face.pixels), &config, ranges_.data());
   }
   unsigned char* pixels = nullptr;
-  atlas_->GetTexDataAsRGBA32(&pixels, &width_, &height_);
+  atlas_->GetTexDataAsAlpha8(&pixels, &width_, &height_);
   pixels_ = pixels;
 }
 

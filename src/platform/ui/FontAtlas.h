@@ -58,7 +58,8 @@ class FontAtlas : public SceneSystem {
 
   /// Counts rebuilds; layouts made with an older generation must be made again.
   std::uint64_t generation() const { return generation_; }
-  /// The atlas as RGBA (white with coverage in alpha), top row first; empty before a build.
+  /// The atlas's coverage, one byte a pixel, top row first; empty before a build. (Drawn as white
+  /// with the coverage for alpha, it is a quarter of the RGBA picture's memory.)
   const std::uint8_t* pixels() const { return pixels_; }
   int width() const { return width_; }
   int height() const { return height_; }
