@@ -4,6 +4,10 @@
 #include <array>
 #include <cmath>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <imgui.h>
 #include <imgui_freetype.h>
 
@@ -38,6 +42,34 @@ constexpr auto fitSizes = [] {
   return sizes;
 }();
 
+// Baked: every fit size up to 64 pixels, then about every second one (steps of about 16 %),
+// which halves the big bakes, the bulk of the atlas; a big text scaled down by a few more per
+// cent still looks as sharp. The largest size is always baked.
+constexpr int finePixels = 64;
+constexpr bool Baked(int pixels, int previousBaked) {
+  return pixels <= finePixels || pixels == FontAtlas::maxPixels || pixels * 100 >= previousBaked * 115;
+}
+
+constexpr std::size_t CountBakedSizes() {
+  std::size_t count = 0;
+  int previous = 0;
+  for (const int pixels : fitSizes)
+    if (Baked(pixels, previous)) {
+      ++count;
+      previous = pixels;
+    }
+  return count;
+}
+
+constexpr auto bakedSizes = [] {
+  std::array<int, CountBakedSizes()> sizes{};
+  std::size_t next = 0;
+  int previous = 0;
+  for (const int pixels : fitSizes)
+    if (Baked(pixels, previous)) sizes[next++] = previous = pixels;
+  return sizes;
+}();
+
 }  // namespace
 
 FontAtlas::FontAtlas(const std::filesystem::path& regularFile, const std::filesystem::path& boldFile)
@@ -66,9 +98,11 @@ int FontAtlas::PixelsFor(float size) {
 
 std::span<const int> FontAtlas::FitSizes() { return fitSizes; }
 
+std::span<const int> FontAtlas::BakedSizes() { return bakedSizes; }
+
 int FontAtlas::BakedPixelsFor(int pixels) {
-  const auto baked = std::lower_bound(fitSizes.begin(), fitSizes.end(), pixels);
-  return baked == fitSizes.end() ? maxPixels : std::max(*baked, minPixels);
+  const auto baked = std::lower_bound(bakedSizes.begin(), bakedSizes.end(), pixels);
+  return baked == bakedSizes.end() ? maxPixels : std::max(*baked, minPixels);
 }
 
 void FontAtlas::Request(int pixels, bool bold) {
@@ -133,6 +167,11 @@ void FontAtlas::Build() {
   unsigned char* pixels = nullptr;
   atlas_->GetTexDataAsAlpha8(&pixels, &width_, &height_);
   pixels_ = pixels;
+#ifdef __GLIBC__
+  // The builder's glyph buffers (four bytes a pixel, tens of megabytes for the big sizes) come
+  // back to the heap, which glibc keeps unless asked: about 26 MB of the process after a bake.
+  malloc_trim(0);
+#endif
 }
 
 const ImFont* FontAtlas::Get(int pixels, bool bold) const {

@@ -1,10 +1,10 @@
 // DejaVu Sans (regular and bold) baked by ImGui's FreeType builder on the CPU, on a ladder of
-// pixel sizes (every pixel up to 20, then steps of about 8 %): a text of any size draws from the
-// nearest baked size at or above it, scaled down, so it stays crisp while a pop or a pulse grows
-// it without a bake at every pixel it passes. Sizes and characters are added on demand and the
-// atlas rebuilt once before use; only the characters texts have used are baked (ASCII always),
-// which keeps the atlas small. Sizes stay once baked (a resized window adds its sizes). The GL
-// layer uploads `pixels()` again whenever `generation()` moves.
+// pixel sizes (every pixel up to 19, then steps of about 8 %, 16 % above 64 pixels): a text of any size draws
+// from the nearest baked size at or above it, scaled down, so it stays crisp while a pop or a pulse grows it
+// without a bake at every pixel it passes. Sizes and characters are added on demand and the atlas rebuilt
+// once before use; only the characters texts have used are baked (ASCII always), which keeps the atlas small.
+// Sizes stay once baked (a resized window adds its sizes). The GL layer uploads `pixels()` again whenever
+// `generation()` moves.
 #pragma once
 
 #include <cstdint>
@@ -48,11 +48,13 @@ class FontAtlas : public SceneSystem {
   const ImFont* Get(int pixels, bool bold) const;
   /// The size a text of `size` screen pixels is drawn at: rounded to a whole pixel and clamped.
   static int PixelsFor(float size);
-  /// The baked size that draws `pixels`: the smallest of FitSizes at least that big.
+  /// The baked size that draws `pixels`: the smallest of BakedSizes at least that big.
   static int BakedPixelsFor(int pixels);
-  /// The ladder of baked sizes, which a text that shrinks to fit also steps down through,
-  /// smallest first: every pixel up to 19, then each about 8 % above the one before.
+  /// The sizes a text that shrinks to fit steps down through, smallest first: every pixel up to
+  /// 19, then each about 8 % above the one before, so shrunk texts of any size share few bakes.
   static std::span<const int> FitSizes();
+  /// The sizes baked, smallest first: the fit sizes up to 64 pixels, then about every second one.
+  static std::span<const int> BakedSizes();
   /// The sizes asked for so far, of either face (each is baked with every used character).
   std::size_t sizeCount() const { return faces_.size(); }
 

@@ -12,15 +12,17 @@ namespace whirl {
 namespace {
 
 TEST(FontAtlas, EverySizeDrawsFromTheNearestBakeAtOrAboveIt) {
-  const auto ladder = FontAtlas::FitSizes();
+  const auto ladder = FontAtlas::BakedSizes();
+  const auto fits = FontAtlas::FitSizes();
   EXPECT_EQ(ladder.front(), FontAtlas::minPixels);
   EXPECT_EQ(ladder.back(), FontAtlas::maxPixels);
   for (int pixels = FontAtlas::minPixels; pixels <= FontAtlas::maxPixels; ++pixels) {
     const int baked = FontAtlas::BakedPixelsFor(pixels);
     ASSERT_TRUE(std::binary_search(ladder.begin(), ladder.end(), baked)) << pixels;
+    EXPECT_TRUE(std::binary_search(fits.begin(), fits.end(), baked)) << "a shrunk text draws at its bake";
     // Scaled down, never up, and little: small text is baked at its own size.
     EXPECT_GE(baked, pixels);
-    EXPECT_LE(baked, pixels < 20 ? pixels : pixels * 1.085) << pixels;
+    EXPECT_LE(baked, pixels < 20 ? pixels : pixels * (baked <= 64 ? 1.085 : 1.17)) << pixels;
   }
   EXPECT_EQ(FontAtlas::BakedPixelsFor(1), FontAtlas::minPixels);
   EXPECT_EQ(FontAtlas::BakedPixelsFor(5000), FontAtlas::maxPixels);
@@ -30,8 +32,8 @@ TEST(FontAtlas, ARangeBakesEveryStepBetweenItsEnds) {
   FontAtlas atlas;
   atlas.RequestRange(100.0f, 135.0f, true);
   atlas.Build();
-  // 106, 114, 123, 133 and 144 serve every size from 100 to 135.
-  EXPECT_EQ(atlas.sizeCount(), 5u);
+  // 114, 133 and 156 serve every size from 100 to 135.
+  EXPECT_EQ(atlas.sizeCount(), 3u);
   for (int pixels = 100; pixels <= 135; ++pixels) {
     const ImFont* font = atlas.Get(pixels, true);
     ASSERT_NE(font, nullptr) << pixels;
