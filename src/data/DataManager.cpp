@@ -18,6 +18,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* tag = "Data";
+// The most fixed steps a save made in one waits for its writer's wake-up: 0.1 s.
+constexpr std::int64_t wakeWithinSteps = 5;
 
 /// Anything in the file's place counts, a broken link included: it is never written over unseen.
 /// A path too long for the system to name holds nothing.
@@ -46,6 +48,12 @@ void DataManager::Awake() {
 
 void DataManager::Update() {
   if (!writer_) return;
+  const std::int64_t tick = scene().time().tick();
+  if (wakeAfterTick_ && (tick == lastUpdateTick_ || tick - *wakeAfterTick_ >= wakeWithinSteps)) {
+    writer_->Wake();
+    wakeAfterTick_.reset();
+  }
+  lastUpdateTick_ = tick;
   if (const std::optional<AtomicWriteResult> written = writer_->TakeLatest()) Report(*written);
 }
 
@@ -65,6 +73,7 @@ void DataManager::SetSavesBehind(bool on) {
 void DataManager::FlushSaves() {
   if (!writer_) return;
   writer_->Flush();
+  wakeAfterTick_.reset();
   if (const std::optional<AtomicWriteResult> written = writer_->TakeLatest()) Report(*written);
 }
 
@@ -281,7 +290,13 @@ bool DataManager::SaveDataAsync(const fs::path& path, const PlayerData& record) 
     return false;
   }
   if (writer_) {
-    writer_->Write(path, record, *fileSystemCalls);
+    const Time& time = scene().time();
+    const bool inStep = time.inFixedStep();
+    writer_->Write(path, record, *fileSystemCalls, !inStep);
+    if (!inStep)
+      wakeAfterTick_.reset();
+    else if (!wakeAfterTick_)
+      wakeAfterTick_ = time.tick();
     return true;  // on its way; Update reports how it went
   }
   Report(AtomicFile::Write(path, PlayerDataJson::ToText(record), *fileSystemCalls));

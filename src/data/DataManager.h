@@ -95,8 +95,10 @@ class DataManager : public Singleton<DataManager>, public IManager {
   /// reported.
   int failedSaves() const { return failedSaves_; }
   /// Saves behind the game: each save hands a copy of the record to a writer thread, which wakes
-  /// and writes it at once, and returns, so that no frame waits for the disk. Off by default (a
-  /// save is on disk when it returns); the running game turns it on. Turning it off flushes.
+  /// and writes it at once, and returns, so that no frame waits for the disk. A save made inside
+  /// a fixed step wakes the writer in the first frame without one, at most 0.1 s of steps later:
+  /// the wake-up would cost the step more than its physics. Off by default (a save is on disk
+  /// when it returns); the running game turns it on. Turning it off flushes.
   void SetSavesBehind(bool on);
   /// Waits until every save asked for is written, and reports its outcome as a save would.
   void FlushSaves();
@@ -300,6 +302,10 @@ class DataManager : public Singleton<DataManager>, public IManager {
   /// Held from the first load to the manager's end, so that one run at a time writes the folder.
   FileLock lock_;
   std::unique_ptr<RecordWriter> writer_;  // with saves behind
+  /// The fixed step whose save the writer has not been woken for yet, and the step count that the
+  /// last Update saw (a frame that ran none is the moment to wake it).
+  std::optional<std::int64_t> wakeAfterTick_;
+  std::int64_t lastUpdateTick_ = 0;
   /// This run does not hold the lock: nothing in the folder is touched.
   bool withoutLock_ = false;
   /// SaveBatch scopes alive, and whether a setter saved inside them.

@@ -22,8 +22,8 @@ RecordWriter::~RecordWriter() {
   thread_.join();
 }
 
-void RecordWriter::Write(const std::filesystem::path& path, const PlayerData& record,
-                         FileSystemCalls& calls) {
+void RecordWriter::Write(const std::filesystem::path& path, const PlayerData& record, FileSystemCalls& calls,
+                         bool wake) {
   {
     std::lock_guard lock(mutex_);
     auto same = std::find_if(waiting_.begin(), waiting_.end(),
@@ -41,11 +41,21 @@ void RecordWriter::Write(const std::filesystem::path& path, const PlayerData& re
     }
     same->record = record;
     same->calls = &calls;
+    unannounced_ = !wake;
   }
-  work_.notify_one();  // outside the lock, so that the writer does not wake into a held mutex
+  if (wake) work_.notify_one();  // outside the lock, so that the writer does not wake into a held mutex
+}
+
+void RecordWriter::Wake() {
+  {
+    std::lock_guard lock(mutex_);
+    if (!std::exchange(unannounced_, false)) return;
+  }
+  work_.notify_one();
 }
 
 void RecordWriter::Flush() {
+  Wake();
   std::unique_lock lock(mutex_);
   idle_.wait(lock, [this] { return waiting_.empty() && !writing_; });
 }
@@ -62,6 +72,7 @@ void RecordWriter::Run() {
     if (waiting_.empty()) return;  // stopping, with nothing left to write
     Job job = std::move(waiting_.front());
     waiting_.erase(waiting_.begin());
+    if (waiting_.empty()) unannounced_ = false;  // it found them awake
     writing_ = true;
     lock.unlock();
     AtomicWriteResult result = AtomicFile::Write(job.path, PlayerDataJson::ToText(job.record), *job.calls);

@@ -1,13 +1,17 @@
 // Saves behind the game: the record reaches the disk off the game's thread, a newer record for the
 // same file replaces one still waiting, Flush waits for all of it, and a failed write is reported
-// on the game's thread as a failed save would be.
+// on the game's thread as a failed save would be. A save made inside a fixed step wakes the writer
+// only in a frame without one, or 0.1 s of steps later.
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include <gtest/gtest.h>
 
 #include "../platform/files/TempFolder.h"
+#include "DataRun.h"
 #include "data/PlayerDataJson.h"
 #include "data/RecordWriter.h"
 #include "platform/files/TextFile.h"
@@ -40,6 +44,15 @@ struct RefusingCalls final : FileSystemCalls {
     return -1;
   }
 };
+
+/// Waits up to two seconds for the writer to put a record with `coins` in `file`.
+bool Written(const std::filesystem::path& file, int coins) {
+  for (int i = 0; i < 200; ++i) {
+    if (std::filesystem::exists(file) && CoinsIn(file) == coins) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
+}
 
 TEST(RecordWriter, WritesTheLatestRecordOfEachFileAndFlushWaitsForIt) {
   const TempFolder temp;
@@ -82,6 +95,62 @@ TEST(RecordWriter, RecordsStillWaitingAreWrittenBeforeItGoes) {
     writer.Write(folder / "a.json", WithCoins(3), FileSystemCalls::System());
   }
   EXPECT_EQ(CoinsIn(folder / "a.json"), 3);
+}
+
+TEST(RecordWriter, ARecordQueuedWithoutWakingWaitsForWakeOrFlush) {
+  const TempFolder temp;
+  const std::filesystem::path file = temp.path() / "a.json";
+  RecordWriter writer;
+  writer.Write(file, WithCoins(4), FileSystemCalls::System());
+  writer.Flush();  // returns once the writer is back asleep
+  writer.Write(file, WithCoins(5), FileSystemCalls::System(), false);
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(CoinsIn(file), 4) << "nothing woke the writer";
+  writer.Wake();
+  EXPECT_TRUE(Written(file, 5));
+  writer.Write(file, WithCoins(6), FileSystemCalls::System(), false);
+  writer.Flush();
+  EXPECT_EQ(CoinsIn(file), 6);
+}
+
+// Saves from inside a fixed step, as the match's end makes one.
+struct SavesInStep : Component {
+  DataManager* data = nullptr;
+  int coins = 0;
+  void FixedUpdate() override {
+    if (coins > 0) data->SetCoinCount(std::exchange(coins, 0));
+  }
+};
+
+TEST(SavesBehind, ASaveInAFixedStepIsWrittenAfterAFrameWithoutOneOrFiveSteps) {
+  const TempFolder temp;
+  DataRun run(temp.path());
+  DataManager& data = run.data();
+  data.SetSavesBehind(true);
+  data.SetCoinCount(10);
+  data.FlushSaves();  // returns once the writer is back asleep
+  SavesInStep& saver = run.scene().CreateObject("Saver").AddComponent<SavesInStep>();
+  saver.data = &data;
+  const std::filesystem::path file = temp.path() / "playerData.json";
+  const double step = Time::fixedDeltaTime();
+
+  saver.coins = 11;
+  run.scene().Frame(step);  // the save's step
+  for (int i = 0; i < 3; ++i) run.scene().Frame(step);
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_NE(CoinsIn(file), 11) << "woken within 0.1 s of steps";
+  run.scene().Frame(step * 0.25);  // no fixed step in this frame
+  EXPECT_TRUE(Written(file, 11));
+
+  saver.coins = 12;
+  run.scene().Frame(step);
+  for (int i = 0; i < 4; ++i) run.scene().Frame(step);
+  EXPECT_NE(CoinsIn(file), 12);
+  run.scene().Frame(step);  // the fifth step after the save's
+  EXPECT_TRUE(Written(file, 12));
+
+  data.SetCoinCount(13);  // outside a step: at once
+  EXPECT_TRUE(Written(file, 13));
 }
 
 }  // namespace
