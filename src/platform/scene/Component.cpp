@@ -25,11 +25,14 @@ RoutineId Component::StartRoutine(Routine routine) {
   // Deactivation and destruction stop an object's routines; one started on an inactive or dying
   // object would escape that.
   if (!owner_->activeInHierarchy() || owner_->destroyPending()) return 0;
+  startedRoutines_ = true;
   return scene().routines_.Start(this, std::move(routine));
 }
 
 void Component::StopRoutine(RoutineId id) { scene().routines_.Stop(id); }
 
-void Component::StopAllRoutines() { scene().routines_.StopAll(this); }
+void Component::StopAllRoutines() {
+  if (startedRoutines_) scene().routines_.StopAll(this);
+}
 
 }  // namespace whirl

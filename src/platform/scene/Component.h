@@ -107,6 +107,9 @@ class Component {
   bool startQueued_ = false;
   bool live_ = false;       // between OnEnable and OnDisable
   bool destroyed_ = false;  // OnDestroy has run; the scene drops it from its lists
+  // It has started a routine: only then do deactivation and destruction look through the
+  // scene's routines for its own (with many routines waiting, that walk was most of a break).
+  bool startedRoutines_ = false;
 };
 
 }  // namespace whirl

@@ -1,6 +1,7 @@
 #include "platform/scene/RoutineRunner.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace whirl {
 
@@ -34,13 +35,13 @@ RoutineId RoutineRunner::Start(const Component* owner, Routine routine) {
 
 void RoutineRunner::Stop(RoutineId id) {
   for (auto& entry : entries_)
-    if (entry.id == id) entry.stopped = true;
+    if (entry.id == id) entry.stopped = collect_ = true;
   if (running_ == 0) Collect();
 }
 
 void RoutineRunner::StopAll(const Component* owner) {
   for (auto& entry : entries_)
-    if (entry.owner == owner) entry.stopped = true;
+    if (entry.owner == owner) entry.stopped = collect_ = true;
   if (running_ == 0) Collect();
 }
 
@@ -66,9 +67,13 @@ void RoutineRunner::Resume(Routine::Handle handle) {
   ++running_;
   handle.resume();
   --running_;
+  if (handle.done()) collect_ = true;
 }
 
 void RoutineRunner::Collect() {
+  // Many routines may be waiting (a crowded lobby's names shown one by one); only a stop or an end
+  // since the last collection sends it through them.
+  if (!std::exchange(collect_, false)) return;
   // Taken out of the list before they are destroyed: a routine's locals may stop or start others.
   dead_.clear();
   std::erase_if(entries_, [this](const Entry& entry) {

@@ -46,7 +46,8 @@ class RoutineRunner {
   std::vector<Entry> entries_;
   std::vector<Routine::Handle> dead_;  // scratch for Collect, kept to avoid allocating
   RoutineId nextId_ = 1;
-  int running_ = 0;  // resumes in progress; nothing is destroyed while above 0
+  int running_ = 0;       // resumes in progress; nothing is destroyed while above 0
+  bool collect_ = false;  // a routine was stopped or ended since the last collection
 };
 
 }  // namespace whirl

@@ -169,7 +169,7 @@ void Scene::UpdateActivation(GameObject& object) {
     for (std::size_t i = 0; i < object.components_.size(); ++i) {
       Component& c = *object.components_[i];
       if (c.live_) DisableComponent(c);
-      routines_.StopAll(&c);
+      if (c.startedRoutines_) routines_.StopAll(&c);
     }
   }
   const auto& children = object.transform().children();
@@ -308,7 +308,7 @@ void Scene::DestroyTree(GameObject& object) {
   }
   for (std::size_t i = 0; i < object.components_.size(); ++i) {
     Component& c = *object.components_[i];
-    routines_.StopAll(&c);
+    if (c.startedRoutines_) routines_.StopAll(&c);
     if (c.awoken_) c.OnDestroy();
     c.destroyed_ = true;
   }
