@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <optional>
 
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 
@@ -39,6 +40,21 @@ bool ShapesMeet(const btConvexShape& a, const btTransform& poseA, const btConvex
   const btVector3 guess = poseB.getOrigin() - poseA.getOrigin();
   if (!btGjkEpaSolver2::Distance(&a, poseA, &b, poseB, guess, result)) return true;  // the cores meet
   return result.distance <= a.getMargin() + b.getMargin() + zoneTolerance;
+}
+
+// A sphere zone meets a convex solid that comes within its radius of the zone's centre, measured
+// exactly by the solid's nearest point; GJK above converges on the same answer at many times the
+// cost. Within `edgeBand` of the radius it is left to GJK, so that a pair on the edge is judged as
+// it always was.
+constexpr float edgeBand = 2e-3f;
+std::optional<bool> SphereZoneMeets(const btConvexShape& zoneShape, const glm::vec3& zoneCentre,
+                                    const Collider& other) {
+  if (zoneShape.getShapeType() != SPHERE_SHAPE_PROXYTYPE) return std::nullopt;
+  const float reach = static_cast<const btSphereShape&>(zoneShape).getRadius() + zoneTolerance;
+  const float distance = glm::length(other.ClosestPoint(zoneCentre) - zoneCentre);
+  if (distance <= reach - edgeBand) return true;
+  if (distance >= reach + edgeBand) return false;
+  return std::nullopt;
 }
 
 std::uint64_t PairKey(std::uint32_t a, std::uint32_t b) {
@@ -236,10 +252,14 @@ void PhysicsWorld::GatherTriggers() {
                      // spheres); else its exact shape decides: a flat disc's sphere reaches far past
                      // its faces.
                      const glm::vec3 miss = other->ClosestPoint(onZone) - onZone;
-                     if (glm::dot(miss, miss) > zoneTolerance * zoneTolerance &&
-                         !ShapesMeet(zone->exactShape(), zonePose, other->exactShape(),
-                                     ToBt(other->frame().rotation, other->frame().centre)))
-                       return;
+                     if (glm::dot(miss, miss) > zoneTolerance * zoneTolerance) {
+                       const std::optional<bool> meets =
+                           SphereZoneMeets(zone->exactShape(), frame.centre, *other);
+                       if (meets ? !*meets
+                                 : !ShapesMeet(zone->exactShape(), zonePose, other->exactShape(),
+                                               ToBt(other->frame().rotation, other->frame().centre)))
+                         return;
+                     }
                      inside.push_back({other, other->id_});
                    });
     std::sort(inside.begin(), inside.end(),
