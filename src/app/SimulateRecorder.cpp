@@ -38,6 +38,7 @@ SimulateRecorder::Line* SimulateRecorder::LineOf(const Spinner* spinner) {
 void SimulateRecorder::Begin(const Scene& scene) {
   lines_.clear();
   lineOf_.clear();
+  for (auto& named : linesNamed_) named.clear();
   result_ = MatchResult{};
   result_.index = matches_;
   result_.mode = GameManager::Instance->gameMode;
@@ -53,16 +54,20 @@ void SimulateRecorder::Observe(Spinner& spinner) {
     // A spinner back after a break takes over its old line: same name, same side, old body gone.
     // An old body, still lying broken where it fell, has no line of its own any more: its break
     // was counted while it had one.
-    for (Line& old : lines_) {
-      if (old.result.name != spinner._name || old.result.player != spinner.isPlayer()) continue;
-      const Spinner* body = old.current.Get();
-      if (spinner.isBroken && body) return;
-      if (!body || body->isBroken) {
-        line = &old;
-        break;
+    auto& named = linesNamed_[spinner.isPlayer() ? 1 : 0];
+    if (const auto same = named.find(std::string_view(spinner._name)); same != named.end()) {
+      for (const std::size_t index : same->second) {
+        Line& old = lines_[index];
+        const Spinner* body = old.current.Get();
+        if (spinner.isBroken && body) return;
+        if (!body || body->isBroken) {
+          line = &old;
+          break;
+        }
       }
     }
     if (!line) {
+      named[spinner._name].push_back(lines_.size());
       lines_.emplace_back();
       line = &lines_.back();
       line->result.name = spinner._name;

@@ -4,8 +4,10 @@
 // when the end or defeat screen shows.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -82,6 +84,13 @@ class SimulateRecorder {
   std::vector<Line> lines_;
   /// Each line's current body, so that finding a spinner's line does not walk them all.
   std::unordered_map<const Spinner*, std::size_t> lineOf_;
+  /// The lines of each name, the opponents' and the player's apart, in order: a body without a
+  /// line of its own (a broken one, every frame until the match ends) looks only through these.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  };
+  std::unordered_map<std::string, std::vector<std::size_t>, NameHash, std::equal_to<>> linesNamed_[2];
   MatchResult result_;
   int matches_ = 0;
   int coinsAtStart_ = 0;
