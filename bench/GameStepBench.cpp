@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include <BulletCollision/CollisionShapes/btEmptyShape.h>
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 #if __has_include(<valgrind/callgrind.h>)
@@ -76,7 +77,8 @@ BodyRecord RecordOne(const btCollisionObject& object) {
 
 // A copy of one of the game's simple shapes, made when the object is first recorded, so that a
 // piece the game has removed (and freed) by the time of the replay can still be replayed; nullptr
-// for others (the arena's, which live as long as the game).
+// for others (the arena's, which live as long as the game). A broken spinner's frozen body holds
+// an empty shape of its own, gone with it.
 bool SameSize(const btCollisionShape& a, const btCollisionShape& b) {
   btVector3 minA, maxA, minB, maxB;
   btTransform identity;
@@ -87,6 +89,7 @@ bool SameSize(const btCollisionShape& a, const btCollisionShape& b) {
 }
 
 std::unique_ptr<btCollisionShape> CopyShape(const btCollisionShape& shape) {
+  if (shape.getShapeType() == EMPTY_SHAPE_PROXYTYPE) return std::make_unique<btEmptyShape>();
   const btVector3 scaling = shape.getLocalScaling();
   std::unique_ptr<btConvexInternalShape> copy;
   if (shape.getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
@@ -312,6 +315,20 @@ struct RawReplay {
   }
 };
 
+// Every step of the rest of the game's match as Bullet began it, for a replay.
+Trace RecordRestOfMatch(HeadlessGame& recorded) {
+  btDiscreteDynamicsWorld& world = recorded.scene().GetSystem<PhysicsWorld>()->bulletWorld();
+  Trace trace;
+  world.setInternalTickCallback(&CaptureTick, &trace, true);
+  while (GameInPlay()) recorded.Play();
+  world.setInternalTickCallback(nullptr, nullptr, true);
+  return trace;
+}
+
+btVector3 Gravity(HeadlessGame& game) {
+  return game.scene().GetSystem<PhysicsWorld>()->bulletWorld().getGravity();
+}
+
 // --- one stretch of steady play -------------------------------------------------------------
 
 // A fresh game in steady play. For the game's side it is timed from here. For the replay's side it
@@ -408,6 +425,54 @@ void BM_RawBulletReplay(benchmark::State& state) {
 }
 BENCHMARK(BM_RawBulletReplay)->UseManualTime()->MinTime(0.05)->Unit(benchmark::kMicrosecond);
 
+// Whole matches of `spinners` spinners in a mode, from "Go!" to the end, every step timed, beside
+// the same match replayed in plain Bullet: how the cost of a step grows with the crowd. A match of
+// more spinners sees more breaks, and Crown more pile-ups at the crown, so Bullet's share grows
+// faster than the count; `game_own_us` is what the game adds to it.
+void BM_MatchStepBySpinners(benchmark::State& state) {
+  const auto mode = static_cast<GameMode>(state.range(0));
+  const int opponents = static_cast<int>(state.range(1)) - 1;
+  const std::uint32_t seed = 4000;
+  double game = 0.0, raw = 0.0;
+  std::size_t steps = 0;
+  for (auto _ : state) {
+    double spent = 0.0;
+    std::size_t played = 0;
+    {
+      HeadlessGame match(mode, seed, {}, opponents);
+      if (!match.StartMatch(0.0)) {
+        state.SkipWithError("the game did not reach the match");
+        return;
+      }
+      for (; GameInPlay(); ++played) spent += TimeGame(match, 1);
+    }
+    HeadlessGame recorded(mode, seed, {}, opponents);  // outlives the replay: it uses the arena's shapes
+    if (!recorded.StartMatch(0.0)) return;
+    const Trace trace = RecordRestOfMatch(recorded);
+    RawReplay replay(trace, Gravity(recorded));
+    const double rawSpent = TimeRaw(replay, static_cast<int>(trace.steps()));
+    state.SetIterationTime(played ? spent / static_cast<double>(played) : 0.0);
+    game += spent;
+    raw += rawSpent;
+    steps += played;
+  }
+  const double perStepGame = steps ? game / static_cast<double>(steps) * 1e6 : 0.0;
+  const double perStepRaw = steps ? raw / static_cast<double>(steps) * 1e6 : 0.0;
+  state.counters["raw_us"] = perStepRaw;
+  state.counters["game_own_us"] = perStepGame - perStepRaw;
+  state.counters["steps"] =
+      benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kAvgIterations);
+}
+// One match a run, always the same one: a repetition plays it again.
+BENCHMARK(BM_MatchStepBySpinners)
+    ->ArgNames({"mode", "spinners"})
+    ->ArgsProduct({{static_cast<int>(GameMode::KingOfTheHill), static_cast<int>(GameMode::Crown),
+                    static_cast<int>(GameMode::BattleRoyale)},
+                   {4, 10, 20, 40, 80}})
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMicrosecond);
+
 double Median(std::vector<double> values) {
   if (values.empty()) return 0.0;
   std::sort(values.begin(), values.end());
@@ -469,14 +534,10 @@ void WorstStep(int matches, int runs) {
 
     HeadlessGame recorded(GameMode::BattleRoyale, seed);  // outlives the replays: they use its arena's shapes
     if (!recorded.StartMatch(0.0)) continue;
-    btDiscreteDynamicsWorld& world = recorded.scene().GetSystem<PhysicsWorld>()->bulletWorld();
-    Trace trace;
-    world.setInternalTickCallback(&CaptureTick, &trace, true);
-    while (GameInPlay()) recorded.Play();
-    world.setInternalTickCallback(nullptr, nullptr, true);
+    const Trace trace = RecordRestOfMatch(recorded);
     std::vector<double> rawFastest;
     for (int run = 0; run < runs; ++run) {
-      RawReplay raw(trace, world.getGravity());
+      RawReplay raw(trace, Gravity(recorded));
       for (std::size_t step = 0; step < trace.steps(); ++step) keepFastest(rawFastest, step, TimeRaw(raw, 1));
     }
     rawSteps.insert(rawSteps.end(), rawFastest.begin(), rawFastest.end());
