@@ -99,6 +99,10 @@ const Collider::Frame& Collider::frame() const {
 
 glm::vec3 Collider::ClosestPoint(const glm::vec3& point) const {
   const Frame& f = frame();
+  // Most zones (the floor's edge, the hill) and every sphere stand unturned: turning by the
+  // identity gives back the same numbers, at a third of a zone test's cost.
+  if (f.rotation == glm::quat(1.0f, 0.0f, 0.0f, 0.0f))
+    return f.centre + ClosestLocalPoint(point - f.centre, glm::abs(f.scale));
   const glm::vec3 local = glm::inverse(f.rotation) * (point - f.centre);
   return f.centre + f.rotation * ClosestLocalPoint(local, glm::abs(f.scale));
 }
