@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -616,6 +617,32 @@ int CountOneSide(std::string_view side) {
   return 0;
 }
 
+// For bench/callgrind --spinners: one whole match of `spinners` in `mode` from "Go!" to its end,
+// only its steps counted, on one side; prints the steps.
+int CountOneMatch(GameMode mode, int spinners, std::string_view side) {
+  HeadlessGame game(mode, 4000, {}, spinners - 1);
+  if (!game.StartMatch(0.0)) return 1;
+  std::size_t steps = 0;
+  if (side == "game") {
+    for (; GameInPlay(); ++steps) {
+      game.Steer();
+      CALLGRIND_TOGGLE_COLLECT;
+      game.Frame();
+      CALLGRIND_TOGGLE_COLLECT;
+    }
+  } else {
+    const Trace trace = RecordRestOfMatch(game);
+    RawReplay raw(trace, Gravity(game));
+    for (; steps < trace.steps(); ++steps) {
+      CALLGRIND_TOGGLE_COLLECT;
+      raw.Step();
+      CALLGRIND_TOGGLE_COLLECT;
+    }
+  }
+  std::printf("%zu\n", steps);
+  return 0;
+}
+
 }  // namespace
 }  // namespace whirl::bench
 
@@ -626,6 +653,15 @@ int main(int argc, char** argv) {
     const std::string_view side = argv[2];
     if (side != "game" && side != "raw") return 2;
     return whirl::bench::CountOneSide(side);
+  }
+  // `game_step_bench --count-match MODE SPINNERS game|raw`: one whole match's steps (MODE as the
+  // benchmarks' argument).
+  if (argc == 5 && std::string_view(argv[1]) == "--count-match") {
+    whirl::Log::SetConsoleLevel(whirl::LogLevel::Warn);
+    const int mode = std::atoi(argv[2]), spinners = std::atoi(argv[3]);
+    const std::string_view side = argv[4];
+    if (mode < 0 || mode > 2 || spinners < 1 || spinners > 101 || (side != "game" && side != "raw")) return 2;
+    return whirl::bench::CountOneMatch(static_cast<whirl::GameMode>(mode), spinners, side);
   }
   whirl::bench::CountBulletAllocations();
   whirl::Log::SetConsoleLevel(whirl::LogLevel::Warn);  // a line per event would cost more than the steps
