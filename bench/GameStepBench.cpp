@@ -1,8 +1,9 @@
 // One fixed step of a 10-spinner Battle Royale with the whole game logic (spinners' steering,
 // contacts, rage, registry, tweens, routines, HUD) beside a raw Bullet replay of the same bodies:
 // their shapes, masses, poses and velocities recorded when the step's timing starts, put into a
-// plain btDiscreteDynamicsWorld and stepped as often. Also the worst step against the median over
-// whole matches with breaks, and the heap allocations per fixed step once the game has warmed up.
+// plain btDiscreteDynamicsWorld and stepped as often. Also the worst step of whole matches with
+// breaks against raw Bullet's on the same steps, the heap allocations per fixed step once the game
+// has warmed up, and the mean step of whole matches of 4 to 80 spinners in each mode.
 //
 // Each timed stretch is a fresh game played by the autopilot into steady play (a second after
 // "Go!", all ten spinners in) and then `stretchSteps` frames of exactly one fixed step. Only the
@@ -543,9 +544,12 @@ void WorstStep(int matches, int runs) {
     }
     rawSteps.insert(rawSteps.end(), rawFastest.begin(), rawFastest.end());
   }
+  const auto worstOf = [](const std::vector<double>& times) {
+    return times.empty() ? 0.0 : *std::max_element(times.begin(), times.end());
+  };
   const auto report = [&](const char* what, const std::vector<double>& times) {
     const double median = Median(times);
-    const double worst = times.empty() ? 0.0 : *std::max_element(times.begin(), times.end());
+    const double worst = worstOf(times);
     std::printf(
         "%s over %d matches with breaks (%zu steps, the fastest of %d runs each): median step %.2f us,"
         " worst %.2f us, worst/median %.2f\n",
@@ -553,7 +557,9 @@ void WorstStep(int matches, int runs) {
   };
   report("the game", steps);
   report("raw Bullet replaying them", rawSteps);
-  std::printf("(goal for the game: worst/median <= 3)\n");
+  const double rawWorst = worstOf(rawSteps);
+  std::printf("the game's worst step against Bullet's: %.2f (goal <= 1.25)\n",
+              rawWorst > 0 ? worstOf(steps) / rawWorst : 0.0);
 }
 
 // A first match warms the game up (pools, pieces, effects); the second counts. Steady play (up to
