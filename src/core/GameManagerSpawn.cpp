@@ -12,6 +12,7 @@
 #include "platform/device/Device.h"
 #include "platform/files/TextFile.h"
 #include "platform/log/Log.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/FollowCamera.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/scene/GameObject.h"
@@ -61,6 +62,10 @@ void GameManager::SpawnPlayer(bool move, float scaleRatio, int exp) {
     Log::Warn("Game", "Skin {} is not in the catalogue; showing skin 0", skin);
     skin = 0;
   }
+  // The menu's stage starts from physics as fresh as a match's (see Spawn): the spinner settles
+  // on it the same way whatever came before.
+  if (gameState == GameState::inMenu)
+    if (PhysicsWorld* physics = scene().GetSystem<PhysicsWorld>()) physics->StartAfresh();
   const Transform& spawnPoint = *arena->spawnPositions.front();
   const glm::vec3 start = spawnPoint.position();
   GameObject& object =
@@ -106,6 +111,9 @@ GameObject& GameManager::SpawnAI(const glm::vec3& position, std::string_view nam
 }
 
 void GameManager::Spawn() {
+  // Every match starts from physics as a fresh game's would be, so that its seed and its inputs
+  // alone decide it: a kept replay plays it again exactly.
+  if (PhysicsWorld* physics = scene().GetSystem<PhysicsWorld>()) physics->StartAfresh();
   const SettingsManager* settings = SettingsManager::Instance;
   const int oCount = settings && settings->use ? settings->oponnentCount : playerCount;
   if (spinnersPrefab.empty() || !Arena::current || Arena::current->spawnPositions.empty()) {

@@ -73,6 +73,13 @@ class PhysicsWorld : public SceneSystem {
   void OverlapSphere(const glm::vec3& centre, float radius, std::vector<Collider*>& out,
                      std::uint32_t layerMask = allLayers) const;
 
+  /// At the start of the next step, takes every object out of Bullet and puts it back, in an order
+  /// that depends only on where each one is, into a broadphase set back to its first state: what
+  /// follows depends only on the objects, not on the steps and matches before (a match replayed in
+  /// a fresh game plays the same). Objects destroyed in this frame are gone by then. Costs a trip
+  /// through the broadphase for everything: for a match's start, not for every step.
+  void StartAfresh() { afresh_ = true; }
+
   /// The Bullet world, for debug drawing and tests; owned by this system.
   btDiscreteDynamicsWorld& bulletWorld() const;
   /// Bodies and trigger zones in the world now (the developer's overlay shows it).
@@ -106,6 +113,7 @@ class PhysicsWorld : public SceneSystem {
   void LeaveZones(const Collider& collider);
 
   // The fixed step.
+  void Afresh();  // what StartAfresh asked for
   void FollowTransforms();
   void WakeWithin(const btVector3& min, const btVector3& max);  // bodies asleep in this box
   void WriteBack();
@@ -136,6 +144,7 @@ class PhysicsWorld : public SceneSystem {
   float sweep_ = 0.0f;  // farthest a body moved in the last step, to widen zone queries
   int sleepers_ = 0;    // bodies in the broadphase that may sleep, which zones must look for
   bool dispatching_ = false;
+  bool afresh_ = false;
 };
 
 }  // namespace whirl

@@ -70,6 +70,7 @@ void PhysicsWorld::FixedStep() {
     Log::Error("Physics", "A physics step was asked for from inside a contact or trigger callback; refused");
     return;
   }
+  if (afresh_) Afresh();
   EnterStatics();
   FollowTransforms();
   bullet_->world.stepSimulation(static_cast<btScalar>(Time::fixedDeltaTime()), 0);
