@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/DisplayName.h"
+#include "data/JsonShape.h"
 #include "platform/device/DateTimeText.h"
 
 namespace whirl {
@@ -89,42 +90,6 @@ Json ToJson(const PlayerData& r) {
 }
 
 // ---- reading -------------------------------------------------------------------------------
-
-/// A first pass over the text that checks the syntax and stops at the first level past maxDepth,
-/// before anything is built.
-class ShapeCheck final : public nlohmann::json_sax<Json> {
- public:
-  std::string problem;
-
-  bool null() override { return true; }
-  bool boolean(bool) override { return true; }
-  bool number_integer(number_integer_t) override { return true; }
-  bool number_unsigned(number_unsigned_t) override { return true; }
-  bool number_float(number_float_t, const string_t&) override { return true; }
-  bool string(string_t&) override { return true; }
-  bool binary(binary_t&) override { return true; }
-  bool start_object(std::size_t) override { return Enter(); }
-  bool key(string_t&) override { return true; }
-  bool end_object() override { return Leave(); }
-  bool start_array(std::size_t) override { return Enter(); }
-  bool end_array() override { return Leave(); }
-  bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception&) override {
-    problem = fmt::format("not valid JSON at byte {}", position);
-    return false;
-  }
-
- private:
-  bool Enter() {
-    if (++depth_ <= PlayerDataJson::maxDepth) return true;
-    problem = fmt::format("nested deeper than {} levels", PlayerDataJson::maxDepth);
-    return false;
-  }
-  bool Leave() {
-    --depth_;
-    return true;
-  }
-  int depth_ = 0;
-};
 
 /// Copies the known keys of one JSON object into fields, refusing the first value of the wrong
 /// type. `path` names the object in messages ("tournamentData.current").
@@ -326,9 +291,8 @@ PlayerDataParse PlayerDataJson::Parse(std::string_view text) {
     result.problem = fmt::format("larger than {} KiB", maxBytes / 1024);
     return result;
   }
-  ShapeCheck shape;
-  if (!Json::sax_parse(text, &shape)) {
-    result.problem = shape.problem.empty() ? "not valid JSON" : shape.problem;
+  if (std::string shape = CheckJsonShape(text, maxDepth); !shape.empty()) {
+    result.problem = std::move(shape);
     return result;
   }
   const Json json = Json::parse(text, nullptr, /*allow_exceptions=*/false);
