@@ -217,6 +217,21 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
                        "Where playerData.json lives (default: a fresh temporary folder, removed after)")
           ->check(anyFolder);
   seedsOption->excludes(simulateDataOption);  // each seed of a sweep plays on a fresh record
+  std::string keepReplays;
+  auto* keepReplaysOption =
+      simulateCommand->add_option("--keep-replays", keepReplays, "Write each match's replay into this folder")
+          ->check(anyFolder);
+  seedsOption->excludes(keepReplaysOption);
+
+  ReplayOptions replay;
+  std::string replayFile;
+  CLI::App* replayCommand = app.add_subcommand("replay", "Play a kept match again from its replay file");
+  replayCommand->add_option("FILE", replayFile, "The replay (replays/ under the data folder)")
+      ->required()
+      ->check(GivenPath(CLI::ExistingFile, "file", "FILE"));
+  replayCommand->add_flag("--headless", replay.headless,
+                          "No window: play it as fast as it goes and report it");
+  replayCommand->add_flag("--json", replay.json, "With --headless: print the report as simulate --json");
 
   LayoutReportOptions layout;
   std::string layoutSize, layoutLang;
@@ -255,6 +270,7 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
       simulate.mode = parsed;
     }
     if (*simulateDataOption) simulate.dataDir = simulateData;
+    if (*keepReplaysOption) simulate.keepReplays = keepReplays;
     if (*seedsOption) {
       simulate.seeds.emplace();
       ParseSeedRange(seedRange, *simulate.seeds);
@@ -268,6 +284,16 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
     }
     if (*assetsOption) simulate.assetsDir = assetsDir;
     options.simulate = simulate;
+  }
+  if (*replayCommand) {
+    if (replay.json && !replay.headless) {
+      result.exitCode = 2;
+      result.error = "replay: --json needs --headless\nRun with --help for more information.\n";
+      return result;
+    }
+    replay.file = replayFile;
+    if (*assetsOption) replay.assetsDir = assetsDir;
+    options.replay = replay;
   }
   if (*layoutCommand) {
     if (*layoutSizeOption) ParseSize(layoutSize, layout.size.x, layout.size.y);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/LayoutReportOptions.h"
+#include "app/ReplayRun.h"
 #include "app/SimulateOptions.h"
 #include "common/GameMode.h"
 
@@ -48,6 +49,8 @@ struct Options {
   std::optional<SimulateOptions> simulate;
   /// `whirl simulate merge FILE...`: the shards' documents to join.
   std::optional<std::vector<std::string>> mergeShards;
+  /// `whirl replay FILE`: play a kept match again.
+  std::optional<ReplayOptions> replay;
   /// `whirl layout-report`: look at every screen for problems of layout instead of a game.
   std::optional<LayoutReportOptions> layoutReport;
 };

@@ -1,6 +1,7 @@
 #include "app/HeadlessRun.h"
 
 #include "app/GameRun.h"
+#include "app/ReplayStore.h"
 #include "app/ScriptPlayer.h"
 #include "app/StopSignals.h"
 #include "core/GameManager.h"
@@ -87,10 +88,13 @@ int RunHeadless(const Options& options, const AppPaths& paths, std::vector<Scrip
   if (!Start(game, options, paths, glm::ivec2(screen))) return 2;
   Scene& scene = game->scene();
   ScriptPlayer player(std::move(steps));
+  ReplayKeeper replays(scene, paths.assetsDir(), ReplayStore(paths.dataDir()));
   while (!player.done() && !signals.requested() &&
          (!options.runFor || scene.time().time() < *options.runFor)) {
     player.BeforeFrame(scene, screen, frame);
+    replays.BeforeFrame();
     scene.Frame(frame);
+    replays.AfterFrame();
   }
   Stop(scene, signals);
   if (!player.error().empty()) {

@@ -6,6 +6,7 @@
 
 #include "app/Autopilot.h"
 #include "app/GameRun.h"
+#include "app/ReplayStore.h"
 #include "app/SimulateSweep.h"
 #include "app/TemporaryFolder.h"
 #include "content/GameHarness.h"
@@ -68,13 +69,17 @@ SimulateReport Simulate(const SimulateOptions& options, const AppPaths& paths) {
   }
   Autopilot autopilot(pilot);
   SimulateRecorder recorder;
+  std::optional<ReplayKeeper> replays;
+  if (options.keepReplays) replays.emplace(scene, paths.assetsDir(), *options.keepReplays);
 
   bool prepared = false;
   std::size_t continued = 0;
   double lastProgress = 0.0;
   const auto frame = [&] {
     autopilot.BeforeFrame(scene, simulateFrame);
+    if (replays) replays->BeforeFrame();
     game.Frame(simulateFrame);
+    if (replays) replays->AfterFrame();
   };
   while (!GameHarness::AtMenu() && scene.time().time() < stuckAfter) frame();
   if (GameManager::Instance) report.mode = GameManager::Instance->gameMode;

@@ -33,6 +33,8 @@ struct SimulateOptions {
   /// Where the record lives; unset plays on a fresh temporary folder that is removed after.
   std::optional<std::filesystem::path> dataDir;
   std::optional<std::filesystem::path> assetsDir;
+  /// Writes each match's replay into this folder (match-0000.json on, by the match's index).
+  std::optional<std::filesystem::path> keepReplays;
   /// Saves reach the disk before they count (the game's own saves); a record thrown away after
   /// the run skips the syncs, which would otherwise take most of its wall time.
   bool durableRecord = true;

@@ -12,6 +12,7 @@
 
 #include "app/GameAudio.h"
 #include "app/GameRun.h"
+#include "app/ReplayStore.h"
 #include "app/ScriptPlayer.h"
 #include "app/WindowSettings.h"
 #include "content/SkinIcons.h"
@@ -203,6 +204,7 @@ int RunWindowed(const Options& options, const AppPaths& paths) {
     return 2;
   }
   Scene& scene = game->scene();
+  ReplayKeeper replays(scene, assets, ReplayStore(paths.dataDir()));
   GameAudio audio(Device::Of(scene).settings, assets, options.mute, false);
   SkinIconFrames icons(graphics, scene);
   bool iconsToDraw = true;
@@ -243,7 +245,9 @@ int RunWindowed(const Options& options, const AppPaths& paths) {
     for (Camera* camera : world.cameras()) camera->SetPixelSize(pixelSize.x, pixelSize.y);
     if (UiEvents* ui = scene.GetSystem<UiEvents>()) ui->SetScreenSize(pixelSize);
     audio.BeforeFrame(scene);
+    replays.BeforeFrame();
     scene.Frame(realSeconds);
+    replays.AfterFrame();
     if (options.runFor && scene.time().time() >= *options.runFor) running = false;
 
     // A hit-stop leaves the last picture on the screen while the game runs on underneath.
@@ -362,6 +366,7 @@ int RunScript(const Options& options, const AppPaths& paths, std::vector<ScriptS
     audio->WaitForSounds();
   }
   ScriptPlayer player(std::move(steps));
+  ReplayKeeper replays(scene, paths.assetsDir(), ReplayStore(paths.dataDir()));
   constexpr double frame = 1.0 / 60.0;
   const std::uint64_t audioStart = audio ? audio->framesPlayed() : 0;
   for (std::uint64_t frames = 0; !player.done(); ++frames) {
@@ -370,7 +375,9 @@ int RunScript(const Options& options, const AppPaths& paths, std::vector<ScriptS
       audio->BeforeFrame(scene);
     }
     player.BeforeFrame(scene, glm::vec2(picture.width, picture.height), frame);
+    replays.BeforeFrame();
     scene.Frame(frame);
+    replays.AfterFrame();
     if (const auto file = player.TakeScreenshot())
       if (!picture.Save(scene, *file)) return 1;
   }

@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
   // Before the folders are resolved: none of these touches the player's own record.
   if (options.mergeShards) return RunMerge(*options.mergeShards);
   if (options.simulate) return RunSimulate(*options.simulate);
+  if (options.replay) return RunReplay(*options.replay);
   if (options.layoutReport) return RunLayoutReport(*options.layoutReport);
 
   const AppPaths paths = AppPaths::Resolve(options.dataDir, options.assetsDir);

@@ -47,16 +47,28 @@ void Arena::ChangeParts() {
   if (!SettingsManager::Instance) return;
   const int v = SettingsManager::Instance->GetRandomArenaPartsOnOff();
   if (v < 0) return;
+  // v == 0, or an arena without obstacles: none this time.
+  ShowPart(v == 0 || arenaParts.empty()
+               ? -1
+               : Device::Of(scene()).random.Index(static_cast<int>(arenaParts.size())));
+}
+
+void Arena::ShowPart(int index) {
   for (const Ref<Transform>& part : arenaParts)
     if (part) part->gameObject().SetActive(false);
   currentArenaPart = nullptr;
-  if (v == 0 || arenaParts.empty()) return;  // the draw asks for an obstacle the arena does not have
-  Transform* chosen = arenaParts[static_cast<std::size_t>(
-                                     Device::Of(scene()).random.Index(static_cast<int>(arenaParts.size())))]
-                          .Get();
+  if (index < 0 || index >= static_cast<int>(arenaParts.size())) return;
+  Transform* chosen = arenaParts[static_cast<std::size_t>(index)].Get();
   if (!chosen) return;
   chosen->gameObject().SetActive(true);
   currentArenaPart = chosen->gameObject().GetComponent<ArenaPart>();
+}
+
+int Arena::PartIndex() const {
+  const ArenaPart* shown = currentArenaPart.Get();
+  for (std::size_t i = 0; shown && i < arenaParts.size(); ++i)
+    if (arenaParts[i].Get() == &shown->transform()) return static_cast<int>(i);
+  return -1;
 }
 
 void Arena::WarnOfShrink(bool on) {

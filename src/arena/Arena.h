@@ -31,6 +31,11 @@ class Arena : public Component {
   void ChangeTexture();
   /// From level 2 on, the tuned draw decides whether one obstacle (chosen at random) is shown.
   void ChangeParts();
+  /// Shows the obstacle of `arenaParts` at `index` alone, or none for -1 (a replay puts back the
+  /// one its match had).
+  void ShowPart(int index);
+  /// The index in `arenaParts` of the obstacle shown, or -1.
+  int PartIndex() const;
   void PlayPart();
   void StopPart();
   /// Shows or hides the warning on the edge (Battle Royale's shrink, coming and under way).

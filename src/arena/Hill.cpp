@@ -5,19 +5,26 @@
 #include "common/GameSounds.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "spinners/Spinner.h"
 
 namespace whirl {
 
-void Hill::Start() { StartRoutine(AwardEvery()); }
+void Hill::Start() { awards_ = StartRoutine(AwardEvery(awardInterval)); }
+
+void Hill::AwardIn(Micros span) {
+  StopRoutine(awards_);
+  awards_ = StartRoutine(AwardEvery(ToSeconds(span)));
+}
 
 void Hill::OnDestroy() {
   if (current == this) current = nullptr;
 }
 
-Routine Hill::AwardEvery() {
-  for (;;) {
-    co_await Wait(awardInterval);
+Routine Hill::AwardEvery(double first) {
+  for (double wait = first;; wait = awardInterval) {
+    nextAwardAt_ = scene().time().now() + ToMicros(wait);
+    co_await Wait(wait);
     UpdateSpinnersExp();
   }
 }

@@ -6,6 +6,7 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/ObjectRef.h"
+#include "platform/time/Time.h"
 
 namespace whirl {
 
@@ -31,6 +32,11 @@ class Hill : public Component {
   /// Awards that gave at least one spinner a point since the hill was made: what its look pulses
   /// at.
   int ScoringTicks() const { return scoringTicks_; }
+  /// Game time (Time::now) at which the next award falls due: the awards keep their beat from
+  /// the hill's start, not from a match's, so a replay takes it up with AwardIn.
+  Micros nextAwardAt() const { return nextAwardAt_; }
+  /// The next award `span` from now, and every awardInterval after it.
+  void AwardIn(Micros span);
 
  protected:
   void OnEnable() override { current = this; }
@@ -40,10 +46,12 @@ class Hill : public Component {
   void OnTriggerExit(Collider& other) override;
 
  private:
-  Routine AwardEvery();
+  Routine AwardEvery(double first);
   void DropDestroyed();
 
   int scoringTicks_ = 0;
+  Micros nextAwardAt_ = 0;
+  RoutineId awards_{};
 };
 
 }  // namespace whirl

@@ -52,7 +52,8 @@ std::string GameHarness::Build() {
   // Before the build, which leaves out what only a picture would show.
   RenderWorld& world = RenderWorld::Of(scene_);
   world.effectsShown = options_.effects;
-  if (std::string problem = BuildGameScene(scene_, options_.game); !problem.empty()) return problem;
+  if (std::string problem = BuildGameScene(scene_, options_.game, options_.tuning); !problem.empty())
+    return problem;
   if (options_.picture) {
     // The steering measures drags in tenths of the screen's width, so both must agree.
     const glm::ivec2 size = *options_.picture;

@@ -35,6 +35,8 @@ struct GameHarnessOptions {
   bool savesBehind = true;
   /// The record is thrown away after the run, so its saves need not wait for the disk.
   bool throwawayRecord = false;
+  /// The tuning's JSON text in place of the shipped file's: a replay's.
+  std::optional<std::string> tuning;
   /// Particle effects are simulated. A run that draws nothing can leave them out: play never
   /// reads them.
   bool effects = true;

@@ -46,6 +46,7 @@
 #include "progression/ProgressManager.h"
 #include "progression/RemoteManager.h"
 #include "progression/SettingsManager.h"
+#include "spinners/PlayerDrive.h"
 #include "spinners/PlayersManager.h"
 #include "store/SpinnerMarketList.h"
 #include "tournament/TournamentManager.h"
@@ -53,12 +54,13 @@
 
 namespace whirl {
 
-std::string BuildGameScene(Scene& scene, const GameSceneOptions& options) {
+std::string BuildGameScene(Scene& scene, const GameSceneOptions& options,
+                           const std::optional<std::string>& tuning) {
   const std::filesystem::path& assets = Device::Of(scene).paths.assetsDir();
   SceneAssetResult values = SceneAsset::Load(assets);
   if (!values.ok()) return values.error;
-  TuningAssetResult tuning = TuningAsset::Load(assets);
-  if (!tuning.ok()) return tuning.error;
+  TuningAssetResult tuned = tuning ? TuningAsset::Parse(*tuning) : TuningAsset::Load(assets);
+  if (!tuned.ok()) return tuned.error;
   SpinnerMarketListResult catalogue = SpinnerMarketList::Load(assets);
   if (!catalogue.ok()) return catalogue.error;
   SceneAsset& look = values.scene;
@@ -67,6 +69,7 @@ std::string BuildGameScene(Scene& scene, const GameSceneOptions& options) {
   scene.AddSystem<PhysicsWorld>();
   scene.AddSystem<Input>();
   scene.AddSystem<TweenSystem>(scene);
+  scene.AddSystem<PlayerDrive>();
   AddUiSystems(scene);
   RenderWorld& world = RenderWorld::Of(scene);
   world.ambientColor = {0.42f, 0.45f, 0.55f, 1.0f};
@@ -117,7 +120,7 @@ std::string BuildGameScene(Scene& scene, const GameSceneOptions& options) {
   GameManager& game = managers.AddComponent<GameManager>();
   TournamentManager& tournament = managers.AddComponent<TournamentManager>();
   SettingsManager& settings = managers.AddComponent<SettingsManager>();
-  tuning.tuning.ApplyTo(remote, settings);
+  tuned.tuning.ApplyTo(remote, settings);
   MenuManager& menu = managers.AddComponent<MenuManager>();
   PlayersManager& registry = managers.AddComponent<PlayersManager>();
   registry.rageNuke = MakeRageNukePrefab(sprite);

@@ -22,7 +22,9 @@ struct GameSceneOptions {
 /// Builds the game into `scene`, which must already have its Device. Returns one sentence naming
 /// the shipped file that is missing or damaged, or the references the build failed to wire (the
 /// scene is then unusable), or "" on success.
-/// The boot starts on the first frame.
-std::string BuildGameScene(Scene& scene, const GameSceneOptions& options);
+/// The boot starts on the first frame. `tuning`, when given, is the tuning's JSON text to build with
+/// in place of the shipped file's (a replay plays with its own).
+std::string BuildGameScene(Scene& scene, const GameSceneOptions& options,
+                           const std::optional<std::string>& tuning = std::nullopt);
 
 }  // namespace whirl

@@ -19,6 +19,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/time/Time.h"
 #include "progression/SettingsManager.h"
+#include "spinners/PlayerDrive.h"
 #include "spinners/Spinner.h"
 
 namespace whirl {
@@ -103,9 +104,12 @@ void Spinner::SpinnerFixedUpdate() {
     if (canMove) AI3();
     return;
   }
+  PlayerDrive::Drive drive{touchBegan, endVector - beginVector};
+  if (const PlayerDrive* tap = scene().GetSystem<PlayerDrive>()) tap->Pass(drive);
+  touchBegan = drive.touching;  // the contacts of this step read it too
   if (!canMove || !rb) return;
   if (touchBegan) {
-    offset = endVector - beginVector;
+    offset = drive.drag;
     direction = ClampLength(offset);
     if (GameScreens* screens = GameScreens::current; JoystickOn() && screens) {
       if (const Camera* camera = RenderWorld::Of(scene()).mainCamera()) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <sstream>
 
 namespace whirl {
 
@@ -10,6 +11,35 @@ Random::Random(std::uint32_t seed) : seed_(seed), engine_(seed) {}
 void Random::SetSeed(std::uint32_t seed) {
   seed_ = seed;
   engine_.seed(seed);
+}
+
+std::string Random::State() const {
+  std::ostringstream out;
+  out << engine_;
+  return out.str();
+}
+
+bool Random::SetState(std::string_view state) {
+  if (state.size() > maxStateLength || state.find_first_not_of("0123456789 ") != std::string_view::npos)
+    return false;
+  // The standard library reads any numbers into the engine; only what State() writes is safe: the
+  // words of 32 bits, then the position in them.
+  std::istringstream in{std::string(state)};
+  std::uint64_t value = 0;
+  std::size_t count = 0;
+  while (in >> value) {
+    const bool position = count == std::mt19937::state_size;
+    if (count > std::mt19937::state_size || value > (position ? std::mt19937::state_size : 0xffffffffu))
+      return false;
+    ++count;
+  }
+  if (!in.eof() || count != std::mt19937::state_size + 1) return false;
+  std::istringstream again{std::string(state)};
+  std::mt19937 engine;
+  again >> engine;
+  if (again.fail()) return false;
+  engine_ = engine;
+  return true;
 }
 
 std::uint32_t Random::FreshSeed() {

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <random>
+#include <string>
+#include <string_view>
 
 namespace whirl {
 
@@ -16,6 +18,13 @@ class Random {
   /// Starts the sequence of `seed` over.
   void SetSeed(std::uint32_t seed);
   std::uint32_t seed() const { return seed_; }
+  /// The generator's whole state as text (a few KiB of numbers), so that a replay can take the
+  /// sequence up where a match began.
+  std::string State() const;
+  /// Takes up a state that State() wrote; false (and the generator unchanged) for any other text.
+  bool SetState(std::string_view state);
+  /// Longest text State() writes.
+  static constexpr std::size_t maxStateLength = 8192;
   /// A seed from the machine's entropy, for runs without --seed (log it so a run can be replayed).
   static std::uint32_t FreshSeed();
 

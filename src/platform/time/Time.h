@@ -44,6 +44,9 @@ class Time {
   double time() const;
   /// Game time now, in microseconds (the frame clock; see `time()`).
   Micros now() const { return inFixedStep_ ? fixedNow_ : now_; }
+  /// Game time gathered toward the next fixed step, 0 up to the step: where a frame falls between
+  /// two steps, which a replay must start from again.
+  Micros fixedLag() const { return now_ - fixedNow_; }
   /// The fixed step in seconds.
   static constexpr double fixedDeltaTime() { return ToSeconds(fixedStep); }
 

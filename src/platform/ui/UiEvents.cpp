@@ -68,7 +68,11 @@ Graphic* UiEvents::Raycast(const glm::vec2& point) {
   return hit;
 }
 
-bool UiEvents::Click(Button& button) { return button.Click(); }
+bool UiEvents::Click(Button& button) {
+  if (!button.IsClickable()) return false;
+  if (clicked) clicked(button);
+  return button.Click();
+}
 
 GameObject* UiEvents::FindIn(GameObject& object, std::string_view name) {
   if (!object.activeInHierarchy() || object.destroyPending()) return nullptr;
@@ -148,7 +152,7 @@ void UiEvents::BeforeUpdate() {
 
   if (input->pointerReleased()) {
     Button* pressed = pressedButton_.Get();
-    if (pressed && pressed == overButton) pressed->Click();
+    if (pressed && pressed == overButton) Click(*pressed);
     InputField* field = pressedField_.Get();
     InputField* releasedOn = hit ? hit->gameObject().GetComponentInParent<InputField>() : nullptr;
     if (!dragging_) SetFocus(field && field == releasedOn ? field : nullptr);
@@ -187,7 +191,7 @@ void UiEvents::KeyNavigation(const Input& input) {
   }
   if (input.KeyPressed(Key::Enter)) {
     keysUsed_ = true;
-    if (Button* pressed = keyFocus_.Get(); pressed && Focusable(*pressed)) pressed->Click();
+    if (Button* pressed = keyFocus_.Get(); pressed && Focusable(*pressed)) Click(*pressed);
   }
 }
 

@@ -8,6 +8,7 @@
 // the focus to a screen's main button as it opens; its ring shows once a key is used.
 #pragma once
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -50,6 +51,9 @@ class UiEvents : public SceneSystem {
   Graphic* Raycast(const glm::vec2& point);
   /// Clicks `button` as a player would (false when it cannot be clicked now).
   bool Click(Button& button);
+  /// Told of every click that goes through this system (the pointer's, the keys', Press and
+  /// Click), just before the button's listeners run: a replay's recorder writes them down.
+  std::function<void(const Button&)> clicked;
   /// The first object called `name` that is active under a canvas (canvases in drawing order,
   /// each depth first), or nullptr. Hidden screens keep their names out of the way this way.
   GameObject* FindByName(std::string_view name);
