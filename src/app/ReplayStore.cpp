@@ -9,10 +9,17 @@
 #include "platform/files/AtomicFile.h"
 #include "platform/files/TextFile.h"
 #include "platform/log/Log.h"
+#include "ui/KeepReplayButton.h"
 
 namespace whirl {
 
 namespace {
+
+/// The player pressed the end or defeat screen's "Keep replay" in this match.
+bool AskedToKeep(const Replay& replay) {
+  return std::any_of(replay.clicks.begin(), replay.clicks.end(),
+                     [](const Replay::Click& click) { return click.button == KeepReplayButton::objectName; });
+}
 
 constexpr std::string_view prefix = "replay-";
 constexpr std::string_view suffix = ".json";
@@ -97,7 +104,10 @@ void ReplayKeeper::AfterFrame() {
   if (!replay) return;
   std::string error;
   if (store_) {
-    if (std::optional<std::string> name = store_->Add(*replay, error)) lastFile_ = std::move(*name);
+    if (std::optional<std::string> name = store_->Add(*replay, error)) {
+      lastFile_ = std::move(*name);
+      if (AskedToKeep(*replay)) error = store_->MarkKept(lastFile_);
+    }
   } else {
     std::error_code failed;
     std::filesystem::create_directories(folder_, failed);

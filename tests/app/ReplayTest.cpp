@@ -8,10 +8,12 @@
 #include <nlohmann/json.hpp>
 
 #include "../platform/files/TempFolder.h"
+#include "app/Autopilot.h"
 #include "app/CommandLine.h"
 #include "app/Replay.h"
 #include "app/ReplayRecorder.h"
 #include "app/ReplayRun.h"
+#include "app/ReplayStore.h"
 #include "app/Script.h"
 #include "app/ScriptPlayer.h"
 #include "app/Simulate.h"
@@ -20,11 +22,13 @@
 #include "content/SceneAsset.h"
 #include "core/GameManager.h"
 #include "data/DataManager.h"
+#include "localization/StaticLocalizedText.h"
 #include "platform/device/AppPaths.h"
 #include "platform/files/TextFile.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiEvents.h"
 
 namespace whirl {
@@ -161,6 +165,40 @@ TEST(Replay, AHandSteeredMatchOfUnevenFramesWithAPausePlaysAgainExactly) {
   ASSERT_EQ(again.error, "");
   ASSERT_TRUE(again.ended);
   EXPECT_EQ(MatchJson(again.match), MatchJson(played->match));
+}
+
+TEST(Replay, KeepReplayOnTheResultScreenKeepsTheMatchsReplayForGood) {
+  const TempFolder data;
+  GameHarness game(AppPaths::Resolve(data.path(), AppPaths::SourceAssetsDir()),
+                   GameHarness::Repeatable(4, GameMode::BattleRoyale));
+  ASSERT_EQ(game.Build(), "");
+  Scene& scene = game.scene();
+  ReplayKeeper keeper(scene, AppPaths::SourceAssetsDir(), ReplayStore(data.path()));
+  Autopilot autopilot(AutopilotOptions{2, true});
+  UiEvents& ui = *scene.GetSystem<UiEvents>();
+  bool pressed = false;
+  std::string caption;
+  for (int frame = 0; keeper.lastFile().empty() && frame < 20000; ++frame) {
+    autopilot.BeforeFrame(scene, 0.02);
+    // On the first frame the end or defeat card shows, before the autopilot goes on.
+    if (!pressed && ui.Press("KeepReplayButton")) {
+      pressed = true;
+      const GameObject* button = scene.FindActive("KeepReplayButton");
+      ASSERT_NE(button, nullptr);
+      caption = button->GetComponentInChildren<StaticLocalizedText>()->GetComponent<Text>()->text;
+      EXPECT_FALSE(ui.Press("KeepReplayButton")) << "pressed once, it waits for the next match";
+    }
+    keeper.BeforeFrame();
+    game.Frame(0.02);
+    keeper.AfterFrame();
+  }
+  ASSERT_TRUE(pressed);
+  EXPECT_EQ(caption, "Replay kept");
+  ASSERT_FALSE(keeper.lastFile().empty());
+  const ReplayStore store(data.path());
+  EXPECT_TRUE(std::filesystem::exists(store.keptFolder() / keeper.lastFile()));
+  EXPECT_TRUE(store.Recent().empty()) << "moved, not copied";
+  EXPECT_EQ(keeper.failed(), 0);
 }
 
 TEST(Replay, TheCommandTakesAFileThatIsThereAndJsonOnlyHeadless) {

@@ -3,12 +3,14 @@
 // reward button carrying the multiplier badge, and a button back to the menu.
 #include "content/ui/ScreenParts.h"
 #include "content/ui/ScreenStyle.h"
+#include "localization/StaticLocalizedText.h"
 #include "platform/scene/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
+#include "ui/KeepReplayButton.h"
 #include "ui/RewardedOffers.h"
 #include "ui/ScreenSet.h"
 
@@ -77,6 +79,18 @@ Button& ContinueButton(ScreenBuild& build, Transform& parent) {
               .button;
 }
 
+/// "Keep replay", under Continue: the match's replay is kept for good once the game is back in
+/// the menu.
+void KeepReplay(ScreenBuild& build, Transform& parent) {
+  const float below = rewardedOffers ? -740.0f : -580.0f;
+  ButtonParts parts = build.ui.CaptionButton(std::string(KeepReplayButton::objectName), parent,
+                                             Place::Centre({0.0f, below}, {520.0f, 120.0f}), style::grey,
+                                             "Keep replay", "keep_replay", 46.0f);
+  GameObject& object = parts.button->gameObject();
+  KeepReplayButton& keep = object.AddComponent<KeepReplayButton>();
+  keep.caption = object.GetComponentInChildren<StaticLocalizedText>(true);
+}
+
 }  // namespace
 
 void BuildDefeatScreen(ScreenBuild& build) {
@@ -104,6 +118,7 @@ void BuildDefeatScreen(ScreenBuild& build) {
 
   hud.defeatReward = &RewardButton(build, t, {0.0f, -400.0f});
   hud.continueDefeat = &ContinueButton(build, t);
+  KeepReplay(build, t);
 }
 
 void BuildEndGameScreen(ScreenBuild& build) {
@@ -131,6 +146,7 @@ void BuildEndGameScreen(ScreenBuild& build) {
 
   hud.endGameReward = &RewardButton(build, t, {0.0f, -400.0f});
   hud.continueEndGame = &ContinueButton(build, t);
+  KeepReplay(build, t);
 }
 
 }  // namespace whirl
