@@ -27,6 +27,8 @@ const void* IndexOffset(const SubMesh& part) {
   return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(part.firstIndex) * sizeof(std::uint32_t));
 }
 
+constexpr std::size_t blendedRoom = 1024;
+
 }  // namespace
 
 std::unique_ptr<GlRenderer> GlRenderer::Create(const std::filesystem::path& shaderFolder,
@@ -45,6 +47,9 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(const std::filesystem::path& shad
   renderer->shadowMap_ = ShadowMap::Create(shadowMapSize, shadowError);
   if (!renderer->shadowMap_) Log::Warn("Render", "No shadows: {}", shadowError);
   renderer->textures_ = std::make_unique<GlTextureCache>();
+  // Room for the see-through parts of a busy frame (a match's breaks of crystal pieces), so that
+  // the list never grows during play.
+  renderer->blended_.reserve(blendedRoom);
   return renderer;
 }
 
