@@ -9,7 +9,7 @@
 #include <fmt/format.h>
 
 #include "app/Autopilot.h"
-#include "app/LayoutInspector.h"
+#include "app/LayoutCheck.h"
 #include "app/TemporaryFolder.h"
 #include "content/GameHarness.h"
 #include "content/SceneAsset.h"
@@ -169,7 +169,7 @@ class LayoutTour {
   /// Looks at the screens as the state `name`, or records it as unreached for `why`.
   void Visit(const std::string& name, const std::string& why) {
     if (why.empty()) {
-      report_.states.push_back(LayoutInspector(events()).Look(name));
+      report_.states.push_back(LayoutCheck(events()).Look(name));
       return;
     }
     LayoutState missed{name, {}, {}};

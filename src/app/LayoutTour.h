@@ -1,7 +1,7 @@
 // `whirl layout-report`: the game brought up as it boots, headless, on a fresh record, then taken
 // through each state of the screens a player meets by the calls the game itself makes (buttons
 // pressed by name, a finger on the screen, the managers' own calls for what a day, a level or an
-// unlocked skin brings); each state is looked at by the LayoutInspector. The menus have a game of
+// unlocked skin brings); each state is looked at by the LayoutCheck. The menus have a game of
 // their own, and so has each mode's matches: one that the player loses (driving off the arena,
 // revived once) and one that the autopilot plays to its end screen.
 #pragma once

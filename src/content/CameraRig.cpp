@@ -3,9 +3,9 @@
 #include "arena/Arena.h"
 #include "content/SceneAsset.h"
 #include "core/CountDownShot.h"
-#include "platform/render/AspectFieldOfView.h"
 #include "platform/render/Camera.h"
 #include "platform/render/FollowCamera.h"
+#include "platform/render/LensFit.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 
@@ -25,7 +25,7 @@ CameraRig BuildCameraRig(Scene& scene, const SceneAsset& values, Arena& arena) {
   follow.leanToward = &arena.gameObject();
   follow.lean = {values.leanAcross, values.leanAlong};
   follow.lowestLook = 0.0f;  // the floor's top
-  AspectFieldOfView& lens = rig.AddComponent<AspectFieldOfView>();
+  LensFit& lens = rig.AddComponent<LensFit>();
   lens.tall = values.fieldOfView;
   lens.wide = values.landscapeFieldOfView;
 

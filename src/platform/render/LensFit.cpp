@@ -1,4 +1,4 @@
-#include "platform/render/AspectFieldOfView.h"
+#include "platform/render/LensFit.h"
 
 #include <algorithm>
 
@@ -14,12 +14,12 @@ constexpr float wideAspect = 16.0f / 9.0f;
 
 }  // namespace
 
-float AspectFieldOfView::For(float aspect) const {
+float LensFit::For(float aspect) const {
   const float t = std::clamp((aspect - tallAspect) / (wideAspect - tallAspect), 0.0f, 1.0f);
   return tall + (wide - tall) * t;
 }
 
-void AspectFieldOfView::LateUpdate() {
+void LensFit::LateUpdate() {
   if (Camera* camera = GetComponent<Camera>()) camera->fieldOfView = For(camera->aspect());
 }
 

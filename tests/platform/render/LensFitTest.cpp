@@ -1,4 +1,4 @@
-#include "platform/render/AspectFieldOfView.h"
+#include "platform/render/LensFit.h"
 
 #include <string>
 #include <vector>
@@ -12,7 +12,7 @@
 namespace whirl {
 namespace {
 
-TEST(AspectFieldOfView, APictureGetsTheLensOfItsShape) {
+TEST(LensFit, APictureGetsTheLensOfItsShape) {
   struct Case {
     std::string name;
     int width, height;
@@ -27,7 +27,7 @@ TEST(AspectFieldOfView, APictureGetsTheLensOfItsShape) {
     Scene scene;
     GameObject& eye = scene.CreateObject("eye");
     Camera& camera = eye.AddComponent<Camera>();
-    AspectFieldOfView& lens = eye.AddComponent<AspectFieldOfView>();
+    LensFit& lens = eye.AddComponent<LensFit>();
     lens.tall = 45.0f;
     lens.wide = 60.0f;
     camera.SetPixelSize(c.width, c.height);

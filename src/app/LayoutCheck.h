@@ -19,12 +19,12 @@ class Text;
 class UiEvents;
 class UiImage;
 
-class LayoutInspector {
+class LayoutCheck {
  public:
   /// Screen pixels a widget may pass the window's edge, or a button another's, before it counts.
   static constexpr float slack = 1.5f;
 
-  explicit LayoutInspector(UiEvents& events) : events_(events) {}
+  explicit LayoutCheck(UiEvents& events) : events_(events) {}
 
   /// The widgets and problems of the screens now, under the name `state`.
   LayoutState Look(std::string state);

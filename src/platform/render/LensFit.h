@@ -8,7 +8,7 @@
 
 namespace whirl {
 
-class AspectFieldOfView : public Component {
+class LensFit : public Component {
  public:
   /// Vertical degrees for a picture 9:16 or taller.
   float tall = 45.0f;

@@ -3,7 +3,7 @@
 // where a player sees nothing wrong (a panel parked off screen, a faded screen, what a mask or an
 // opaque layer hides, buttons under a popup's backdrop, a cross on the banner it closes); and the
 // report prints as a list of problems and as one JSON document.
-#include "app/LayoutInspector.h"
+#include "app/LayoutCheck.h"
 
 #include <algorithm>
 #include <set>
@@ -74,7 +74,7 @@ struct ProblemScreen : UiFixture {
     return object;
   }
 
-  LayoutState Look() { return LayoutInspector(events).Look("fixture"); }
+  LayoutState Look() { return LayoutCheck(events).Look("fixture"); }
 };
 
 const LayoutWidget* Find(const LayoutState& state, const std::string& path) {
@@ -83,7 +83,7 @@ const LayoutWidget* Find(const LayoutState& state, const std::string& path) {
   return found == state.widgets.end() ? nullptr : &*found;
 }
 
-TEST(LayoutInspector, FindsEachKindOfProblemAndNoneWhereNothingShowsWrong) {
+TEST(LayoutCheck, FindsEachKindOfProblemAndNoneWhereNothingShowsWrong) {
   ProblemScreen screen;
   const LayoutState state = screen.Look();
   std::set<std::pair<std::string, std::string>> found;
@@ -107,7 +107,7 @@ TEST(LayoutInspector, FindsEachKindOfProblemAndNoneWhereNothingShowsWrong) {
   EXPECT_TRUE(Find(state, "Canvas/Popup/ButtonA")->interactive);
 }
 
-TEST(LayoutInspector, SaysWhereAWidgetIsFromTheWindowsTopLeftAndHowItsTextFits) {
+TEST(LayoutCheck, SaysWhereAWidgetIsFromTheWindowsTopLeftAndHowItsTextFits) {
   ProblemScreen screen;
   const LayoutState state = screen.Look();
   const LayoutWidget* fits = Find(state, "Canvas/Fits");
@@ -126,7 +126,7 @@ TEST(LayoutInspector, SaysWhereAWidgetIsFromTheWindowsTopLeftAndHowItsTextFits) 
   EXPECT_FALSE(tooLong->brokeWord);
 }
 
-TEST(LayoutInspector, AnOpaqueLayerOverTheWindowHidesWhatLiesUnderIt) {
+TEST(LayoutCheck, AnOpaqueLayerOverTheWindowHidesWhatLiesUnderIt) {
   ProblemScreen screen;
   GameObject& cover = screen.Image("Cover", {0, 0}, {0, 0});
   cover.GetComponent<RectTransform>()->Stretch();
@@ -138,13 +138,13 @@ TEST(LayoutInspector, AnOpaqueLayerOverTheWindowHidesWhatLiesUnderIt) {
   EXPECT_EQ(state.problems[0].widget, "Canvas/Cover/OnTop");
 }
 
-TEST(LayoutInspector, ASharedNameTakesItsPlaceAmongItsSiblings) {
+TEST(LayoutCheck, ASharedNameTakesItsPlaceAmongItsSiblings) {
   ProblemScreen screen;
   const GameObject& first = screen.Image("Ring", {0, 0}, {10, 10});
   const GameObject& second = screen.Image("Ring", {0, 0}, {10, 10});
-  EXPECT_EQ(LayoutInspector::PathOf(first), "Canvas/Ring[1]");
-  EXPECT_EQ(LayoutInspector::PathOf(second), "Canvas/Ring[2]");
-  EXPECT_EQ(LayoutInspector::PathOf(screen.root.transform().Find("Fits")->gameObject()), "Canvas/Fits");
+  EXPECT_EQ(LayoutCheck::PathOf(first), "Canvas/Ring[1]");
+  EXPECT_EQ(LayoutCheck::PathOf(second), "Canvas/Ring[2]");
+  EXPECT_EQ(LayoutCheck::PathOf(screen.root.transform().Find("Fits")->gameObject()), "Canvas/Fits");
 }
 
 TEST(LayoutReport, PrintsTheProblemsOfEachStateAndOneJsonDocumentOfEverything) {

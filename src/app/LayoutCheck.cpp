@@ -1,4 +1,4 @@
-#include "app/LayoutInspector.h"
+#include "app/LayoutCheck.h"
 
 #include <imgui_internal.h>
 
@@ -86,7 +86,7 @@ std::string Beyond(const UiRect& rect, const UiRect& screen, float slack) {
 
 }  // namespace
 
-std::string LayoutInspector::PathOf(const GameObject& object) {
+std::string LayoutCheck::PathOf(const GameObject& object) {
   std::string name = object.name;
   if (const Transform* parent = object.transform().parent()) {
     int place = 0, shared = 0;
@@ -101,7 +101,7 @@ std::string LayoutInspector::PathOf(const GameObject& object) {
   return name;
 }
 
-LayoutState LayoutInspector::Look(std::string state) {
+LayoutState LayoutCheck::Look(std::string state) {
   found_.clear();
   buttons_.clear();
   overlaps_.clear();
@@ -118,12 +118,12 @@ LayoutState LayoutInspector::Look(std::string state) {
   return look;
 }
 
-bool LayoutInspector::FullScreen(const UiRect& rect) const {
+bool LayoutCheck::FullScreen(const UiRect& rect) const {
   return rect.min.x <= screen_.min.x + slack && rect.min.y <= screen_.min.y + slack &&
          rect.max.x >= screen_.max.x - slack && rect.max.y >= screen_.max.y - slack;
 }
 
-bool LayoutInspector::Layer(const GameObject& object, const UiRect& rect) const {
+bool LayoutCheck::Layer(const GameObject& object, const UiRect& rect) const {
   const RectTransform* place = object.GetComponent<RectTransform>();
   if (!place || !FullScreen(rect)) return false;
   // Its parent's rect, whichever layout (portrait or landscape) placed it there.
@@ -135,7 +135,7 @@ bool LayoutInspector::Layer(const GameObject& object, const UiRect& rect) const 
          glm::all(glm::lessThanEqual(glm::abs(own.max - whole.max), glm::vec2(slack)));
 }
 
-bool LayoutInspector::Reachable(Button& button, const UiRect& rect) {
+bool LayoutCheck::Reachable(Button& button, const UiRect& rect) {
   // Taps over the button's rect: under a layer that swallows taps (a popup's backdrop) none
   // reaches it; beside or under another button, some do.
   for (const float x : {1.0f / 6.0f, 0.5f, 5.0f / 6.0f})
@@ -146,7 +146,7 @@ bool LayoutInspector::Reachable(Button& button, const UiRect& rect) {
   return false;
 }
 
-void LayoutInspector::Walk(GameObject& object, Above above) {
+void LayoutCheck::Walk(GameObject& object, Above above) {
   if (!object.activeInHierarchy() || object.destroyPending()) return;
   if (const CanvasGroup* group = object.GetComponent<CanvasGroup>();
       group && group->enabled() && group->alpha <= 0.0f)
@@ -177,7 +177,7 @@ void LayoutInspector::Walk(GameObject& object, Above above) {
     if (!child->gameObject().GetComponent<Canvas>()) Walk(child->gameObject(), above);
 }
 
-bool LayoutInspector::AddWidget(GameObject& object, const UiRect& drawn, const Above& above, Text* text) {
+bool LayoutCheck::AddWidget(GameObject& object, const UiRect& drawn, const Above& above, Text* text) {
   const RectTransform* place = object.GetComponent<RectTransform>();
   if (!place) return false;
   const UiRect seen = drawn.Intersect(above.clip);
@@ -209,7 +209,7 @@ bool LayoutInspector::AddWidget(GameObject& object, const UiRect& drawn, const A
   return left;
 }
 
-void LayoutInspector::Fit(Text& text, Found& found) {
+void LayoutCheck::Fit(Text& text, Found& found) {
   LayoutWidget& widget = found.widget;
   const TextFit fit = FitOf(text);
   widget.text = Utf8(text.plainText());
@@ -225,7 +225,7 @@ void LayoutInspector::Fit(Text& text, Found& found) {
          fmt::format("{} breaks a word at the end of a line", Log::Quoted(widget.text))});
 }
 
-void LayoutInspector::FindOverlaps() {
+void LayoutCheck::FindOverlaps() {
   const auto within = [](const GameObject& inner, const GameObject& outer) {
     for (const Transform* t = inner.transform().parent(); t; t = t->parent())
       if (&t->gameObject() == &outer) return true;
